@@ -1,0 +1,3 @@
+#include "app/tessra_app.h"
+
+wxIMPLEMENT_APP(CTessraApp);

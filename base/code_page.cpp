@@ -1,0 +1,132 @@
+#include "base/code_page.h"
+
+#include "base/lead_bytes.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace tessra {
+namespace {
+
+const char* IconvName(int codePage)
+{
+    switch (codePage) {
+    case kCodePageShiftJis: return "CP932";  // not SHIFT_JIS, which reads 0x5C as a yen sign
+    case kCodePageGbk: return "CP936";
+    case kCodePageKorean: return "CP949";
+    case kCodePageEucJp: return "EUC-JP-MS";
+    default: return "CP1252";
+    }
+}
+
+// One converter per direction and code page, opened on first use and kept for the thread's life.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts as much of in as forms whole characters; returns false on an invalid or
+    // unconvertible sequence (in then points at it) or an incomplete one at the end.
+    bool Convert(std::string_view& in, std::string& out)
+    {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char buffer[4096];
+        while (!in.empty()) {
+            char* src = const_cast<char*>(in.data());
+            std::size_t srcLeft = in.size();
+            char* dst = buffer;
+            std::size_t dstLeft = sizeof buffer;
+            const std::size_t rc = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            in.remove_prefix(in.size() - srcLeft);
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
+        }
+        return true;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+Converter& ConverterFor(const char* to, const char* from)
+{
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter>> converters;
+    auto& slot = converters[{to, from}];
+    if (!slot) slot = std::make_unique<Converter>(to, from);
+    return *slot;
+}
+
+std::size_t Utf8SequenceLength(std::string_view text)
+{
+    // The lead byte and the continuation bytes that follow it, at most as many as the lead announces.
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t expected = 1;
+    if (lead >= 0xF0 && lead <= 0xF4) expected = 4;
+    else if (lead >= 0xE0 && lead <= 0xEF) expected = 3;
+    else if (lead >= 0xC2 && lead <= 0xDF) expected = 2;
+    std::size_t length = 1;
+    while (length < expected && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return length;
+}
+
+}  // namespace
+
+bool IsKnownCodePage(int codePage)
+{
+    switch (codePage) {
+    case kCodePageShiftJis:
+    case kCodePageGbk:
+    case kCodePageKorean:
+    case kCodePageWestern:
+    case kCodePageEucJp: return true;
+    default: return false;
+    }
+}
+
+std::string CodePageToUtf8(int codePage, std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    Converter& converter = ConverterFor("UTF-8", IconvName(codePage));
+    if (!converter.IsOpen()) return std::string(bytes);
+    while (!converter.Convert(bytes, out)) {
+        // Replace the character that failed, as far as the lead-byte table says it reaches.
+        out += '?';
+        bytes.remove_prefix(CharLength(codePage, bytes, 0));
+    }
+    return out;
+}
+
+std::string Utf8ToCodePage(int codePage, std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    Converter& converter = ConverterFor(IconvName(codePage), "UTF-8");
+    if (!converter.IsOpen()) return std::string(utf8);
+    while (!converter.Convert(utf8, out)) {
+        out += '?';
+        utf8.remove_prefix(Utf8SequenceLength(utf8));
+    }
+    return out;
+}
+
+std::string ConvertCodePage(int fromCodePage, int toCodePage, std::string_view bytes)
+{
+    return Utf8ToCodePage(toCodePage, CodePageToUtf8(fromCodePage, bytes));
+}
+
+}  // namespace tessra

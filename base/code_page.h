@@ -1,0 +1,32 @@
+#pragma once
+// Conversions between the code pages that Tessra's texts are held in and UTF-8, the form in which
+// text meets a widget. Model text stays in its code page; only this codec turns it into UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace tessra {
+
+enum CodePage : int {
+    kCodePageNone = 0,
+    kCodePageShiftJis = 932,  // Japanese, held as CP932
+    kCodePageGbk = 936,       // simplified Chinese
+    kCodePageKorean = 949,
+    kCodePageWestern = 1252,  // the system code page of a western Windows
+    kCodePageEucJp = 51932,   // EUC-JP with the NEC and IBM extensions of CP932
+};
+
+// True for the code pages the codec knows.
+bool IsKnownCodePage(int codePage);
+
+// Converts bytes in a code page to UTF-8. A byte sequence that is no character of the code page
+// becomes "?"; the rest of the text is still converted. An unknown code page is taken as Western.
+std::string CodePageToUtf8(int codePage, std::string_view bytes);
+
+// Converts UTF-8 to a code page. Characters that the code page lacks, and invalid UTF-8, become "?".
+std::string Utf8ToCodePage(int codePage, std::string_view utf8);
+
+// Converts between two code pages by way of UTF-8, with the same replacement rules.
+std::string ConvertCodePage(int fromCodePage, int toCodePage, std::string_view bytes);
+
+}  // namespace tessra

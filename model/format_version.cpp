@@ -1,0 +1,3 @@
+#include "model/format_version.h"
+
+std::string CurrentFormat = kFormatV20;
