@@ -1,0 +1,104 @@
+#pragma once
+// One card: four attribute texts (Shift-JIS bytes), the test history and the level stack that
+// holds it. The entry writes and reads itself as a record of the document file and as an exchange
+// line for import, export and the clipboard.
+
+#include "base/clock.h"
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+
+class CLevelStack;
+
+class CStackEntry {
+public:
+    static constexpr int kAttributeCount = 4;
+    static constexpr int kTestStateAttribute = 4;  // the derived attribute: test state as text
+
+    explicit CStackEntry(CLevelStack* owner = nullptr, std::uint32_t id = 0);
+    CStackEntry(const CStackEntry& other);
+    CStackEntry& operator=(const CStackEntry& other);
+    virtual ~CStackEntry() = default;
+
+    // Copies attributes, date, id, common flag, counts and owner; never the word type.
+    void Assign(const CStackEntry& other);
+
+    std::uint32_t GetId() const { return m_id; }
+
+    // Attributes 0 to 3; index 4 is the test-state text; other indexes give and take nothing.
+    std::string GetAttribute(int index) const;
+    void SetAttribute(int index, const std::string& text);
+    std::string GetAttr1() const { return m_attributes[0]; }
+    std::string GetAttr2() const { return m_attributes[1]; }
+    std::string GetAttr3() const { return m_attributes[2]; }
+    std::string GetAttr4() const { return m_attributes[3]; }
+    void SetAttr1(std::string text) { m_attributes[0] = std::move(text); }
+    void SetAttr2(std::string text) { m_attributes[1] = std::move(text); }
+    void SetAttr3(std::string text) { m_attributes[2] = std::move(text); }
+    void SetAttr4(std::string text) { m_attributes[3] = std::move(text); }
+
+    void SetCommon(bool common) { m_common = common; }
+    bool IsCommon() const { return m_common; }
+    void SetWordType(std::string wordType) { m_wordType = std::move(wordType); }
+    const std::string& GetWordType() const { return m_wordType; }
+    void SetOwner(CLevelStack* owner) { m_owner = owner; }
+    CLevelStack* GetOwner() const { return m_owner; }
+
+    // Test history.
+    void AddSuccess() { ++m_successes; }
+    void AddFailure() { ++m_failures; }
+    std::int32_t GetSuccesses() const { return m_successes; }
+    std::int32_t GetFailures() const { return m_failures; }
+    void SetSuccesses(std::int32_t count) { m_successes = count; }
+    void SetFailures(std::int32_t count) { m_failures = count; }
+    void ResetCounters();
+    tessra::Seconds GetRefreshDate() const { return m_refreshDate; }
+    void SetRefreshDate(tessra::Seconds date) { m_refreshDate = date; }
+    void Refresh();                          // refresh date = now
+    int GetAgeDays() const;                  // whole local days since the refresh date; 0 when never
+    void SetAgeDays(int days);               // refresh date = now - days * 86400
+    int GetFailurePercent() const;           // 0 for an entry that was never tested
+
+    // The test state as text: "2 days   »5»   «1«" (with the bytes 0xBB and 0xAB).
+    std::string GetTestStateText() const;
+    bool SetTestStateText(const std::string& text);
+    std::string TestStateTooltip() const;
+    static std::string FormatTestState(int days, int successes, int failures);
+    static bool ParseTestState(const std::string& text, int& days, int& successes, int& failures);
+
+    // Search helpers of the find dialog and the dictionary window.
+    void AppendEntryText(std::string& out) const;
+    bool ContainsText(const std::string& text) const;
+    bool IsSameEntry(const CStackEntry& other) const;
+
+    // The entry record of the document file; Read starts behind the record's leading 0x1E.
+    virtual std::ostream& Write(std::ostream& out) const;
+    virtual std::istream& Read(std::istream& in);
+
+    // Exchange lines (import, export, clipboard). A CR LF inside an attribute travels as "^^".
+    static std::string EscapeNewlines(const std::string& text);
+    static std::string UnescapeNewlines(const std::string& text);
+    std::string GetAttr1Escaped() const { return EscapeNewlines(m_attributes[0]); }
+    std::string GetAttr2Escaped() const { return EscapeNewlines(m_attributes[1]); }
+    std::string GetAttr3Escaped() const { return EscapeNewlines(m_attributes[2]); }
+    std::string GetAttr4Escaped() const { return EscapeNewlines(m_attributes[3]); }
+    void SetAttr1Unescaped(const std::string& text) { m_attributes[0] = UnescapeNewlines(text); }
+    void SetAttr2Unescaped(const std::string& text) { m_attributes[1] = UnescapeNewlines(text); }
+    void SetAttr3Unescaped(const std::string& text) { m_attributes[2] = UnescapeNewlines(text); }
+    void SetAttr4Unescaped(const std::string& text) { m_attributes[3] = UnescapeNewlines(text); }
+    static std::string TakeField(std::string& line);
+    void ExportLine(std::ostream& out, int type) const;
+    bool ImportLine(std::istream& in, int type);
+
+private:
+    std::uint32_t m_id;
+    std::string m_attributes[kAttributeCount];
+    bool m_common = true;
+    std::string m_wordType;
+    CLevelStack* m_owner;
+    tessra::Seconds m_refreshDate = 0;
+    std::int32_t m_successes = 0;
+    std::int32_t m_failures = 0;
+};
