@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -47,8 +48,9 @@ public:
     CLevelStack* GetOwner() const { return m_owner; }
 
     // Test history.
-    void AddSuccess() { ++m_successes; }
-    void AddFailure() { ++m_failures; }
+    // The counts stop at the largest value instead of wrapping round.
+    void AddSuccess() { if (m_successes < std::numeric_limits<std::int32_t>::max()) ++m_successes; }
+    void AddFailure() { if (m_failures < std::numeric_limits<std::int32_t>::max()) ++m_failures; }
     std::int32_t GetSuccesses() const { return m_successes; }
     std::int32_t GetFailures() const { return m_failures; }
     void SetSuccesses(std::int32_t count) { m_successes = count; }
@@ -66,6 +68,8 @@ public:
     bool SetTestStateText(const std::string& text);
     std::string TestStateTooltip() const;
     static std::string FormatTestState(int days, int successes, int failures);
+    // Accepts "2 days   »5»   «1«" with any blanks between the items, or none where the items stay
+    // apart; text behind the last mark is ignored. The out-arguments change only on success.
     static bool ParseTestState(const std::string& text, int& days, int& successes, int& failures);
 
     // Search helpers of the find dialog and the dictionary window.
@@ -74,6 +78,9 @@ public:
     bool IsSameEntry(const CStackEntry& other) const;
 
     // The entry record of the document file; Read starts behind the record's leading 0x1E.
+    // Read takes the record whole or not at all: on a record that is cut short or holds a date or
+    // count that is not a decimal number, the entry keeps every field it had and the stream is
+    // left failed.
     virtual std::ostream& Write(std::ostream& out) const;
     virtual std::istream& Read(std::istream& in);
 
@@ -88,6 +95,7 @@ public:
     void SetAttr2Unescaped(const std::string& text) { m_attributes[1] = UnescapeNewlines(text); }
     void SetAttr3Unescaped(const std::string& text) { m_attributes[2] = UnescapeNewlines(text); }
     void SetAttr4Unescaped(const std::string& text) { m_attributes[3] = UnescapeNewlines(text); }
+    // Removes the first TAB-separated field from the line and returns it.
     static std::string TakeField(std::string& line);
     void ExportLine(std::ostream& out, int type) const;
     bool ImportLine(std::istream& in, int type);

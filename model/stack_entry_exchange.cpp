@@ -1,0 +1,136 @@
+// The exchange lines of an entry: export and import files, the clipboard and the tool windows.
+
+#include "model/stack_entry.h"
+
+#include "base/classic_scan.h"
+#include "base/code_page.h"
+#include "base/lead_bytes.h"
+#include "base/prompter.h"
+#include "model/language_port.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kEscapedLineBreak = "^^";
+
+// The separators of the document file never enter an attribute; they become blanks.
+std::string BlankSeparators(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c >= '\x1C' && c <= '\x1E'; }, ' ');
+    return text;
+}
+
+// A number field of the exchange line; 0 when it holds no decimal number that fits.
+std::int32_t NumberField(std::string& line)
+{
+    const auto value = tessra::ScanInteger(CStackEntry::TakeField(line));
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max()) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+}  // namespace
+
+std::string CStackEntry::EscapeNewlines(const std::string& text)
+{
+    // CR and LF never occur inside a double-byte character, so a plain search finds only pairs.
+    std::string result = text;
+    for (std::size_t pos = result.find(kLineBreak); pos != std::string::npos; pos = result.find(kLineBreak, pos + 2)) {
+        result.replace(pos, 2, kEscapedLineBreak);
+    }
+    return result;
+}
+
+std::string CStackEntry::UnescapeNewlines(const std::string& text)
+{
+    // "^" is also the second byte of Shift-JIS characters such as katakana "ta" (0x83 0x5E): only
+    // a "^^" that starts on a character boundary is a line break.
+    std::string result = text;
+    for (std::size_t pos = tessra::FindOnBoundary(tessra::kCodePageShiftJis, result, kEscapedLineBreak);
+         pos != std::string_view::npos;
+         pos = tessra::FindOnBoundary(tessra::kCodePageShiftJis, result, kEscapedLineBreak, pos + 2)) {
+        result.replace(pos, 2, kLineBreak);
+    }
+    return result;
+}
+
+std::string CStackEntry::TakeField(std::string& line)
+{
+    if (line.empty() || line == "\n" || line == "\r" || line == "\r\n") return {};
+    const std::size_t tab = tessra::FindSingleByte(tessra::kCodePageShiftJis, line, '\t');
+    if (tab == std::string_view::npos) {
+        std::string field = std::move(line);
+        line.clear();
+        return field;
+    }
+    std::string field = line.substr(0, tab);
+    line.erase(0, tab + 1);
+    return field;
+}
+
+void CStackEntry::ExportLine(std::ostream& out, int type) const
+{
+    std::string line;
+    switch (type) {
+    case 1:
+    case 2:
+    case 3:
+        line = GetAttr1Escaped() + '\t' + GetAttr2Escaped() + '\t' + GetAttr3Escaped() + '\t' + GetAttr4Escaped() +
+               "\r\n";
+        break;
+    case 4:
+        line = LanguagePort().MakeEdictEntry(GetAttr1Escaped(), GetAttr2Escaped(), GetAttr3Escaped()) + '\n';
+        break;
+    case 5:
+        line = GetAttr1Escaped() + '\t' + GetAttr2Escaped() + '\t' + GetAttr3Escaped() + '\t' + GetAttr4Escaped() +
+               '\t' + std::to_string(GetAgeDays()) + '\t' + std::to_string(m_successes) + '\t' +
+               std::to_string(m_failures) + "\r\n";
+        break;
+    default:
+        tessra::ShowMessage("Export type not yet implemented", "Under construction");
+        return;
+    }
+    LanguagePort().ConvertExportedLine(line, type);
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+bool CStackEntry::ImportLine(std::istream& in, int type)
+{
+    std::string line;
+    std::getline(in, line);
+    // A line of a Windows text file read without conversion keeps its CR; it is not part of the
+    // last field.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) return false;
+
+    LanguagePort().ConvertImportedLine(line, type);
+    switch (type) {
+    case 1:
+    case 2:
+    case 4:
+        for (std::string& attribute : m_attributes) attribute = BlankSeparators(UnescapeNewlines(TakeField(line)));
+        if (type == 4) {
+            SetAgeDays(NumberField(line));
+            m_successes = NumberField(line);
+            m_failures = NumberField(line);
+        }
+        return true;
+    case 3: {
+        std::string kanji;
+        std::string reading;
+        std::string meaning;
+        LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
+        m_attributes[0] = BlankSeparators(UnescapeNewlines(kanji));
+        m_attributes[1] = BlankSeparators(UnescapeNewlines(reading));
+        m_attributes[2] = BlankSeparators(UnescapeNewlines(meaning));
+        return true;
+    }
+    default:
+        tessra::ShowMessage("Not implemented", "Under construction");
+        return false;
+    }
+}
