@@ -1,0 +1,102 @@
+#include "base/wx/font.h"
+
+#include "base/code_page.h"
+
+#include <wx/fontenum.h>
+#include <wx/settings.h>
+
+#include <cstdlib>
+
+namespace tessra {
+namespace {
+
+const wxString kJapaneseFace = wxS("IPAGothic");
+const wxString kJapaneseProportionalFace = wxS("IPAPGothic");
+const wxString kMonospaceFace = wxS("Monospace");
+
+bool IsValidUtf8(const std::string& text)
+{
+    return wxString::FromUTF8(text.data(), text.size()).length() > 0 || text.empty();
+}
+
+wxString DefaultGuiFace()
+{
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFaceName();
+}
+
+bool IsInstalledFace(const wxString& face)
+{
+    return !face.empty() && wxFontEnumerator::IsValidFacename(face);
+}
+
+wxString JapaneseFace(bool proportional)
+{
+    if (proportional && IsInstalledFace(kJapaneseProportionalFace)) return kJapaneseProportionalFace;
+    return kJapaneseFace;
+}
+
+}  // namespace
+
+wxString FaceNameText(const std::string& storedFace, int charset)
+{
+    if (IsValidUtf8(storedFace)) return wxString::FromUTF8(storedFace.data(), storedFace.size());
+    const int codePage = charset == kShiftJisCharset ? kCodePageShiftJis : kCodePageWestern;
+    const std::string utf8 = CodePageToUtf8(codePage, storedFace);
+    return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+wxString InstalledFaceName(const std::string& storedFace, int charset)
+{
+    const wxString face = FaceNameText(storedFace, charset);
+    wxString compact = face.Lower();
+    compact.Replace(wxS(" "), wxString());
+    compact.Replace(wxS("\u3000"), wxString());
+    // The full-width "ＭＳ" of the Japanese face names, in lower case.
+    compact.Replace(wxS("\uFF4D\uFF53"), wxS("ms"));
+    compact.Replace(wxS("\uFF50"), wxS("p"));
+
+    if (compact == wxS("msgothic") || compact == wxS("msuigothic") || compact == wxS("ms\u30B4\u30B7\u30C3\u30AF") ||
+        compact == wxS("msmincho") || compact == wxS("ms\u660E\u671D")) {
+        return JapaneseFace(false);
+    }
+    if (compact == wxS("mspgothic") || compact == wxS("msp\u30B4\u30B7\u30C3\u30AF") || compact == wxS("mspmincho") ||
+        compact == wxS("msp\u660E\u671D")) {
+        return JapaneseFace(true);
+    }
+    if (compact == wxS("mssansserif") || compact == wxS("msshelldlg") || compact == wxS("msshelldlg2")) {
+        return DefaultGuiFace();
+    }
+    if (compact == wxS("couriernew") || compact == wxS("courier")) return kMonospaceFace;
+    if (IsInstalledFace(face)) return face;
+    return charset == kShiftJisCharset ? JapaneseFace(false) : DefaultGuiFace();
+}
+
+wxFont MakeWxFont(const LogFont& record, FontHeightUnit unit)
+{
+    wxFontInfo info;
+    if (unit == FontHeightUnit::TenthsOfPoint && record.height > 0) {
+        info = wxFontInfo(record.height / 10.0);
+    } else if (unit == FontHeightUnit::Logical && record.height != 0) {
+        info = wxFontInfo(wxSize(0, std::abs(record.height)));
+    } else {
+        info = wxFontInfo(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize());
+    }
+    info.FaceName(InstalledFaceName(record.faceName, record.charset))
+        .Weight(record.weight > 0 ? record.weight : kFontWeightNormal)
+        .Italic(record.italic != 0)
+        .Underlined(record.underline != 0)
+        .Strikethrough(record.strikeOut != 0);
+    return wxFont(info);
+}
+
+void Font::Create(const LogFont& record, FontHeightUnit unit)
+{
+    m_record = record;
+    if (unit == FontHeightUnit::TenthsOfPoint) {
+        // As a point font is read back on Windows: the height becomes logical, in pixels.
+        m_record.height = -((record.height * kLogicalDpi + 360) / 720);
+    }
+    m_font = MakeWxFont(record, unit);
+}
+
+}  // namespace tessra

@@ -1,0 +1,49 @@
+#pragma once
+// One line of an EDICT word dictionary, held in EUC: KANJI [READING] /meaning/meaning/.../ with
+// part-of-speech and usage tags in parentheses ("(n)", "(adj-na,n)") and the common-word marker
+// "(P)". The getters split the line into headword, reading, meanings and tag descriptions. Every
+// search for a delimiter steps over whole characters, and a line of any length is read whole.
+
+#include "japanese/jstring.h"
+
+#include <string>
+#include <string_view>
+
+class CEdictEntry : public CJString {
+public:
+    CEdictEntry() : CJString(kEncodingEuc) {}
+    explicit CEdictEntry(const char* line) : CJString(line, kEncodingEuc) {}
+    explicit CEdictEntry(std::string line) : CJString(std::move(line), kEncodingEuc) {}
+
+    // Replaces the text with kanji + " [" + reading + "] /" + meaning + "/", bytes as they are.
+    void Compose(std::string_view kanji, std::string_view reading, std::string_view meaning);
+
+    // The bytes before the first blank; "--" (no encoding) when the line holds no blank.
+    CJString GetKanji() const;
+    // The bytes between the first "[" and the first "]"; empty when either is missing or "]" comes first.
+    CJString GetReading() const;
+    // The meanings joined by "; ", known tags removed (cleanJoined: also from the joined text).
+    CJString GetMeaning(bool cleanJoined = true) const;
+    // The descriptions of the known tags of the meanings, joined by "; ".
+    CJString GetTypes() const;
+    // The character before the last ")" is "P".
+    bool IsCommon() const;
+    // The line holds the term, or the meanings hold it with ASCII letters compared without case.
+    bool MatchesTerm(const std::string& term) const;
+
+    // Removes the known tag groups, "(P)" (with a "/" before it) and the "-" at both ends of the
+    // text, in place; answers a copy of the result.
+    static CJString RemoveKnownTags(CJString& text);
+    CJString RemoveOwnTags();
+};
+
+// A dictionary line held in another code page (Shift-JIS 932, GBK 936) split into kanji, reading
+// and meaning as the entry's getters do, on whole characters of that code page.
+struct EdictLineParts {
+    std::string kanji;
+    std::string reading;
+    std::string meaning;
+};
+EdictLineParts SplitEdictLine(std::string_view line, int codePage);
+// The dictionary line kanji + " [" + reading + "] /" + meaning + "/" (the entry's Compose).
+std::string ComposeEdictLine(std::string_view kanji, std::string_view reading, std::string_view meaning);

@@ -1,0 +1,44 @@
+#include "japanese/exchange_formats.h"
+
+#include "japanese/jstring.h"
+
+CFilterList NeutralImportFilters()
+{
+    CFilterList list;
+    list.Add(1, "<TAB> delimited|*.*|");
+    return list;
+}
+
+CFilterList NeutralExportFilters()
+{
+    return NeutralImportFilters();
+}
+
+CFilterList JapaneseImportFilters()
+{
+    CFilterList list;
+    list.Add(1, "[Shift-JIS] <TAB> separated|*.*|");
+    list.Add(2, "[EUC] <TAB> separated|*.*|");
+    list.Add(3, "[EUC] EDICT formatted|*.*|");
+    return list;
+}
+
+CFilterList JapaneseExportFilters()
+{
+    CFilterList list;
+    list.Add(1, "[Shift-JIS] <TAB> separated|*.*|");
+    list.Add(2, "[EUC] JFC vocabulary cards|*.jfc|");
+    list.Add(3, "[EUC] <TAB> separated|*.jfc|");
+    list.Add(4, "[EUC] EDICT formatted text|*.*|");
+    return list;
+}
+
+void ConvertJapaneseImportedLine(std::string& line, int format)
+{
+    if (format == 2 || format == 3) line = CJString(line, kEncodingEuc).ToSjis().GetText();
+}
+
+void ConvertJapaneseExportedLine(std::string& line, int format)
+{
+    if (format >= 2 && format <= 4) line = CJString(line, kEncodingSjis).ToEuc().GetText();
+}

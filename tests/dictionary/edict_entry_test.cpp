@@ -1,0 +1,205 @@
+#include "dictionary/edict_entry.h"
+#include "dictionary/edict_tag_table.h"
+#include "dictionary/shift_jis_support.h"
+
+#include "base/code_page.h"
+#include "japanese/exchange_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tessra::CodePageToUtf8;
+using tessra::kCodePageEucJp;
+using tessra::kCodePageShiftJis;
+using tessra::Utf8ToCodePage;
+
+std::string Utf8(const CJString& s)
+{
+    return CodePageToUtf8(s.GetEncoding() == kEncodingSjis ? kCodePageShiftJis : kCodePageEucJp, s.GetText());
+}
+
+TEST(EdictEntry, SplitsALineIntoItsParts)
+{
+    const CEdictEntry entry("ABC [abc] /(n) first/(adj-na,n) second/(P)/");
+    EXPECT_EQ(entry.GetKanji().GetText(), "ABC");
+    EXPECT_EQ(entry.GetReading().GetText(), "abc");
+    EXPECT_EQ(entry.GetMeaning(true).GetText(), "first; second");
+    EXPECT_EQ(entry.GetTypes().GetText(),
+              "noun (futsuumeishi); adjectival noun or quasi-adjective (keiyodoshi); noun (futsuumeishi)");
+    EXPECT_TRUE(entry.IsCommon());
+    EXPECT_EQ(entry.GetEncoding(), kEncodingEuc);
+}
+
+TEST(EdictEntry, TagRemoval)
+{
+    struct Case {
+        const char* text;
+        const char* cleaned;
+    };
+    const Case cases[] = {
+        {"(n,foo) text", "(n,foo) text"},  // one unknown item keeps the group
+        {"(foo) text", "(foo) text"},
+        {"(uK) a (uk) b", "a b"},          // the two tags differ only in case; both are known
+        {"-ish", "ish"},
+        {"pre-", "pre"},
+        {"--x--", "x"},
+        {"word/(P)/", "word/"},
+        {"(P) first", "first"},
+        {"a) (n) b", "a) b"},              // a ")" before the "("
+        {"(n", "(n"},
+    };
+    for (const Case& c : cases) {
+        CJString text(c.text, kEncodingEuc);
+        const CJString copy = CEdictEntry::RemoveKnownTags(text);
+        EXPECT_EQ(text.GetText(), c.cleaned) << c.text;
+        EXPECT_EQ(copy, text);
+    }
+    EXPECT_EQ(EdictTagTable().size(), 68u);
+    EXPECT_EQ(EdictTagTable().count("P"), 0u);
+    EXPECT_EQ(EdictTagTable().at("v5u"), "Godan verb with `u' ending");
+}
+
+// Damaged and unusual lines: every getter answers, none reads outside the line.
+TEST(EdictEntry, DamagedLines)
+{
+    struct Case {
+        const char* line;
+        const char* kanji;
+        const char* reading;
+        const char* meaning;
+        bool common;
+    };
+    const Case cases[] = {
+        {"", "--", "", "", false},
+        {"nospace", "--", "", "", false},
+        {"A /x/", "A", "", "x", false},               // no reading
+        {"A ]b[ /x/", "A", "", "x", false},           // "]" before "["
+        {"A [b /x/(P)/", "A", "", "x", true},         // "[" without "]"
+        {"A [b] meaning without slashes", "A", "b", "", false},
+        {"A [b] /x", "A", "b", "", false},            // the last meaning is not closed
+        {")P", "--", "", "", false},                  // the only ")" is the first character
+        {"A [b] /x/y)", "A", "b", "x", false},
+        {"A [b] /(P/", "A", "b", "(P", false},
+        {"A [\xA4] /\xA4\xA2/", "A", "\xA4", "\xA4\xA2", false},  // a lone EUC byte in the reading
+    };
+    for (const Case& c : cases) {
+        const CEdictEntry entry(c.line);
+        EXPECT_EQ(entry.GetKanji().GetText(), c.kanji) << c.line;
+        EXPECT_EQ(entry.GetReading().GetText(), c.reading) << c.line;
+        EXPECT_EQ(entry.GetMeaning().GetText(), c.meaning) << c.line;
+        EXPECT_EQ(entry.IsCommon(), c.common) << c.line;
+    }
+    EXPECT_EQ(CEdictEntry("nospace").GetKanji().GetEncoding(), kEncodingUnknown);
+}
+
+TEST(EdictEntry, ComposeAndMatch)
+{
+    CEdictEntry entry;
+    entry.Compose("\xBF\xE5", "\xA4\xDF\xA4\xBA", "water");
+    EXPECT_EQ(entry.GetText(), "\xBF\xE5 [\xA4\xDF\xA4\xBA] /water/");
+    EXPECT_TRUE(entry.MatchesTerm("WATER"));
+    EXPECT_TRUE(entry.MatchesTerm("\xA4\xDF"));
+    EXPECT_FALSE(entry.MatchesTerm("\xA4\xDE"));
+    // Bytes that straddle two characters (the trail of み and the lead of ず) are no match.
+    EXPECT_FALSE(entry.MatchesTerm("\xDF\xA4"));
+}
+
+// Lines of the real EDICT file of Debian's edict package.
+class RealEdictLines : public testing::Test {
+protected:
+    static constexpr const char* kPath = "/usr/share/edict/edict";
+
+    static void SetUpTestSuite()
+    {
+        std::ifstream file(kPath, std::ios::binary);
+        if (!file) return;
+        const std::vector<std::string> wanted = {"珈琲 [コーヒー]", "ビール瓶 [ビールびん]", "食べる [たべる]",
+                                                 "為る [する]", "日本語 [にほんご]"};
+        std::map<std::string, std::string> prefixes;
+        for (const std::string& w : wanted) prefixes[Utf8ToCodePage(kCodePageEucJp, w + " /")] = w;
+        std::string line;
+        while (std::getline(file, line)) {
+            for (const auto& [prefix, name] : prefixes) {
+                if (line.compare(0, prefix.size(), prefix) == 0 && !lines.count(name)) lines[name] = line;
+            }
+        }
+    }
+
+    void SetUp() override
+    {
+        if (lines.size() < 5) GTEST_SKIP() << "Debian's EDICT file " << kPath << " is missing (package edict)";
+    }
+
+    static inline std::map<std::string, std::string> lines;
+};
+
+TEST_F(RealEdictLines, EntriesGiveTheirParts)
+{
+    struct Case {
+        const char* name;
+        const char* kanji;
+        const char* reading;
+        const char* meaning;
+        const char* types;
+        bool common;
+    };
+    const Case cases[] = {
+        {"珈琲 [コーヒー]", "珈琲", "コーヒー", "(ateji) coffee (eng: coffee, dut: koffie)",
+         "noun (futsuumeishi); noun which may take the genitive case particle 'no'; word usually written using kana alone",
+         true},
+        {"ビール瓶 [ビールびん]", "ビール瓶", "ビールびん", "beer bottle", "noun (futsuumeishi)", false},
+        {"食べる [たべる]", "食べる", "たべる", "(1) to eat; (2) to live on (e.g. a salary); to live off; to subsist on",
+         "Ichidan verb; transitive verb; Ichidan verb; transitive verb", true},
+        {"日本語 [にほんご]", "日本語", "にほんご", "Japanese (language)", "noun (futsuumeishi)", true},
+    };
+    for (const Case& c : cases) {
+        const CEdictEntry entry(lines.at(c.name));
+        EXPECT_EQ(Utf8(entry.GetKanji()), c.kanji);
+        EXPECT_EQ(Utf8(entry.GetReading()), c.reading);
+        EXPECT_EQ(Utf8(entry.GetMeaning()), c.meaning);
+        EXPECT_EQ(entry.GetTypes().GetText(), c.types) << c.name;
+        EXPECT_EQ(entry.IsCommon(), c.common) << c.name;
+    }
+}
+
+// A line of more than 1,000 bytes is read whole: its last meanings and its common-word mark count.
+TEST_F(RealEdictLines, LongLinesAreReadWhole)
+{
+    const std::string& line = lines.at("為る [する]");
+    ASSERT_GT(line.size(), 1000u);
+    const CEdictEntry entry(line);
+    EXPECT_EQ(Utf8(entry.GetReading()), "する");
+    const std::string meaning = Utf8(entry.GetMeaning());
+    EXPECT_EQ(meaning.rfind("(vs-i) (1) to do; to carry out; ", 0), 0u) << meaning;
+    EXPECT_NE(meaning.find("; to try to; to attempt to"), std::string::npos);
+    EXPECT_EQ(meaning.substr(meaning.size() - 13), "to attempt to");
+    EXPECT_TRUE(entry.IsCommon());
+}
+
+// Import of EDICT lines: the EUC line becomes Shift-JIS and is split on whole Shift-JIS characters.
+// In Shift-JIS the long-vowel mark ー is 0x81 0x5B, whose second byte is "[".
+TEST_F(RealEdictLines, ImportedLinesGiveTheRightReading)
+{
+    CShiftJisSupport support;
+    for (const char* name : {"ビール瓶 [ビールびん]", "珈琲 [コーヒー]", "為る [する]"}) {
+        std::string line = lines.at(name);
+        ConvertJapaneseImportedLine(line, 3);
+        std::string kanji, reading, meaning;
+        support.SplitEdictEntry(line, kanji, reading, meaning);
+        const CEdictEntry entry(lines.at(name));
+        EXPECT_EQ(kanji, entry.GetKanji().ToSjis().GetText()) << name;
+        EXPECT_EQ(reading, entry.GetReading().ToSjis().GetText()) << name;
+        EXPECT_EQ(meaning, entry.GetMeaning().ToSjis().GetText()) << name;
+    }
+    std::string beerBottle = lines.at("ビール瓶 [ビールびん]");
+    ConvertJapaneseImportedLine(beerBottle, 3);
+    EXPECT_LT(beerBottle.find('['), beerBottle.find(' '));  // a byte search would stop inside ビール
+}
+
+}  // namespace
