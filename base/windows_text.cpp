@@ -1,14 +1,27 @@
 #include "base/windows_text.h"
 
+#include <cstring>
+
 namespace tessra {
+
+// Both conversions copy the text in runs between line ends, so that large documents convert at
+// the speed of a memory copy.
 
 std::string ToWindowsLineEnds(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
+    const char* pos = text.data();
+    const char* const end = pos + text.size();
+    while (pos < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(pos, '\n', static_cast<std::size_t>(end - pos)));
+        if (lf == nullptr) {
+            out.append(pos, end);
+            break;
+        }
+        out.append(pos, lf);
+        out += "\r\n";
+        pos = lf + 1;
     }
     return out;
 }
@@ -17,9 +30,18 @@ std::string FromWindowsLineEnds(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
+    const char* pos = text.data();
+    const char* const end = pos + text.size();
+    while (pos < end) {
+        const auto* cr = static_cast<const char*>(std::memchr(pos, '\r', static_cast<std::size_t>(end - pos)));
+        if (cr == nullptr) {
+            out.append(pos, end);
+            break;
+        }
+        out.append(pos, cr);
+        // A CR before an LF goes; any other CR stays.
+        if (cr + 1 == end || cr[1] != '\n') out += '\r';
+        pos = cr + 1;
     }
     return out;
 }

@@ -1,14 +1,146 @@
 #pragma once
-// One grade (1 to 5) of one lesson: the entries of that grade, kept in the order of the active
-// colour mode.
+// One grade (1 to 5) of one lesson: the entries of that grade, kept in descending order of the
+// active colour mode's value, with the colour bands, fill state and fill colour that the stack's
+// board button paints. A stack of a lesson owns its entries. The study windows and the entry
+// editor also build working collections: stacks that hold entries of file stacks without owning
+// them.
+
+#include "model/color_ref.h"
+#include "model/selectable.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CColorMode;
+class CLessonRow;
+class CStackEntry;
+class CStackFile;
+class IBoardViewListener;
+
+// One run of entries of equal colour-mode value, as the stack's button paints it. The edges are
+// fractions of the filled height, measured from the bottom; the first band's upper edge is 1.0.
+struct ColorBand {
+    COLORREF color = 0;
+    double lower = 0.0;
+    double upper = 0.0;
+    bool special = false;  // its first entry shows one of the mode's two special colours
+};
 
 class CLevelStack {
 public:
-    explicit CLevelStack(int level = 1) : m_level(level) {}
+    enum class Kind { FileStack, WorkingCollection };
+    static constexpr int kLowestLevel = 1;
+    static constexpr int kHighestLevel = 5;
 
-    // The grade, 1 ("1 unknown") to 5 ("5 known").
+    explicit CLevelStack(Kind kind = Kind::FileStack);
+    // A file stack deletes the entries still in it; a working collection deletes none.
+    virtual ~CLevelStack();
+    CLevelStack(const CLevelStack&) = delete;
+    CLevelStack& operator=(const CLevelStack&) = delete;
+
+    // The stack's cell of the board selection.
+    CSelectable& GetCell() { return m_cell; }
+    const CSelectable& GetCell() const { return m_cell; }
+    bool IsSelected() const { return m_cell.IsSelected(); }
+
+    // The name of the stack ("Grade 3" after reading); the button keeps it, it does not draw it.
+    void SetCaption(std::string caption) { m_caption = std::move(caption); }
+    const std::string& GetCaption() const { return m_caption; }
+    // The grade, 1 ("1 unknown") to 5 ("5 known"); 0 until it is set.
+    void SetLevel(int level) { m_level = level; }
     int GetLevel() const { return m_level; }
+    void SetLesson(CLessonRow* lesson) { m_lesson = lesson; }
+    CLessonRow* GetLesson() const { return m_lesson; }
+    // The file of the stack's lesson, or null.
+    CStackFile* GetFile() const;
+    int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
+    const std::vector<CStackEntry*>& GetEntries() const { return m_entries; }
+    bool IsFileStack() const { return m_kind == Kind::FileStack; }
+
+    // Fill state: the stack's share of its lesson's entries (0 when the lesson has none).
+    void SetFillState(int lessonTotal);
+    double GetFillState() const { return m_fillState; }
+    bool IsFillStateSet() const { return m_fillStateSet; }
+    // The colour that the button's shading starts from, given as a number.
+    void SetFillColor(double value);
+    COLORREF GetFillColor() const { return m_fillColor; }
+    const std::vector<ColorBand>& GetColorBands() const { return m_bands; }
+
+    // Marks the owning file modified.
+    void SetModified(bool modified);
+
+    // Mode 0 inserts the entry behind every entry of the same or a higher value; mode 1 appends
+    // it (followed by one SortByColorMode after many). A file stack becomes the entry's owner.
+    void AddEntry(CStackEntry* entry, int mode);
+    // Takes every occurrence of the entry out of the list without deleting it; the number taken.
+    int RemoveEntry(CStackEntry* entry);
+    // Takes all entries out of the list without deleting them.
+    std::vector<CStackEntry*> TakeEntries();
+    // Full re-sort, highest value first.
+    void SortByColorMode();
+    // Rebuilds the colour bands, re-sorting first when the entries are out of order.
+    void EnsureOrdered();
+    // Rebuilds the colour bands; false when the entries turn out to be out of order.
+    bool BuildColorBands();
+    // The highest (start -99999) or lowest (start 99999) scale value of the entries.
+    int GetValueExtreme(bool highest) const;
+    // The smallest age in days of the entries (9999 when empty), the largest (0 when empty).
+    int GetNewestAge() const;
+    int GetOldestAge() const;
+
+    // Test results: the lesson moves the entry one grade up (known) or down (unknown). True when
+    // the entry landed in a stack.
+    bool PromoteEntry(CStackEntry* entry);
+    bool DemoteEntry(CStackEntry* entry);
+
+    // "Lesson, Level 3"; the long title starts with the document's path.
+    std::string GetTitle() const;
+    std::string GetLongTitle() const;
+    // "1 (unknown)" .. "5 (known)" for index 0 to 4; empty for any other index.
+    static std::string GetLevelName(int index);
+
+    // Steps the find cursor to the next entry that contains the key (from the end it starts
+    // over); false with the cursor at the end when there is none.
+    bool FindEntry(const std::string& key);
+    void GetFoundLocation(std::string& text) const;
+    void GetFoundEntryText(std::string& text) const;
+
+    // The stack block of the document file; version 1 for "v1.0" files, 2 for later ones. Read
+    // throws tessra::DocumentFormatError at a damaged block.
+    virtual std::ostream& Write(std::ostream& out, int version) const;
+    virtual std::istream& Read(std::istream& in, int version);
 
 private:
-    int m_level;
+    class Cell : public CSelectable {
+    public:
+        explicit Cell(CLevelStack& stack) : CSelectable(kGroupStack), m_stack(stack) {}
+        CLevelStack* GetStack() const override { return &m_stack; }
+
+    protected:
+        void OnSelected() override { m_stack.SelectionChanged(); }
+        void OnDeselected() override { m_stack.SelectionChanged(); }
+
+    private:
+        CLevelStack& m_stack;
+    };
+
+    const CColorMode* ActiveColorMode() const;
+    IBoardViewListener* BoardView() const;
+    void SelectionChanged();
+
+    static constexpr std::size_t kCursorAtEnd = static_cast<std::size_t>(-1);
+
+    std::size_t m_findCursor = kCursorAtEnd;  // index into m_entries
+    int m_level = 0;
+    Kind m_kind;
+    std::vector<CStackEntry*> m_entries;
+    std::vector<ColorBand> m_bands;
+    Cell m_cell;
+    std::string m_caption;
+    double m_fillState = 0.0;
+    bool m_fillStateSet = false;
+    COLORREF m_fillColor = 0;
+    CLessonRow* m_lesson = nullptr;
 };

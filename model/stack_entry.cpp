@@ -2,12 +2,15 @@
 
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
+#include "model/document_scan.h"
 #include "model/format_version.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
+#include <typeinfo>
 
 namespace {
 
@@ -27,21 +30,92 @@ int ClampToInt(std::int64_t value)
                                                      std::numeric_limits<int>::max()));
 }
 
+// Where a record is read from: a stream, or (much faster for a whole document) bytes in memory.
+// Both report whether the reading met the end of the data, which becomes the stream's end-of-file
+// flag.
+class StreamRecordSource {
+public:
+    explicit StreamRecordSource(std::istream& in) : m_in(in), m_buffer(*in.rdbuf()) {}
+
+    // The text up to the delimiter, which is consumed; false when the data ends before it.
+    bool TakeUntil(char delimiter, std::string& text)
+    {
+        std::getline(m_in, text, delimiter);
+        if (m_in.eof()) m_metEnd = true;
+        return !m_in.fail() && !m_in.eof();
+    }
+    int Peek()
+    {
+        const int c = m_buffer.sgetc();
+        if (c == std::char_traits<char>::eof()) m_metEnd = true;
+        return c;
+    }
+    void Skip() { m_buffer.sbumpc(); }
+    bool MetEnd() const { return m_metEnd; }
+
+private:
+    std::istream& m_in;
+    std::streambuf& m_buffer;
+    bool m_metEnd = false;
+};
+
+class MemoryRecordSource {
+public:
+    explicit MemoryRecordSource(tessra::MemoryReadBuffer& buffer)
+        : m_buffer(buffer), m_start(buffer.Rest().data()), m_pos(m_start), m_end(m_start + buffer.Rest().size())
+    {
+    }
+    ~MemoryRecordSource() { m_buffer.Skip(static_cast<std::size_t>(m_pos - m_start)); }
+    MemoryRecordSource(const MemoryRecordSource&) = delete;
+    MemoryRecordSource& operator=(const MemoryRecordSource&) = delete;
+
+    bool TakeUntil(char delimiter, std::string& text)
+    {
+        const auto* found = static_cast<const char*>(std::memchr(m_pos, delimiter, static_cast<std::size_t>(m_end - m_pos)));
+        if (found == nullptr) {
+            text.assign(m_pos, m_end);
+            m_pos = m_end;
+            m_metEnd = true;
+            return false;
+        }
+        text.assign(m_pos, found);
+        m_pos = found + 1;
+        return true;
+    }
+    int Peek()
+    {
+        if (m_pos == m_end) {
+            m_metEnd = true;
+            return std::char_traits<char>::eof();
+        }
+        return static_cast<unsigned char>(*m_pos);
+    }
+    void Skip() { ++m_pos; }
+    bool MetEnd() const { return m_metEnd; }
+
+private:
+    tessra::MemoryReadBuffer& m_buffer;
+    const char* m_start;
+    const char* m_pos;
+    const char* m_end;
+    bool m_metEnd = false;
+};
+
 // Reads an optionally signed decimal number after optional white space, byte by byte and without
 // the stream's locale. False when no digit follows or the number leaves [minimum, maximum]; the
-// stream is then left where the reading stopped.
-bool ReadDecimal(std::istream& in, std::int64_t minimum, std::int64_t maximum, std::int64_t& value)
+// source is left where the reading stopped.
+template <class Source>
+bool ReadDecimal(Source& source, std::int64_t minimum, std::int64_t maximum, std::int64_t& value)
 {
-    using Traits = std::istream::traits_type;
-    int c = in.peek();
-    while (c != Traits::eof() && IsClassicSpace(c)) {
-        in.get();
-        c = in.peek();
+    int c = source.Peek();
+    while (c != std::char_traits<char>::eof() && IsClassicSpace(c)) {
+        source.Skip();
+        c = source.Peek();
     }
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
-        in.get();
-        c = in.peek();
+        source.Skip();
+        c = source.Peek();
     }
     if (c < '0' || c > '9') return false;
     std::int64_t result = 0;
@@ -55,20 +129,54 @@ bool ReadDecimal(std::istream& in, std::int64_t minimum, std::int64_t maximum, s
             if (result > (maximum - digit) / 10) return false;
             result = result * 10 + digit;
         }
-        in.get();
-        c = in.peek();
+        source.Skip();
+        c = source.Peek();
     }
     if (result < minimum || result > maximum) return false;
     value = result;
     return true;
 }
 
-// The attribute texts of a record end at 0x1E, so a text must not carry one into the file.
-std::string RecordText(const std::string& text)
+struct RecordFields {
+    std::string attributes[CStackEntry::kAttributeCount];
+    std::int64_t date = 0;
+    std::int64_t successes = 0;
+    std::int64_t failures = 0;
+};
+
+// The fields of one record, behind its leading separator. False when the record is cut short or
+// holds a date or count that is not a decimal number.
+template <class Source>
+bool ReadRecordFields(Source& source, RecordFields& fields)
 {
-    std::string result = text;
-    std::replace(result.begin(), result.end(), kRecordSeparator, ' ');
-    return result;
+    constexpr std::int64_t kCountMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kCountMax = std::numeric_limits<std::int32_t>::max();
+
+    for (std::string& attribute : fields.attributes) {
+        // An attribute that runs into the end of the data has lost its separator.
+        if (!source.TakeUntil(kRecordSeparator, attribute)) return false;
+    }
+    if (!ReadDecimal(source, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                     fields.date)) {
+        return false;
+    }
+    // Records since v2.0 carry the counts behind a separator; older ones end with a blank, which
+    // stays in the stream.
+    if (source.Peek() == static_cast<unsigned char>(kRecordSeparator)) {
+        source.Skip();
+        if (!ReadDecimal(source, kCountMin, kCountMax, fields.successes) ||
+            !ReadDecimal(source, kCountMin, kCountMax, fields.failures)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AppendDecimal(std::string& text, std::int64_t value)
+{
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    text.append(digits, result.ptr);
 }
 
 // Walks the test-state text item by item; each item may be preceded by white space.
@@ -288,55 +396,58 @@ bool CStackEntry::IsSameEntry(const CStackEntry& other) const
 
 std::ostream& CStackEntry::Write(std::ostream& out) const
 {
-    std::string record(1, kRecordSeparator);
+    // Documents write many records in a row: the record is built in one buffer that keeps its
+    // memory from record to record.
+    thread_local std::string record;
+    record.assign(1, kRecordSeparator);
     for (const std::string& attribute : m_attributes) {
-        record += RecordText(attribute);
+        const std::size_t start = record.size();
+        record += attribute;
+        // The attribute texts end at 0x1E, so a text must not carry one into the file.
+        if (std::memchr(attribute.data(), kRecordSeparator, attribute.size()) != nullptr) {
+            std::replace(record.begin() + static_cast<std::ptrdiff_t>(start), record.end(), kRecordSeparator, ' ');
+        }
         record += kRecordSeparator;
     }
-    record += std::to_string(m_refreshDate);
+    AppendDecimal(record, m_refreshDate);
     if (CurrentFormat == kFormatV20) {
         record += kRecordSeparator;
-        record += std::to_string(m_successes) + ' ' + std::to_string(m_failures) + ' ';
-    } else {
+        AppendDecimal(record, m_successes);
         record += ' ';
+        AppendDecimal(record, m_failures);
     }
+    record += ' ';
     out.write(record.data(), static_cast<std::streamsize>(record.size()));
     return out;
 }
 
 std::istream& CStackEntry::Read(std::istream& in)
 {
-    constexpr std::int64_t kCountMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kCountMax = std::numeric_limits<std::int32_t>::max();
-
-    std::string attributes[kAttributeCount];
-    for (std::string& attribute : attributes) {
-        // An attribute that runs into the end of the stream has lost its separator: the record is
-        // cut short.
-        if (!std::getline(in, attribute, kRecordSeparator) || in.eof()) {
-            in.setstate(std::ios::failbit);
-            return in;
-        }
-    }
-    std::int64_t date = 0;
-    if (!ReadDecimal(in, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), date)) {
+    if (!in.good()) {
         in.setstate(std::ios::failbit);
         return in;
     }
-    // Records since v2.0 carry the counts behind a separator; older ones end with a blank, which
-    // stays in the stream.
-    std::int64_t successes = 0;
-    std::int64_t failures = 0;
-    if (in.peek() == static_cast<unsigned char>(kRecordSeparator)) {
-        in.get();
-        if (!ReadDecimal(in, kCountMin, kCountMax, successes) || !ReadDecimal(in, kCountMin, kCountMax, failures)) {
-            in.setstate(std::ios::failbit);
-            return in;
-        }
+    RecordFields fields;
+    bool whole = false;
+    bool metEnd = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer != nullptr && typeid(*buffer) == typeid(tessra::MemoryReadBuffer)) {
+        MemoryRecordSource source(*static_cast<tessra::MemoryReadBuffer*>(buffer));
+        whole = ReadRecordFields(source, fields);
+        metEnd = source.MetEnd();
+    } else {
+        StreamRecordSource source(in);
+        whole = ReadRecordFields(source, fields);
+        metEnd = source.MetEnd();
     }
-    for (int i = 0; i < kAttributeCount; ++i) m_attributes[i] = std::move(attributes[i]);
-    m_refreshDate = date;
-    m_successes = static_cast<std::int32_t>(successes);
-    m_failures = static_cast<std::int32_t>(failures);
+    if (metEnd) in.setstate(std::ios::eofbit);
+    if (!whole) {
+        in.setstate(std::ios::failbit);
+        return in;
+    }
+    for (int i = 0; i < kAttributeCount; ++i) m_attributes[i] = std::move(fields.attributes[i]);
+    m_refreshDate = fields.date;
+    m_successes = static_cast<std::int32_t>(fields.successes);
+    m_failures = static_cast<std::int32_t>(fields.failures);
     return in;
 }

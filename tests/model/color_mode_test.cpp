@@ -23,7 +23,14 @@ constexpr tessra::Seconds kNow = 1710327600;  // 2024-03-13 12:00 CET
 
 class ColorModeTest : public testing::Test {
 protected:
-    ColorModeTest() { tessra::InstallClock(std::make_shared<tessra::FixedClock>(kNow)); }
+    ColorModeTest()
+    {
+        tessra::InstallClock(std::make_shared<tessra::FixedClock>(kNow));
+        m_level1.SetLevel(1);
+        m_level2.SetLevel(2);
+        m_level3.SetLevel(3);
+        m_level5.SetLevel(5);
+    }
     ~ColorModeTest() override { tessra::InstallClock(nullptr); }
 
     // An entry of the stack (null: in no stack), refreshed the given days ago (negative: never).
@@ -44,10 +51,10 @@ protected:
         return out.str();
     }
 
-    CLevelStack m_level1{1};
-    CLevelStack m_level2{2};
-    CLevelStack m_level3{3};
-    CLevelStack m_level5{5};
+    CLevelStack m_level1;
+    CLevelStack m_level2;
+    CLevelStack m_level3;
+    CLevelStack m_level5;
     tessra::test::ScopedFakePrompter m_prompter;
 };
 
@@ -198,8 +205,9 @@ TEST_F(ColorModeTest, RepeatAdvisorGroupsIntervalsAndHighlight)
     EXPECT_EQ(mode.GetValue(Entry(nullptr, 6, 1, 0)), 5);  // in no stack: the first interval
 
     // A grade outside 1 to 5 takes the nearest grade's interval.
-    CLevelStack level0(0);
-    CLevelStack level9(9);
+    CLevelStack level0;
+    CLevelStack level9;
+    level9.SetLevel(9);
     EXPECT_EQ(mode.GetValue(Entry(&level0, 6, 1, 0)), 5);
     EXPECT_EQ(mode.GetValue(Entry(&level9, 26, 1, 0)), 6);
 

@@ -65,7 +65,8 @@ protected:
 
 TEST_F(StackEntryTest, NewEntryAndCopies)
 {
-    CLevelStack stack(3);
+    CLevelStack stack;
+    stack.SetLevel(3);
     CStackEntry fresh(&stack, 7);
     EXPECT_EQ(fresh.GetId(), 7u);
     EXPECT_EQ(fresh.GetOwner(), &stack);

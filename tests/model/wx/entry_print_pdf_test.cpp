@@ -1,0 +1,282 @@
+// Entry printing on real pages: Japanese stacks printed as flashcards and as lists into PDF files,
+// checked with poppler's tools; the pages are also turned into PNG pictures under print_output/
+// beside the test program, to be looked at.
+
+#include "model/entry_print_job.h"
+#include "model/wx/dc_print_surface.h"
+#include "model/wx/document_printout.h"
+#include "model/wx/pdf_print.h"
+#include "model/wx/wx_print_host.h"
+
+#include "base/clock.h"
+#include "model/general_font.h"
+#include "tests/support/fake_prompter.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/cmndata.h>
+#include <wx/print.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tessra::LogFont;
+
+constexpr tessra::Seconds kMarch5At0907 = 1772698020;  // 2026-03-05 09:07 CET
+
+struct Word {
+    const char* kanji;
+    const char* reading;
+    const char* meaning;
+};
+
+// Shift-JIS words: sensei, gakusei, nihongo, hon, mizu, taberu, nomu, ookii, chiisai, densha, eki, Toukyou.
+const Word kWords[] = {
+    {"\x90\xE6\x90\xB6", "\x82\xB9\x82\xF1\x82\xB9\x82\xA2", "teacher"},
+    {"\x8A\x77\x90\xB6", "\x82\xAA\x82\xAD\x82\xB9\x82\xA2", "student"},
+    {"\x93\xFA\x96\x7B\x8C\xEA", "\x82\xC9\x82\xD9\x82\xF1\x82\xB2", "Japanese language"},
+    {"\x96\x7B", "\x82\xD9\x82\xF1", "book"},
+    {"\x90\x85", "\x82\xDD\x82\xB8", "water"},
+    {"\x90\x48\x82\xD7\x82\xE9", "\x82\xBD\x82\xD7\x82\xE9", "to eat"},
+    {"\x88\xF9\x82\xDE", "\x82\xCC\x82\xDE", "to drink"},
+    {"\x91\xE5\x82\xAB\x82\xA2", "\x82\xA8\x82\xA8\x82\xAB\x82\xA2", "big"},
+    {"\x8F\xAC\x82\xB3\x82\xA2", "\x82\xBF\x82\xA2\x82\xB3\x82\xA2", "small"},
+    {"\x93\x64\x8E\xD4", "\x82\xC5\x82\xF1\x82\xB5\x82\xE1", "train"},
+    {"\x89\x77", "\x82\xA6\x82\xAB", "station"},
+    {"\x93\x8C\x8B\x9E", "\x82\xC6\x82\xA4\x82\xAB\x82\xE5\x82\xA4", "Tokyo"},
+};
+
+std::string RunCommand(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+int PdfPageCount(const fs::path& pdf)
+{
+    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const size_t pos = info.find("Pages:");
+    return pos == std::string::npos ? -1 : std::stoi(info.substr(pos + 6));
+}
+
+// Turns the pages into PNG pictures beside the PDF (name-1.png, name-2.png ...).
+void WritePngs(const fs::path& pdf)
+{
+    fs::path prefix = pdf;
+    prefix.replace_extension();
+    RunCommand("pdftoppm -png -r 60 '" + pdf.string() + "' '" + prefix.string() + "'");
+}
+
+class EntryPrintPdfTest : public testing::Test {
+protected:
+    EntryPrintPdfTest()
+    {
+        tessra::InstallClock(std::make_shared<tessra::FixedClock>(kMarch5At0907));
+        m_japanese.height = -16;
+        m_japanese.charset = tessra::kShiftJisCharset;
+        m_japanese.faceName = "MS Gothic";
+        m_western.height = -13;
+        m_western.faceName = "Arial";
+        m_general = m_japanese;
+        m_general.height = 100;
+        InstallGeneralFontSource([this] { return m_general; });
+        m_outputDir = fs::read_symlink("/proc/self/exe").parent_path() / "print_output";
+        fs::create_directories(m_outputDir);
+    }
+    ~EntryPrintPdfTest() override
+    {
+        tessra::InstallClock(nullptr);
+        InstallGeneralFontSource({});
+        CEntryPrinter::ReleasePrintFonts();
+    }
+
+    void AddEntries(int count, bool withComment)
+    {
+        const int words = static_cast<int>(std::size(kWords));
+        for (int i = 0; i < count; ++i) {
+            const Word& word = kWords[i % words];
+            auto entry = std::make_unique<CStackEntry>();
+            entry->SetAttr1(word.kanji);
+            entry->SetAttr2(word.reading);
+            entry->SetAttr3(std::string(word.meaning) + " (" + std::to_string(i + 1) + ")");
+            if (withComment) entry->SetAttr4(i % 3 == 0 ? "a comment that is long enough to wrap onto a second line of its column" : "note");
+            m_pointers.push_back(entry.get());
+            m_entries.push_back(std::move(entry));
+        }
+    }
+
+    fs::path Output(const std::string& name) const
+    {
+        const fs::path path = m_outputDir / name;
+        fs::remove(path);
+        return path;
+    }
+
+    LogFont m_japanese;
+    LogFont m_western;
+    LogFont m_general;
+    fs::path m_outputDir;
+    std::vector<std::unique_ptr<CStackEntry>> m_entries;
+    std::vector<CStackEntry*> m_pointers;
+};
+
+TEST_F(EntryPrintPdfTest, FlashcardsShowJapaneseTextOnA4)
+{
+    tessra::test::ScopedFakePrompter prompter;
+    AddEntries(12, false);
+    const fs::path pdf = Output("flashcards_a4.pdf");
+    CPdfPrintHost host(pdf.string(), kPaperA4Portrait);
+    PrintEntries(host, m_pointers, kPrintAsFlashcards, &m_japanese, &m_japanese, &m_western, {}, {});
+    EXPECT_TRUE(prompter->messages.empty());
+    EXPECT_EQ(PdfPageCount(pdf), 2);  // nine cards and three
+    EXPECT_NE(RunCommand("pdffonts '" + pdf.string() + "'").find("IPAGothic"), std::string::npos);
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("\u5148\u751F"), std::string::npos);  // sensei
+    EXPECT_NE(text.find("\u3068\u3046\u304D\u3087\u3046"), std::string::npos);  // toukyou
+    EXPECT_NE(text.find("teacher (1)"), std::string::npos);
+    WritePngs(pdf);
+}
+
+TEST_F(EntryPrintPdfTest, ListRunsOverPagesWithItsHeading)
+{
+    AddEntries(75, true);
+    const fs::path pdf = Output("list_a4.pdf");
+    CEntryPrinter::SetGeneralLogFont(m_general);
+    CEntryPrinter::SetPrintFonts(&m_japanese, &m_japanese, &m_western, nullptr);
+    CEntryPrintJob job(m_pointers, kPrintAsList, "Complete stack listing", "Lesson 1 - 2 known", kMarch5At0907);
+    EXPECT_EQ(PrintDocumentToPdf(job, pdf.string(), kPaperA4Portrait), PrintOutcome::Printed);
+    EXPECT_GE(job.GetPageCount(), 2);
+    EXPECT_EQ(PdfPageCount(pdf), job.GetPageCount());
+    EXPECT_EQ(job.GetEndEntry(job.GetPageCount()), 75u);
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("Complete stack listing"), std::string::npos);
+    EXPECT_NE(text.find("5.3.2026"), std::string::npos);
+    EXPECT_NE(text.find("Page 2"), std::string::npos);
+    EXPECT_NE(text.find("Lesson 1 - 2 known"), std::string::npos);
+    EXPECT_NE(text.find("\u306B\u307B\u3093\u3054"), std::string::npos);  // nihongo
+    WritePngs(pdf);
+}
+
+TEST_F(EntryPrintPdfTest, LandscapeAndNarrowPagesKeepCardsOnThePage)
+{
+    struct Case {
+        const char* file;
+        PrintSize paper;
+        int mode;
+        int pages;
+    };
+    const Case cases[] = {
+        {"flashcards_a4_landscape.pdf", kPaperA4Landscape, kPrintAsFlashcards, 3},  // 8 cards a page
+        {"flashcards_narrow.pdf", {400, 3000}, kPrintAsFlashcards, 4},             // 6 smaller cards a page
+        {"list_a4_landscape.pdf", kPaperA4Landscape, kPrintAsList, -1},
+        {"list_narrow.pdf", {400, 1200}, kPrintAsList, -1},
+    };
+    AddEntries(20, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        tessra::test::ScopedFakePrompter prompter;
+        const fs::path pdf = Output(c.file);
+        CPdfPrintHost host(pdf.string(), c.paper);
+        PrintEntries(host, m_pointers, c.mode, &m_japanese, &m_japanese, &m_western, "Listing", {});
+        EXPECT_TRUE(prompter->messages.empty());
+        const int pages = PdfPageCount(pdf);
+        if (c.pages > 0) EXPECT_EQ(pages, c.pages);
+        else EXPECT_GE(pages, 1);
+        WritePngs(pdf);
+    }
+
+    // A page without area prints nothing and says so.
+    tessra::test::ScopedFakePrompter prompter;
+    const fs::path pdf = Output("no_area.pdf");
+    CPdfPrintHost host(pdf.string(), {0, 0});
+    PrintEntries(host, m_pointers, kPrintAsFlashcards, &m_japanese, &m_japanese, &m_western, {}, {});
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "The page is too small to print on.");
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(EntryPrintPdfTest, RowTallerThanThePageIsCutWithAnEllipsis)
+{
+    AddEntries(1, false);
+    std::string comment;
+    for (int i = 1; i <= 60; ++i) comment += "line " + std::to_string(i) + "\r\n";
+    m_pointers[0]->SetAttr4(comment);
+    const fs::path pdf = Output("list_a6_cut.pdf");
+    CPdfPrintHost host(pdf.string(), {1050, 1480});
+    PrintEntries(host, m_pointers, kPrintAsList, &m_japanese, &m_japanese, &m_western, "Listing", {});
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("line 20"), std::string::npos);
+    EXPECT_EQ(text.find("line 60"), std::string::npos);
+    EXPECT_NE(text.find("..."), std::string::npos);
+    WritePngs(pdf);
+}
+
+TEST_F(EntryPrintPdfTest, PrintFontsHaveTheirHeightOnTheDevice)
+{
+    // On a bitmap of 1 pixel per 0.2 mm and on the PDF's graphics context alike, a font record of
+    // height 50 gives lines of about 5 mm.
+    wxBitmap bitmap(1050, 1485);
+    wxMemoryDC dc(bitmap);
+    MapDcToTenthsOfMillimetre(dc, 0.5, 0.5, wxPoint(0, 0));
+    CDcPrintSurface surface(dc, kPaperA4Portrait);
+    LogFont font = m_japanese;
+    font.height = 50;
+    EXPECT_NEAR(surface.GetLineHeight(font), 50, 3);
+    const PrintSize measured = surface.MeasureText(font, kWords[2].kanji, 1000);  // three kanji
+    EXPECT_NEAR(measured.width, 150, 10);
+    EXPECT_NEAR(measured.height, 50, 3);
+    surface.SetScale(0.5);
+    EXPECT_EQ(surface.GetPageSize(), (PrintSize{4200, 5940}));
+    EXPECT_NEAR(surface.GetLineHeight(font), 50, 3);
+    // Two lines when the width holds two kanji only.
+    EXPECT_NEAR(surface.MeasureText(font, kWords[2].kanji, 110).height, 100, 6);
+}
+
+TEST_F(EntryPrintPdfTest, PreviewLaysOutThePages)
+{
+    AddEntries(20, false);
+    const auto job = MakeEntryPrintJob(m_pointers, kPrintAsFlashcards, &m_japanese, &m_japanese, &m_western, {}, {});
+    SharedPrintData().SetPaperId(wxPAPER_A4);
+    wxPreviewFrame* frame = ShowPrintPreview(nullptr, job);
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 20 && job->GetPageCount() == 0; ++i) {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(job->GetPageCount(), 3);  // 20 cards, 9 a page
+    frame->Destroy();
+
+    // A preview draws the printer's pixels smaller on a bitmap: page 3 of an A4 printer of 600 dpi
+    // on a bitmap of 70 dpi.
+    CDocumentPrintout printout(job);
+    wxBitmap bitmap(579, 819);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(600, 600);
+    printout.SetPageSizePixels(4961, 7016);
+    printout.SetPaperRectPixels(wxRect(0, 0, 4961, 7016));
+    printout.OnPreparePrinting();
+    EXPECT_EQ(printout.GetPageCount(), 3);
+    ASSERT_TRUE(printout.OnPrintPage(3));
+    dc.SelectObject(wxNullBitmap);
+    const std::string png = Output("preview_flashcards-3.png").string();
+    bitmap.SaveFile(wxString::FromUTF8(png.data(), png.size()), wxBITMAP_TYPE_PNG);
+}
+
+}  // namespace
