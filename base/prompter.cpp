@@ -16,6 +16,8 @@ public:
         default: return PromptAnswer::Ok;
         }
     }
+    std::optional<std::string> AskText(const TextRequest&) override { return std::nullopt; }
+    std::optional<FileAnswer> AskFile(const FileRequest&) override { return std::nullopt; }
 };
 
 std::shared_ptr<IPrompter>& InstalledPrompter()

@@ -3,6 +3,7 @@
 // windows show them and tests answer them. The GUI installs its prompter at start-up.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tessra {
@@ -11,21 +12,51 @@ enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 
+// Texts of prompts are model text: Shift-JIS bytes (ASCII for the program's own texts). Paths are
+// file-system paths as the system gives them (UTF-8).
 struct PromptRequest {
-    std::string text;     // in the code page of the system (ASCII for the model's own texts)
+    std::string text;
     std::string caption;
     PromptButtons buttons = PromptButtons::Ok;
     PromptIcon icon = PromptIcon::None;
+};
+
+// One line of text asked from the user (the input dialog).
+struct TextRequest {
+    std::string caption;
+    std::string prompt;
+    std::string text;  // shown at first, selected
+};
+
+// A file to open or to save to (the file dialog). The filter is the list of formats as
+// "description|pattern|description|pattern|"; the index of the format chosen counts from 1 and
+// tells the import and export which line format to use.
+struct FileRequest {
+    bool save = false;
+    std::string title;
+    std::string fileName;          // proposed name or path
+    std::string defaultExtension;  // without the dot, added when the user gives none
+    std::string filter;
+    int filterIndex = 1;
+};
+
+struct FileAnswer {
+    std::string path;
+    int filterIndex = 1;
 };
 
 class IPrompter {
 public:
     virtual ~IPrompter() = default;
     virtual PromptAnswer MessageBox(const PromptRequest& request) = 0;
+    // The text entered, or nothing when the user cancelled.
+    virtual std::optional<std::string> AskText(const TextRequest& request) = 0;
+    // The file chosen, or nothing when the user cancelled.
+    virtual std::optional<FileAnswer> AskFile(const FileRequest& request) = 0;
 };
 
-// The process-wide prompter. Until one is installed, messages go to standard error and every
-// question gets its first answer (Ok or Yes).
+// The process-wide prompter. Until one is installed, messages go to standard error, every
+// question gets its first answer (Ok or Yes) and text and file requests are cancelled.
 IPrompter& Prompter();
 // Installs a prompter for the process; null restores the standard-error prompter.
 void InstallPrompter(std::shared_ptr<IPrompter> prompter);

@@ -2,6 +2,7 @@
 // versions). Whatever a successful read accepted must write and read back unchanged.
 
 #include "base/prompter.h"
+#include "fuzz/counting_prompter.h"
 #include "model/color_mode_parameter.h"
 
 #include <cstddef>
@@ -12,11 +13,6 @@
 #include <string>
 
 namespace {
-
-class SilentPrompter final : public tessra::IPrompter {
-public:
-    tessra::PromptAnswer MessageBox(const tessra::PromptRequest&) override { return tessra::PromptAnswer::Ok; }
-};
 
 std::string Blocks(const CColorModeParameter& set)
 {
@@ -53,7 +49,7 @@ void ReadAndCheck(const std::string& text, int version)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool installed = [] {
-        tessra::InstallPrompter(std::make_shared<SilentPrompter>());
+        tessra::InstallPrompter(std::make_shared<CountingPrompter>());
         return true;
     }();
     (void)installed;

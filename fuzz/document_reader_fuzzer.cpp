@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/prompter.h"
+#include "fuzz/counting_prompter.h"
 #include "base/windows_text.h"
 #include "model/document_scan.h"
 #include "model/format_version.h"
@@ -23,15 +24,6 @@ void Check(bool condition)
     if (!condition) std::abort();
 }
 
-class CountingPrompter final : public tessra::IPrompter {
-public:
-    tessra::PromptAnswer MessageBox(const tessra::PromptRequest& request) override
-    {
-        ++messages;
-        return request.buttons == tessra::PromptButtons::YesNo ? tessra::PromptAnswer::Yes : tessra::PromptAnswer::Ok;
-    }
-    int messages = 0;
-};
 
 std::shared_ptr<CountingPrompter> g_prompter;
 

@@ -14,6 +14,24 @@ PromptAnswer FakePrompter::MessageBox(const PromptRequest& request)
     return question ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
+std::optional<std::string> FakePrompter::AskText(const TextRequest& request)
+{
+    textRequests.push_back(request);
+    if (m_texts.empty()) return std::nullopt;
+    std::optional<std::string> text = std::move(m_texts.front());
+    m_texts.pop_front();
+    return text;
+}
+
+std::optional<FileAnswer> FakePrompter::AskFile(const FileRequest& request)
+{
+    fileRequests.push_back(request);
+    if (m_files.empty()) return std::nullopt;
+    std::optional<FileAnswer> file = std::move(m_files.front());
+    m_files.pop_front();
+    return file;
+}
+
 ScopedFakePrompter::ScopedFakePrompter() : m_prompter(std::make_shared<FakePrompter>())
 {
     InstallPrompter(m_prompter);

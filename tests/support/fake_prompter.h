@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tessra::test {
@@ -12,14 +13,24 @@ namespace tessra::test {
 class FakePrompter final : public IPrompter {
 public:
     PromptAnswer MessageBox(const PromptRequest& request) override;
+    std::optional<std::string> AskText(const TextRequest& request) override;
+    std::optional<FileAnswer> AskFile(const FileRequest& request) override;
 
     // Answers given to the next questions, in order; then Ok or Yes.
     void QueueAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
+    // Answers to the next text requests, in order (nothing = cancel); then cancel.
+    void QueueText(std::optional<std::string> text) { m_texts.push_back(std::move(text)); }
+    // Answers to the next file requests, in order (nothing = cancel); then cancel.
+    void QueueFile(std::optional<FileAnswer> file) { m_files.push_back(std::move(file)); }
 
     std::vector<PromptRequest> messages;
+    std::vector<TextRequest> textRequests;
+    std::vector<FileRequest> fileRequests;
 
 private:
     std::deque<PromptAnswer> m_answers;
+    std::deque<std::optional<std::string>> m_texts;
+    std::deque<std::optional<FileAnswer>> m_files;
 };
 
 // Installs a fake prompter for the life of the object and restores the default afterwards.
