@@ -1,14 +1,12 @@
 #include "dictionary/shift_jis_support.h"
 
 #include "base/code_page.h"
-#include "base/profile.h"
 #include "dictionary/edict_entry.h"
+#include "dictionary/kanjidic_file.h"
 #include "dictionary/tool_window_manager.h"
 #include "japanese/code_page_helpers.h"
 #include "japanese/jstring.h"
 #include "japanese/romaji_table.h"
-
-#include <fstream>
 
 namespace {
 
@@ -27,8 +25,7 @@ CJString ShiftJis(const std::string& text)
 
 bool CShiftJisSupport::IsKanjidicAvailable()
 {
-    const std::string path = tessra::Profile().GetProfileString("DictFiles", "Kanjidic", "nofile.txt");
-    return std::ifstream(path, std::ios::binary).is_open();
+    return CKanjidicFile().FileExists();
 }
 
 void CShiftJisSupport::ShowInListCreator(const std::string& text, int flag)

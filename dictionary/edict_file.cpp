@@ -1,0 +1,356 @@
+#include "dictionary/edict_file.h"
+
+#include "base/prompter.h"
+#include "dictionary/byte_search.h"
+#include "dictionary/edict_entry.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kUnknown = npos - 1;           // the next occurrence is still to be searched
+constexpr std::size_t kBlockSize = 1 << 20;          // ~14,000 EDICT lines
+constexpr std::uint64_t kStepBackBlock = 512;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+CEdictFile::CEdictFile()
+{
+    m_range = 80000;
+}
+
+CEdictFile::~CEdictFile()
+{
+    CloseFiles();
+}
+
+bool CEdictFile::SplitQuery(std::string_view query, std::vector<std::string>& terms)
+{
+    terms.clear();
+    const std::size_t zero = query.find('\0');
+    if (zero != npos) query = query.substr(0, zero);
+    std::size_t pos = 0;
+    while (pos < query.size()) {
+        std::size_t end = query.find_first_of("\r\n", pos);
+        if (end == npos) end = query.size();
+        std::string term(query.substr(pos, end - pos));
+        pos = end;
+        while (pos < query.size() && IsBlank(query[pos])) ++pos;
+        if (term.size() < 2) return false;
+        const bool infinitive = term.compare(0, 3, "to ") == 0 && term.size() > 3;
+        terms.push_back(term);
+        if (infinitive) terms.push_back(term.substr(3));
+    }
+    return !terms.empty();
+}
+
+bool CEdictFile::Open(const CJString& query, int n, int mode)
+{
+    return Open(query, GetEdictFileInfo(n), mode);
+}
+
+bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode)
+{
+    CloseFiles();
+    StartPass();
+    m_mode = mode;
+    if (!info.active) return false;
+    m_range = info.lineCount;
+
+    std::unique_ptr<std::FILE, FileCloser> dict(std::fopen(info.dictFile.c_str(), "rb"));
+    struct stat status {};
+    if (!dict || ::fstat(::fileno(dict.get()), &status) != 0 || S_ISDIR(status.st_mode)) {
+        tessra::ShowMessage("Edict file error", "file error");
+        return false;
+    }
+    if (!SplitQuery(query.GetText(), m_terms)) return false;
+    m_lowerTerms.clear();
+    for (const std::string& term : m_terms) m_lowerTerms.push_back(HasAsciiLetter(term) ? LowerAscii(term) : std::string());
+
+    m_dict = std::move(dict);
+    m_dictSize = static_cast<std::uint64_t>(status.st_size);
+    // A record without a line count: the bar follows an estimate from the file size.
+    if (m_range <= 0) m_range = static_cast<int>(std::min<std::uint64_t>(m_dictSize / 64, 0x7FFFFFFF));
+    m_useIndex = !info.indexFile.empty() && m_index.Open(info.indexFile);
+    if (m_useIndex) {
+        m_curTerm = 0;
+        m_curIndex = FindFirstCandidate(m_terms.front());
+        GetProgress().SetMode(tessra::IProgress::kTextMode);
+    } else {
+        // A small file gets a block of its own size (a line longer than the block grows it).
+        m_block.assign(static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, m_dictSize + 64)), '\0');
+        m_blockSize = m_scan = m_whole = 0;
+        m_atEnd = false;
+        m_nextHit.assign(m_terms.size(), kUnknown);
+        GetProgress().SetMode(tessra::IProgress::kBarMode);
+    }
+    OpenProgress();
+    GetProgress().SetText(info.title);
+    return true;
+}
+
+void CEdictFile::CloseFiles()
+{
+    m_dict.reset();
+    m_index.Close();
+    m_block.clear();
+    m_block.shrink_to_fit();
+}
+
+void CEdictFile::Close()
+{
+    CloseFiles();
+    CloseProgress();
+}
+
+std::unique_ptr<CStackEntry> CEdictFile::Search()
+{
+    if (!m_dict) return nullptr;
+    return m_useIndex ? SearchIndex() : SearchLinear();
+}
+
+std::unique_ptr<CStackEntry> CEdictFile::MakeEntry(std::string_view line)
+{
+    const CEdictEntry edict{std::string(line)};
+    auto entry = std::make_unique<CStackEntry>(nullptr, 0);
+    std::string kanji = edict.GetKanji().GetText();
+    std::string reading = edict.GetReading().GetText();
+    if (reading.empty()) reading = kanji;
+    entry->SetAttr1(std::move(kanji));
+    entry->SetAttr2(std::move(reading));
+    entry->SetAttr3(edict.GetMeaning(true).GetText());
+    entry->SetCommon(edict.IsCommon());
+    entry->SetWordType(edict.GetTypes().GetText());
+    return entry;
+}
+
+bool CEdictFile::LineMatches(std::string_view line) const
+{
+    const CEdictEntry entry{std::string(line)};
+    for (const std::string& term : m_terms) {
+        if (!entry.MatchesTerm(term)) continue;
+        if (m_mode == 0) return true;
+        if (entry.GetKanji().GetText() == term || entry.GetReading().GetText() == term ||
+            EqualsNoCase(entry.GetMeaning(true).GetText(), term)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CEdictFile::IsTerm(std::string_view text) const
+{
+    return std::any_of(m_terms.begin(), m_terms.end(), [text](const std::string& term) { return term == text; });
+}
+
+bool CEdictFile::TermAt(std::string_view text, int pos) const
+{
+    if (pos < 0) return false;
+    const auto at = static_cast<std::size_t>(pos);
+    return std::any_of(m_terms.begin(), m_terms.end(), [text, at](const std::string& term) {
+        return at <= text.size() && text.substr(at, term.size()) == term;
+    });
+}
+
+bool CEdictFile::TermAtEnd(std::string_view text) const
+{
+    return std::any_of(m_terms.begin(), m_terms.end(), [text](const std::string& term) {
+        return term.size() <= text.size() && text.substr(text.size() - term.size()) == term;
+    });
+}
+
+// ---- index search
+
+bool CEdictFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got)
+{
+    // Reads at scattered places go straight to the file: one system call each, no buffer to refill.
+    got = 0;
+    const int fd = ::fileno(m_dict.get());
+    while (got < count) {
+        const ssize_t n = ::pread(fd, buffer + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool CEdictFile::ReadKeyText(std::uint64_t offset, std::size_t count, std::string& text)
+{
+    text.clear();
+    if (offset >= m_dictSize) return true;
+    text.resize(count);
+    std::size_t got = 0;
+    if (!ReadAt(offset, text.data(), count, got)) return false;
+    text.resize(got);
+    const std::size_t lf = text.find('\n');
+    if (lf != npos) text.resize(lf + 1);
+    return true;
+}
+
+std::uint32_t CEdictFile::FindFirstCandidate(const std::string& term)
+{
+    // The first key whose text does not sort before the term.
+    std::uint32_t low = 0;
+    std::uint32_t high = m_index.GetCount();
+    std::string text;
+    while (low < high) {
+        const std::uint32_t mid = low + (high - low) / 2;
+        std::uint32_t offset = 0;
+        if (!m_index.GetOffset(mid, offset) || offset == 0 || !ReadKeyText(offset - 1, term.size() + 1, text)) {
+            text.clear();
+        }
+        if (CompareKey(term, text) > 0) low = mid + 1;
+        else high = mid;
+    }
+    return low;
+}
+
+std::uint64_t CEdictFile::FindLineStart(std::uint64_t offset)
+{
+    char block[kStepBackBlock];
+    while (offset > 0) {
+        const std::uint64_t start = offset > kStepBackBlock ? offset - kStepBackBlock : 0;
+        const auto length = static_cast<std::size_t>(offset - start);
+        std::size_t got = 0;
+        if (!ReadAt(start, block, length, got) || got != length) return offset;
+        for (std::size_t i = length; i > 0; --i) {
+            if (block[i - 1] == '\n' || block[i - 1] == '\r') return start + i;
+        }
+        offset = start;
+    }
+    return 0;
+}
+
+bool CEdictFile::ReadLineAt(std::uint64_t lineStart, std::string& line)
+{
+    line.clear();
+    char chunk[256];
+    for (std::uint64_t offset = lineStart;;) {
+        std::size_t got = 0;
+        if (!ReadAt(offset, chunk, sizeof chunk, got)) return false;
+        const void* lf = std::memchr(chunk, '\n', got);
+        if (lf != nullptr) {
+            line.append(chunk, static_cast<std::size_t>(static_cast<const char*>(lf) - chunk));
+            break;
+        }
+        line.append(chunk, got);
+        if (got < sizeof chunk) break;
+        offset += got;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+CEdictFile::Candidate CEdictFile::ReadCandidate(std::uint32_t i, const std::string& term, std::string& line)
+{
+    std::uint32_t offset = 0;
+    if (!m_index.GetOffset(i, offset)) return Candidate::None;
+    // An offset outside the dictionary belongs to no key: a damaged or stale index. It is passed
+    // over like a key of another text, without ending the term's run.
+    if (offset == 0 || offset > m_dictSize) return Candidate::BadEntry;
+    std::string text;
+    if (!ReadKeyText(offset - 1, term.size(), text) || CompareKey(term, text, term.size()) != 0) return Candidate::None;
+    if (!ReadLineAt(FindLineStart(offset - 1), line)) return Candidate::BadEntry;
+    return Candidate::Found;
+}
+
+std::unique_ptr<CStackEntry> CEdictFile::SearchIndex()
+{
+    std::string line;
+    while (m_curTerm < m_terms.size()) {
+        const std::string& term = m_terms[m_curTerm];
+        const Candidate candidate = ReadCandidate(m_curIndex, term, line);
+        if (candidate == Candidate::None) {
+            if (++m_curTerm < m_terms.size()) m_curIndex = FindFirstCandidate(m_terms[m_curTerm]);
+            continue;
+        }
+        if (AskStop()) return nullptr;
+        ++m_curIndex;
+        if (candidate == Candidate::BadEntry) continue;
+        if (m_mode != 0 && (line.compare(0, term.size(), term) != 0 || line.size() <= term.size() || line[term.size()] != ' ')) {
+            continue;
+        }
+        return MakeEntry(line);
+    }
+    return nullptr;
+}
+
+// ---- scan
+
+bool CEdictFile::FillBuffer()
+{
+    // Keep the line that is still being read, then fill the block behind it.
+    std::memmove(m_block.data(), m_block.data() + m_whole, m_blockSize - m_whole);
+    m_blockSize -= m_whole;
+    m_scan = m_whole = 0;
+    std::fill(m_nextHit.begin(), m_nextHit.end(), kUnknown);
+    for (;;) {
+        if (m_blockSize == m_block.size()) m_block.resize(m_block.size() * 2);  // a line longer than the block
+        const std::size_t searchFrom = m_blockSize;
+        if (!m_atEnd) {
+            const std::size_t got = std::fread(m_block.data() + m_blockSize, 1, m_block.size() - m_blockSize, m_dict.get());
+            m_blockSize += got;
+            if (got == 0) m_atEnd = true;
+        }
+        // The kept start of a line holds no LF: only the bytes just read are searched.
+        const void* lf = ::memrchr(m_block.data() + searchFrom, '\n', m_blockSize - searchFrom);
+        if (lf != nullptr) {
+            m_whole = static_cast<std::size_t>(static_cast<const char*>(lf) - m_block.data()) + 1;
+            return true;
+        }
+        if (m_atEnd) {
+            m_whole = m_blockSize;  // the last line has no line end
+            return m_whole > 0;
+        }
+    }
+}
+
+std::unique_ptr<CStackEntry> CEdictFile::SearchLinear()
+{
+    for (;;) {
+        if (m_scan >= m_whole && !FillBuffer()) return nullptr;
+        const std::string_view block(m_block.data(), m_whole);
+        std::size_t hit = npos;
+        for (std::size_t t = 0; t < m_terms.size(); ++t) {
+            std::size_t& next = m_nextHit[t];
+            if (next == kUnknown || (next != npos && next < m_scan)) {
+                next = m_lowerTerms[t].empty() ? FindBytes(block, m_terms[t], m_scan) : FindBytesNoCase(block, m_lowerTerms[t], m_scan);
+            }
+            hit = std::min(hit, next);
+        }
+        if (hit == npos) {
+            const std::size_t lines = CountByte(block.substr(m_scan), '\n') + (block.back() != '\n' ? 1 : 0);
+            m_scan = m_whole;
+            if (CountLines(static_cast<long>(lines))) return nullptr;
+            continue;
+        }
+        const void* before = ::memrchr(m_block.data() + m_scan, '\n', hit - m_scan);
+        const std::size_t lineStart = before ? static_cast<std::size_t>(static_cast<const char*>(before) - m_block.data()) + 1 : m_scan;
+        std::size_t lineEnd = block.find('\n', hit);
+        if (lineEnd == npos) lineEnd = m_whole;
+        const std::size_t linesBefore = CountByte(block.substr(m_scan, lineStart - m_scan), '\n');
+        m_scan = std::min(lineEnd + 1, m_whole);
+        if (CountLines(static_cast<long>(linesBefore) + 1)) return nullptr;
+        std::string_view line = block.substr(lineStart, lineEnd - lineStart);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (LineMatches(line)) return MakeEntry(line);
+    }
+}
+
+CEdictFile& GetProcessEdictFile()
+{
+    static CEdictFile reader;
+    return reader;
+}

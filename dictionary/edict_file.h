@@ -1,0 +1,106 @@
+#pragma once
+// The EDICT reader: searches one configured EDICT dictionary (EUC-JP text, one entry a line:
+// headword, blank, reading in brackets, blank, glosses between slashes) for the terms of a query,
+// one term a line of the query, and hands every hit over as a new card entry.
+//
+// With an index file the reader finds candidates by binary search in it: term after term, every
+// line holding an indexed key that begins with the term (letters without case, katakana as
+// hiragana), once per such key. Without one it scans the whole file, reading it in large blocks
+// (lines whole, however long) and reporting every line that holds a term once.
+//
+// Use: Open (true: call Search until it gives no entry, then Close), for each configured file.
+
+#include "dictionary/dict_file.h"
+#include "dictionary/edict_index.h"
+#include "dictionary/line_reader.h"
+#include "japanese/jstring.h"
+#include "model/stack_entry.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CEdictFile : public CDictFile {
+public:
+    CEdictFile();
+    ~CEdictFile() override;
+
+    // Starts a search of configured EDICT file n (profile "DictFiles") for the query (EUC, one
+    // term a line). mode 0: a term anywhere in the line; otherwise exact (see Search). False, with
+    // nothing left open, when the file is inactive, a term is shorter than two bytes, or the
+    // dictionary cannot be opened (reported as "Edict file error"). True: the progress window is
+    // open and the caller calls Close after its last Search.
+    bool Open(const CJString& query, int n, int mode);
+    // The same for a configuration given directly.
+    bool Open(const CJString& query, const EdictFileInfo& info, int mode);
+    // The next hit (entry, reading, cleaned meaning, common flag and word type from the line, EUC),
+    // or null at the end or when the user pressed Stop. In exact mode the scan takes a line whose
+    // headword or reading equals a term, or whose meaning equals it without case; the index search
+    // takes a line whose headword is the term.
+    std::unique_ptr<CStackEntry> Search();
+    // Closes the files and the progress window.
+    void Close();
+
+    // Tests of the dictionary window's filters over the terms of the last query.
+    // Some term equals the text.
+    bool IsTerm(std::string_view text) const;
+    // Some term occurs in the text starting at byte pos.
+    bool TermAt(std::string_view text, int pos) const;
+    // Some term ends the text.
+    bool TermAtEnd(std::string_view text) const;
+
+    const std::vector<std::string>& GetTerms() const { return m_terms; }
+    int GetMode() const { return m_mode; }
+    // The running search goes through the index (only then do hits of one term come together, in
+    // key order).
+    bool UsesIndex() const { return m_useIndex; }
+
+    // Splits a query into its terms: one a line (CR LF, or LF alone), the white space at the start
+    // of every further line skipped; a term "to X" adds "X" right behind it. False when a term is
+    // shorter than two bytes or there is none.
+    static bool SplitQuery(std::string_view query, std::vector<std::string>& terms);
+    // The card entry of a dictionary line (EUC).
+    static std::unique_ptr<CStackEntry> MakeEntry(std::string_view line);
+    // The line is a hit of the scan for the current terms and mode.
+    bool LineMatches(std::string_view line) const;
+
+private:
+    enum class Candidate { Found, None, BadEntry };
+
+    void CloseFiles();
+    std::unique_ptr<CStackEntry> SearchIndex();
+    std::unique_ptr<CStackEntry> SearchLinear();
+    std::uint32_t FindFirstCandidate(const std::string& term);
+    Candidate ReadCandidate(std::uint32_t i, const std::string& term, std::string& line);
+    // Reads up to count bytes at a byte offset of the dictionary (got: how many there were).
+    bool ReadAt(std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got);
+    // Reads up to count bytes at a byte offset of the dictionary; the text stops after a LF.
+    bool ReadKeyText(std::uint64_t offset, std::size_t count, std::string& text);
+    bool ReadLineAt(std::uint64_t lineStart, std::string& line);
+    std::uint64_t FindLineStart(std::uint64_t offset);
+    bool FillBuffer();
+
+    std::unique_ptr<std::FILE, FileCloser> m_dict;
+    std::uint64_t m_dictSize = 0;
+    CEdictIndexFile m_index;
+    std::vector<std::string> m_terms;
+    std::vector<std::string> m_lowerTerms;  // lower-cased terms for the scan; empty: no letter
+    bool m_useIndex = true;
+    int m_mode = 0;
+    std::size_t m_curTerm = 0;
+    std::uint32_t m_curIndex = 0;
+
+    // The scan's block: whole lines up to m_whole, then the start of a line still being read.
+    std::vector<char> m_block;
+    std::size_t m_blockSize = 0;
+    std::size_t m_scan = 0;
+    std::size_t m_whole = 0;
+    bool m_atEnd = false;
+    std::vector<std::size_t> m_nextHit;  // per term: next occurrence in the block
+};
+
+// The process-wide EDICT reader of the lookup popup, made on first use.
+CEdictFile& GetProcessEdictFile();

@@ -1,0 +1,181 @@
+#include "dictionary/kanjidic_file.h"
+
+#include "base/classic_scan.h"
+#include "base/code_page.h"
+#include "base/lead_bytes.h"
+#include "dictionary/kanji_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace {
+
+constexpr int kEuc = tessra::kCodePageEucJp;
+constexpr std::size_t npos = std::string_view::npos;
+
+// The 214 classical radicals in order; "-" marks the six that are drawn from pictures.
+constexpr const char* kRadicals =
+    "一 - 丶 丿 乙 亅 二 亠 人 儿 入 八 冂 冖 冫 几 凵 刀 力 勹 匕 匚 匸 十 卜 卩 厂 厶 又 口 囗 土 士 夂 - 夕 大 女 子 "
+    "宀 寸 小 尢 尸 屮 山 川 工 己 巾 干 幺 广 廴 廾 弋 弓 - 彡 彳 心 戈 戸 手 支 攴 文 斗 斤 方 无 日 曰 月 木 欠 止 歹 殳 "
+    "毋 比 毛 氏 气 水 火 爪 父 爻 爿 片 牙 牛 犬 玄 玉 瓜 瓦 甘 生 用 田 疋 - 癶 白 皮 皿 目 矛 矢 石 示 - 禾 穴 立 竹 米 "
+    "糸 缶 罘 羊 羽 老 而 耒 耳 聿 肉 臣 自 至 臼 舌 舛 舟 艮 色 艸 虍 虫 血 行 衣 襾 見 角 言 谷 豆 豕 豸 貝 赤 走 足 身 車 "
+    "辛 辰 - 邑 酉 釆 里 金 長 門 阜 隶 隹 雨 青 非 面 革 韋 韭 音 頁 風 飛 食 首 香 馬 骨 高 髟 鬥 鬯 鬲 鬼 魚 鳬 鹵 鹿 麦 "
+    "麻 黄 黍 黒 黹 黽 鼎 鼓 鼡 鼻 斉 歯 竜 亀 龠";
+constexpr int kRadicalCount = 214;
+
+const std::array<std::string, kRadicalCount + 1>& RadicalTable()
+{
+    static const std::array<std::string, kRadicalCount + 1> table = [] {
+        std::array<std::string, kRadicalCount + 1> radicals;
+        std::istringstream words(kRadicals);
+        std::string word;
+        for (int n = 1; n <= kRadicalCount && words >> word; ++n) {
+            if (word != "-") radicals[static_cast<std::size_t>(n)] = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, word);
+        }
+        return radicals;
+    }();
+    return table;
+}
+
+bool IsComment(const std::string& line)
+{
+    return !line.empty() && line[0] == '#';
+}
+
+// The first occurrence of the pattern that is not part of a romanisation field (right after a "W"
+// or a "Y"); npos when there is none.
+std::size_t FindOutsideRomanisation(std::string_view line, std::string_view pattern)
+{
+    for (std::size_t at = tessra::FindOnBoundary(kEuc, line, pattern); at != npos;) {
+        if (at == 0 || (line[at - 1] != 'W' && line[at - 1] != 'Y')) return at;
+        if (at >= line.size()) break;
+        at = tessra::FindOnBoundary(kEuc, line, pattern, at + tessra::CharLength(kEuc, line, at));
+    }
+    return npos;
+}
+
+}  // namespace
+
+CKanjidicFile::CKanjidicFile()
+    : m_radicalVariants{{"2", 170}, {"35", 171}, {"58", 172}, {"104", 173}, {"114", 174}, {"162", 175}}
+{
+    m_key = kKanjidicKey;
+    m_range = 6000;
+}
+
+CKanjidicFile::~CKanjidicFile() = default;
+
+std::unique_ptr<std::FILE, FileCloser> CKanjidicFile::OpenKanjidic() const
+{
+    const std::string path = GetFileName();
+    if (!FileExists(path)) return nullptr;
+    return std::unique_ptr<std::FILE, FileCloser>(std::fopen(path.c_str(), "rb"));
+}
+
+void CKanjidicFile::GetKanjiRecord(const CJString& kanji, CKanjidicRecord& record)
+{
+    if (kanji.GetLength() != 2) return;
+    if (CacheFind(kanji, record)) return;
+    const std::unique_ptr<std::FILE, FileCloser> file = OpenKanjidic();
+    if (!file) return;
+    std::string line;
+    while (ReadWholeLine(file.get(), line)) {
+        if (!IsComment(line) && line.compare(0, 2, kanji.GetText()) == 0) {
+            record = CKanjidicRecord(std::move(line));
+            CacheAdd(record);
+            return;
+        }
+    }
+    record = CKanjidicRecord();
+}
+
+CKanjidicRecord CKanjidicFile::FindByField(const std::string& fieldText)
+{
+    const std::unique_ptr<std::FILE, FileCloser> file = OpenKanjidic();
+    if (!file) return {};
+    std::string line;
+    while (ReadWholeLine(file.get(), line)) {
+        if (IsComment(line)) continue;
+        CKanjidicRecord record(std::move(line));
+        if (record.Contains(fieldText)) {
+            CacheAdd(record);
+            return record;
+        }
+        line = std::string();
+    }
+    return {};
+}
+
+CKanjidicRecord CKanjidicFile::BeginQuery(const CJString& text, bool wholeWord, bool exactEnding)
+{
+    m_queryFile = OpenKanjidic();
+    if (!m_queryFile) return {};
+    StartPass();
+    OpenProgress();
+
+    const std::string& word = text.GetText();
+    const auto length = static_cast<int>(word.size());
+    for (std::string& pattern : m_patterns) pattern.clear();
+    m_patterns[0] = word;
+    if (exactEnding) {
+        m_patternCount = 1;
+    } else {
+        // The okurigana dot placed before the last one to four characters.
+        m_patternCount = std::max(1, length / 2);
+        for (int i = 1; i < kMaxPatterns && i < m_patternCount; ++i) {
+            m_patterns[i] = word.substr(0, static_cast<std::size_t>(length - 2 * i)) + "." +
+                            word.substr(static_cast<std::size_t>(length - 2 * i));
+        }
+    }
+    if (wholeWord) {
+        const bool kana = CJString(word, kEncodingEuc).ContainsKanaEuc();
+        for (int i = 0; i < std::min(m_patternCount, kMaxPatterns); ++i) {
+            m_patterns[i] = kana ? " " + m_patterns[i] + " " : "{" + m_patterns[i] + "}";
+        }
+    }
+    return QueryNext();
+}
+
+CKanjidicRecord CKanjidicFile::QueryNext()
+{
+    if (!m_queryFile) return {};
+    std::string line;
+    for (;;) {
+        if (!ReadWholeLine(m_queryFile.get(), line)) {
+            m_queryFile.reset();
+            CloseProgress();
+            m_range = m_pos;
+            return {};
+        }
+        if (CountLines(1)) {
+            m_queryFile.reset();
+            CloseProgress();
+            return {};
+        }
+        // An empty line is no record (and an empty record would end the query).
+        if (line.size() < 2 || IsComment(line)) continue;
+        for (int i = 0; i < std::min(m_patternCount, kMaxPatterns); ++i) {
+            if (FindOutsideRomanisation(line, m_patterns[i]) != npos) return CKanjidicRecord(std::move(line));
+        }
+    }
+}
+
+CJString CKanjidicFile::GetRadicalName(std::string_view numberText)
+{
+    const std::optional<std::int64_t> number = tessra::ScanInteger(numberText);
+    if (!number || *number < 1 || *number > kRadicalCount) return CJString(kEncodingSjis);
+    return CJString(RadicalTable()[static_cast<std::size_t>(*number)], kEncodingSjis);
+}
+
+int CKanjidicFile::GetRadicalId(const std::string& numberText) const
+{
+    const auto found = m_radicalVariants.find(numberText);
+    return found == m_radicalVariants.end() ? 0 : found->second;
+}
+
+CKanjidicFile& GetProcessKanjidicFile()
+{
+    static CKanjidicFile reader;
+    return reader;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The KANJIDIC reader: the configured kanji dictionary (profile "DictFiles"/"Kanjidic", EUC-JP, one
+// line per kanji, "#" comment lines). It finds a kanji's record (through the kanji cache), the
+// first record that holds an index number, and streams the records that match a text query.
+// Lines are read whole.
+
+#include "dictionary/dict_file.h"
+#include "dictionary/kanjidic_record.h"
+#include "dictionary/line_reader.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CKanjidicFile : public CDictFile {
+public:
+    static constexpr int kMaxPatterns = 5;
+
+    CKanjidicFile();
+    ~CKanjidicFile() override;
+
+    // The configured file opened for reading, or null.
+    std::unique_ptr<std::FILE, FileCloser> OpenKanjidic() const;
+
+    // The record of a two-byte EUC kanji (from the cache, else from the file, then cached); an
+    // empty record when the file has none. A kanji that is not two bytes long, or a file that
+    // cannot be opened, leaves record unchanged.
+    void GetKanjiRecord(const CJString& kanji, CKanjidicRecord& record);
+    // The first record holding the text (starting on a character boundary), cached; empty when
+    // there is none.
+    CKanjidicRecord FindByField(const std::string& fieldText);
+    CKanjidicRecord FindByIN(int n) { return FindByField(" IN" + std::to_string(n) + " "); }
+    CKanjidicRecord FindByNewNelson(int n) { return FindByField(" V" + std::to_string(n) + " "); }
+    CKanjidicRecord FindByFrequency(int n) { return FindByField(" F" + std::to_string(n) + " "); }
+    CKanjidicRecord FindByHalpern(int n) { return FindByField(" H" + std::to_string(n) + " "); }
+    CKanjidicRecord FindByHaig(int n) { return FindByField(" V" + std::to_string(n) + " "); }
+    CKanjidicRecord FindByDeRoo(int n) { return FindByField(" DR" + std::to_string(n) + " "); }
+
+    // Starts a text query (EUC) under the progress window and returns its first record; QueryNext
+    // returns the next. An empty record ends the query (no more matches, or Stop pressed).
+    // Without exactEnding a kana text also matches with the okurigana dot before its last one to
+    // four characters; wholeWord matches a whole meaning "{...}" (text without kana) or a whole
+    // blank-delimited reading. A match inside a romanisation field (after "W" or "Y") does not count.
+    CKanjidicRecord BeginQuery(const CJString& text, bool wholeWord, bool exactEnding);
+    CKanjidicRecord QueryNext();
+    bool IsQueryRunning() const { return m_queryFile != nullptr; }
+    int GetPatternCount() const { return m_patternCount; }
+    const std::string& GetPattern(int i) const { return m_patterns[i]; }
+
+    // The radical of number n (1 to 214) in Shift-JIS; empty for the six radicals drawn from
+    // pictures and for other numbers.
+    static CJString GetRadicalName(std::string_view numberText);
+    // The picture id of those six radicals (170 to 175), 0 for every other number.
+    int GetRadicalId(const std::string& numberText) const;
+
+private:
+    std::map<std::string, int> m_radicalVariants;
+    std::unique_ptr<std::FILE, FileCloser> m_queryFile;
+    int m_patternCount = 0;
+    std::string m_patterns[kMaxPatterns];
+};
+
+// The process-wide KANJIDIC reader of the lookup popup, made on first use.
+CKanjidicFile& GetProcessKanjidicFile();

@@ -1,0 +1,135 @@
+#include "dictionary/kanjidic_record.h"
+
+#include "base/code_page.h"
+#include "base/lead_bytes.h"
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+int CodePageOf(const CJString& text)
+{
+    return text.GetEncoding() == kEncodingSjis ? tessra::kCodePageShiftJis : tessra::kCodePageEucJp;
+}
+
+// The kana tests work on EUC; a Shift-JIS word is tested in its EUC form.
+bool HasKatakana(const CJString& word)
+{
+    return word.GetEncoding() == kEncodingSjis ? word.ContainsKatakana() : word.ContainsKatakanaEuc();
+}
+
+bool HasKana(const CJString& word)
+{
+    return word.GetEncoding() == kEncodingSjis ? word.ContainsKana() : word.ContainsKanaEuc();
+}
+
+template <typename Keep>
+void CollectWords(const CJString& record, std::vector<CJString>& list, Keep keep)
+{
+    list.clear();
+    const std::string& text = record.GetText();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == npos) end = text.size();
+        if (end > start) {
+            CJString word(text.substr(start, end - start), record.GetEncoding());
+            if (keep(word)) list.push_back(std::move(word));
+        }
+        start = end + 1;
+    }
+}
+
+std::string Join(const std::vector<CJString>& list, int max, const char* separator)
+{
+    std::string joined;
+    for (int i = 0; i < max && static_cast<std::size_t>(i) < list.size(); ++i) {
+        if (i > 0) joined += separator;
+        joined += list[static_cast<std::size_t>(i)].GetText();
+    }
+    return joined;
+}
+
+}  // namespace
+
+CJString CKanjidicRecord::GetField(std::string_view prefix) const
+{
+    const std::string& text = GetText();
+    const std::size_t meanings = text.find(" {");
+    const std::string_view fields = std::string_view(text).substr(0, meanings);
+    const std::string pattern = " " + std::string(prefix);
+    const std::size_t at = tessra::FindOnBoundary(CodePageOf(*this), fields, pattern);
+    if (at == npos) return CJString(GetEncoding());
+    const std::size_t value = at + pattern.size();
+    std::size_t end = fields.find(' ', value);
+    if (end == npos) end = fields.size();
+    return CJString(std::string(fields.substr(value, end - value)), GetEncoding());
+}
+
+CJString CKanjidicRecord::GetGrade() const
+{
+    CJString grade = GetField("G");
+    if (grade.IsEmpty()) grade.SetText("10");
+    return grade;
+}
+
+void CKanjidicRecord::GetOnReadings(std::vector<CJString>& list) const
+{
+    CollectWords(*this, list, [](const CJString& word) { return HasKatakana(word); });
+}
+
+void CKanjidicRecord::GetKunReadings(std::vector<CJString>& list) const
+{
+    CollectWords(*this, list, [](const CJString& word) { return HasKana(word) && !HasKatakana(word); });
+}
+
+void CKanjidicRecord::GetMeaningsList(std::vector<CJString>& list) const
+{
+    list.clear();
+    const std::string& text = GetText();
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t open = text.find(" {", pos);
+        if (open == npos) break;
+        const std::size_t close = text.find('}', open + 2);
+        if (close == npos) break;
+        list.emplace_back(text.substr(open + 2, close - open - 2), GetEncoding());
+        pos = close + 1;
+    }
+}
+
+CJString CKanjidicRecord::GetOnReadingsText(int max) const
+{
+    std::vector<CJString> list;
+    GetOnReadings(list);
+    return CJString(Join(list, max, ", "), GetEncoding());
+}
+
+CJString CKanjidicRecord::GetKunReadingsText(int max) const
+{
+    std::vector<CJString> list;
+    GetKunReadings(list);
+    return CJString(Join(list, max, ", "), GetEncoding());
+}
+
+CJString CKanjidicRecord::GetReadingsText(int max) const
+{
+    return CJString(GetOnReadingsText(max).GetText() + "; " + GetKunReadingsText(max).GetText(), GetEncoding());
+}
+
+CJString CKanjidicRecord::GetMeaningsText() const
+{
+    std::vector<CJString> list;
+    GetMeaningsList(list);
+    if (list.empty()) return CJString(GetEncoding());
+    return CJString("\x81\x79" + Join(list, static_cast<int>(list.size()), "; ") + "\x81\x7A", GetEncoding());
+}
+
+CJString CKanjidicRecord::GetMeaningsShort(int max) const
+{
+    std::vector<CJString> list;
+    GetMeaningsList(list);
+    std::string text = Join(list, max, "; ");
+    if (max >= 0 && list.size() > static_cast<std::size_t>(max)) text += "...";
+    return CJString(std::move(text), GetEncoding());
+}

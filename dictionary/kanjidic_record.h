@@ -1,0 +1,56 @@
+#pragma once
+// One KANJIDIC record: a line of the kanji dictionary, the kanji itself first, then blank-separated
+// fields (a letter code followed by a value: "G8" school grade, "S7" stroke count, "B1" radical,
+// "IN1616" index number ...), readings in katakana (on) and hiragana (kun, a "." before the
+// okurigana), and English meanings in braces. Records are held in EUC as read, or in Shift-JIS
+// after conversion; the getters answer in the record's encoding.
+
+#include "japanese/jstring.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CKanjidicRecord : public CEucString {
+public:
+    CKanjidicRecord() = default;
+    CKanjidicRecord(const CJString& other) : CEucString(other) {}
+    explicit CKanjidicRecord(std::string text) : CEucString(std::move(text)) {}
+
+    // The value of the field "prefix..." that follows a blank: up to the next blank or the end of
+    // the fields; empty when the record has no such field. Only the fields before the meanings are
+    // searched, so that a meaning word ("{West Germany}") is never taken for a field.
+    CJString GetField(std::string_view prefix) const;
+    CJString GetIN() const { return GetField("IN"); }
+    // The school grade; "10" when the record has none.
+    CJString GetGrade() const;
+    CJString GetDeRoo() const { return GetField("DR"); }
+    CJString GetNewNelson() const { return GetField("V"); }
+    CJString GetStrokes() const { return GetField("S"); }
+    CJString GetHalpern() const { return GetField("H"); }
+    CJString GetFrequency() const { return GetField("F"); }
+    CJString GetHaig() const { return GetField("V"); }
+    // The classical radical number.
+    CJString GetRadical() const { return GetField("B"); }
+
+    // The first two bytes: the kanji.
+    CJString FirstCharacter() const { return Left(2); }
+
+    // Empty the list, then append in record order every blank-separated word with katakana (on
+    // readings), every word with kana but no katakana (kun readings), and the text of every
+    // " {" ... "}" group (meanings).
+    void GetOnReadings(std::vector<CJString>& list) const;
+    void GetKunReadings(std::vector<CJString>& list) const;
+    void GetMeaningsList(std::vector<CJString>& list) const;
+
+    // The first max on / kun readings joined by ", ".
+    CJString GetOnReadingsText(int max) const;
+    CJString GetKunReadingsText(int max) const;
+    // On readings, "; ", kun readings (the "; " stands even when a side is empty).
+    CJString GetReadingsText(int max) const;
+    // All meanings joined by "; " between the lenticular brackets (Shift-JIS 0x81 0x79 and
+    // 0x81 0x7A, in an EUC record too); empty when there is no meaning.
+    CJString GetMeaningsText() const;
+    // The first max meanings joined by "; ", followed by "..." when more follow.
+    CJString GetMeaningsShort(int max) const;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Reading a text file line by line, each line whole however long it is (zero bytes included).
+
+#include <cstdio>
+#include <string>
+
+// Reads the next line without its line end (LF, or CR LF); false at the end of the file when no
+// byte was left. A last line without a line end is still a line.
+bool ReadWholeLine(std::FILE* file, std::string& line);
+
+// Closes a file stream when it goes out of scope.
+struct FileCloser {
+    void operator()(std::FILE* file) const
+    {
+        if (file != nullptr) std::fclose(file);
+    }
+};

@@ -1,0 +1,90 @@
+// KANJIDIC files of arbitrary bytes: the record getters on every line, a kanji look-up, an index
+// number search and text queries through the reader.
+
+#include "base/profile.h"
+#include "dictionary/kanji_cache.h"
+#include "dictionary/kanjidic_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string& FilePath()
+{
+    static const std::string path = "/tmp/tessra-fuzz-kanjidic-" + std::to_string(::getpid());
+    return path;
+}
+
+void ReadRecord(const CKanjidicRecord& record)
+{
+    std::vector<CJString> list;
+    (void)record.GetField("G");
+    (void)record.GetGrade();
+    (void)record.GetIN();
+    (void)record.GetStrokes();
+    (void)record.GetRadical();
+    (void)record.FirstCharacter();
+    record.GetOnReadings(list);
+    record.GetKunReadings(list);
+    record.GetMeaningsList(list);
+    (void)record.GetReadingsText(2);
+    (void)record.GetMeaningsText();
+    (void)record.GetMeaningsShort(3);
+    (void)CKanjidicFile::GetRadicalName(record.GetRadical().GetText());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool once = [] {
+        auto profile = std::make_shared<tessra::MemoryProfile>();
+        profile->WriteProfileString("DictFiles", "Kanjidic", FilePath());
+        tessra::InstallProfile(profile);
+        std::atexit([] { std::remove(FilePath().c_str()); });
+        return true;
+    }();
+    (void)once;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        ReadRecord(CKanjidicRecord(bytes.substr(start, end - start)));
+        ReadRecord(CKanjidicRecord(bytes.substr(start, end - start)).ToSjis());
+        start = end + 1;
+    }
+
+    std::FILE* file = std::fopen(FilePath().c_str(), "wb");
+    if (file == nullptr) return 0;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+
+    CacheClear();
+    CKanjidicFile reader;
+    CKanjidicRecord record;
+    reader.GetKanjiRecord(CJString(bytes.substr(0, 2), kEncodingEuc), record);
+    ReadRecord(record);
+    ReadRecord(reader.FindByIN(1));
+    // Queries with a text taken from the input: its first word.
+    const std::string text = bytes.substr(0, std::min(bytes.find(' '), std::size_t{12}));
+    for (int mode = 0; mode < 4; ++mode) {
+        int records = 0;
+        for (CKanjidicRecord found = reader.BeginQuery(CJString(text, kEncodingEuc), mode & 1, mode & 2); !found.IsEmpty();
+             found = reader.QueryNext()) {
+            ReadRecord(found);
+            if (++records > 100000) __builtin_trap();  // a query that never ends
+        }
+    }
+    (void)FillCache(false);
+    (void)CacheCount();
+    (void)CacheBytes();
+    CacheClear();
+    return 0;
+}

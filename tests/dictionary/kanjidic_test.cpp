@@ -1,0 +1,201 @@
+// The KANJIDIC reader, its record fields and the kanji cache, against Debian's KANJIDIC file and a
+// small damaged one.
+
+#include "dictionary/kanjidic_file.h"
+
+#include "base/profile.h"
+#include "dictionary/kanji_cache.h"
+#include "tests/dictionary/dictionary_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tessra::test::Euc;
+using tessra::test::kDebianKanjidic;
+using tessra::test::RecordingProgress;
+using tessra::test::Sjis;
+using tessra::test::TempFolder;
+using tessra::test::Utf8FromEuc;
+
+class KanjidicTest : public testing::Test {
+protected:
+    KanjidicTest()
+    {
+        tessra::InstallProfile(m_profile);
+        CacheClear();
+    }
+    ~KanjidicTest() override
+    {
+        CacheClear();
+        tessra::InstallProfile(nullptr);
+    }
+
+    void UseFile(const std::string& path) { m_profile->WriteProfileString("DictFiles", "Kanjidic", path); }
+
+    // The kanji of every record of a query.
+    std::vector<std::string> Query(CKanjidicFile& reader, const std::string& text, bool wholeWord, bool exactEnding)
+    {
+        std::vector<std::string> kanji;
+        for (CKanjidicRecord record = reader.BeginQuery(CJString(Euc(text), kEncodingEuc), wholeWord, exactEnding);
+             !record.IsEmpty(); record = reader.QueryNext()) {
+            kanji.push_back(Utf8FromEuc(record.FirstCharacter().GetText()));
+        }
+        return kanji;
+    }
+
+    std::shared_ptr<tessra::MemoryProfile> m_profile = std::make_shared<tessra::MemoryProfile>();
+};
+
+TEST_F(KanjidicTest, RecordsOfTheDebianFileShowTheirFields)
+{
+    TESSRA_REQUIRE_FILE(kDebianKanjidic);
+    UseFile(kDebianKanjidic);
+    CKanjidicFile reader;
+    CKanjidicRecord record;
+    reader.GetKanjiRecord(CJString(Euc("亜"), kEncodingEuc), record);
+    EXPECT_EQ(record.GetGrade().GetText(), "8");
+    EXPECT_EQ(record.GetStrokes().GetText(), "7");
+    EXPECT_EQ(record.GetRadical().GetText(), "1");
+    EXPECT_EQ(record.GetIN().GetText(), "1616");
+    EXPECT_EQ(record.GetNewNelson().GetText(), "81");
+    EXPECT_EQ(record.GetHaig().GetText(), "81");
+    EXPECT_EQ(record.GetHalpern().GetText(), "3540");
+    EXPECT_EQ(record.GetDeRoo().GetText(), "3273");
+    EXPECT_EQ(record.GetFrequency().GetText(), "1509");
+    EXPECT_EQ(record.GetEncoding(), kEncodingEuc);
+    EXPECT_EQ(Utf8FromEuc(record.GetOnReadingsText(2).GetText()), "ア");
+    EXPECT_EQ(Utf8FromEuc(record.GetKunReadingsText(2).GetText()), "つ.ぐ, や");
+    EXPECT_EQ(Utf8FromEuc(record.GetReadingsText(1).GetText()), "ア; つ.ぐ");
+    EXPECT_EQ(record.GetMeaningsText().GetText(), "\x81\x79" "Asia; rank next; come after; -ous\x81\x7A");
+    EXPECT_EQ(record.GetMeaningsShort(2).GetText(), "Asia; rank next...");
+
+    reader.GetKanjiRecord(CJString(Euc("唖"), kEncodingEuc), record);
+    EXPECT_EQ(record.GetGrade().GetText(), "10");  // no grade field
+    EXPECT_EQ(record.GetStrokes().GetText(), "10");
+    EXPECT_EQ(record.GetRadical().GetText(), "30");
+    EXPECT_EQ(Utf8FromEuc(reader.FindByIN(1616).FirstCharacter().GetText()), "亜");
+    EXPECT_EQ(Utf8FromEuc(reader.FindByHalpern(346).FirstCharacter().GetText()), "阿");
+    EXPECT_TRUE(reader.FindByIN(999999).IsEmpty());
+
+    // A record converted to Shift-JIS answers in Shift-JIS.
+    const CKanjidicRecord sjis(record.ToSjis());
+    EXPECT_EQ(sjis.FirstCharacter().GetText(), Sjis("唖"));
+    EXPECT_EQ(tessra::test::Utf8FromSjis(sjis.GetOnReadingsText(5).GetText()), "ア, アク");
+}
+
+TEST_F(KanjidicTest, QueriesOfTheDebianFile)
+{
+    TESSRA_REQUIRE_FILE(kDebianKanjidic);
+    UseFile(kDebianKanjidic);
+    CKanjidicFile reader;
+    RecordingProgress::Record progress;
+    reader.SetProgress(std::make_unique<RecordingProgress>(progress));
+    EXPECT_EQ(Query(reader, "Asia", true, false), (std::vector<std::string>{"亜"}));  // only the whole meaning
+    EXPECT_EQ(Query(reader, "water", true, false), (std::vector<std::string>{"水", "霑"}));
+    EXPECT_EQ(Query(reader, "つぐ", true, false).size(), 23U);  // as " つぐ " or " つ.ぐ "
+    EXPECT_EQ(reader.GetRange(), 6356);  // the line count of the pass just read
+    EXPECT_EQ(progress.steps, 10 + 10 + 10);
+    EXPECT_FALSE(reader.IsProgressOpen());
+
+    progress.stopAtPump = progress.pumps + 1;
+    EXPECT_LT(Query(reader, "", false, false).size(), 6355U);
+    EXPECT_FALSE(reader.IsQueryRunning());
+}
+
+TEST_F(KanjidicTest, CacheSparesTheSecondReading)
+{
+    TESSRA_REQUIRE_FILE(kDebianKanjidic);
+    UseFile(kDebianKanjidic);
+    CKanjidicFile reader;
+    CKanjidicRecord record;
+    reader.GetKanjiRecord(CJString(Euc("亜"), kEncodingEuc), record);
+    EXPECT_EQ(CacheCount(), 1);
+    UseFile("/nonexistent/kanjidic");
+    CKanjidicRecord again;
+    reader.GetKanjiRecord(CJString(Euc("亜"), kEncodingEuc), again);
+    EXPECT_EQ(again.GetText(), record.GetText());
+    EXPECT_EQ(CacheCount(), 1);
+    EXPECT_EQ(CacheBytes(), record.GetText().size());
+    // No file: the record stays as it was; a kanji that is not two bytes changes nothing.
+    reader.GetKanjiRecord(CJString(Euc("唖"), kEncodingEuc), again);
+    EXPECT_EQ(again.GetText(), record.GetText());
+    reader.GetKanjiRecord(CJString(Euc("亜唖"), kEncodingEuc), again);
+    EXPECT_EQ(again.GetText(), record.GetText());
+    EXPECT_FALSE(FillCache(false));
+
+    UseFile(kDebianKanjidic);
+    EXPECT_TRUE(FillCache(false));
+    EXPECT_EQ(CacheCount(), 6355);
+    EXPECT_EQ(CacheBytes(), 1162340U);
+    CacheClear();
+    EXPECT_EQ(CacheCount(), 0);
+}
+
+TEST_F(KanjidicTest, SmallFileWithDamagedAndUnknownRecords)
+{
+    TempFolder folder;
+    UseFile(folder.Write("kanjidic", Euc("# comment {water} IN7 つぐ\n"
+                                          "亜 3021 B1 G8 S7 Yya4 Wa ア つ.ぐ {Asia} {rank next}\n"
+                                          "\n"
+                                          "唖 3022 QQ9 ZZZ B30 S10 ア アク おし {mute}\n"
+                                          "娃 3023 Ywater {beautiful}\n"
+                                          "阿 3024 Wwater IN7 {water} {West Germany}\n"
+                                          "漢\n"
+                                          "字 3B7A G1 S6 IN")));
+    CKanjidicFile reader;
+    // Patterns of a kana text: the text, then the okurigana dot before its last characters.
+    Query(reader, "うつく", false, false);
+    EXPECT_EQ(reader.GetPatternCount(), 3);
+    EXPECT_EQ(Utf8FromEuc(reader.GetPattern(1)), "うつ.く");
+    EXPECT_EQ(Utf8FromEuc(reader.GetPattern(2)), "う.つく");
+    Query(reader, "うつく", true, true);
+    EXPECT_EQ(reader.GetPatternCount(), 1);
+    EXPECT_EQ(Utf8FromEuc(reader.GetPattern(0)), " うつく ");
+
+    EXPECT_EQ(Query(reader, "つぐ", true, false), (std::vector<std::string>{"亜"}));  // comments never match
+    EXPECT_EQ(Query(reader, "つぐ", true, true), (std::vector<std::string>{}));
+    // A match inside a romanisation field does not count; a later one in the same line does.
+    EXPECT_EQ(Query(reader, "water", false, true), (std::vector<std::string>{"阿"}));
+    EXPECT_EQ(Query(reader, "", false, false), (std::vector<std::string>{"亜", "唖", "娃", "阿", "漢", "字"}));
+
+    CKanjidicRecord record;
+    reader.GetKanjiRecord(CJString(Euc("唖"), kEncodingEuc), record);
+    EXPECT_EQ(record.GetStrokes().GetText(), "10");  // unknown fields are passed over
+    reader.GetKanjiRecord(CJString(Euc("阿"), kEncodingEuc), record);
+    EXPECT_EQ(record.GetGrade().GetText(), "10");    // "Germany}" is a meaning, not a grade
+    reader.GetKanjiRecord(CJString(Euc("漢"), kEncodingEuc), record);
+    EXPECT_EQ(record.GetGrade().GetText(), "10");
+    EXPECT_TRUE(record.GetStrokes().IsEmpty());
+    EXPECT_TRUE(record.GetMeaningsText().IsEmpty());
+    EXPECT_EQ(record.GetReadingsText(3).GetText(), "; ");
+    reader.GetKanjiRecord(CJString(Euc("字"), kEncodingEuc), record);
+    EXPECT_EQ(record.GetStrokes().GetText(), "6");  // the last field ends the record
+    EXPECT_TRUE(record.GetIN().IsEmpty());
+    reader.GetKanjiRecord(CJString(Euc("娃"), kEncodingEuc), record);
+    EXPECT_EQ(Utf8FromEuc(record.GetKunReadingsText(2).GetText()), "");
+    reader.GetKanjiRecord(CJString(Euc("水"), kEncodingEuc), record);
+    EXPECT_TRUE(record.IsEmpty());
+    EXPECT_EQ(Utf8FromEuc(reader.FindByIN(7).FirstCharacter().GetText()), "阿");
+}
+
+TEST(KanjidicRadicals, NamesAndPictures)
+{
+    CKanjidicFile reader;
+    EXPECT_EQ(CKanjidicFile::GetRadicalName("1").GetText(), Sjis("一"));
+    EXPECT_EQ(CKanjidicFile::GetRadicalName("214").GetText(), Sjis("龠"));
+    EXPECT_EQ(CKanjidicFile::GetRadicalName("3").GetText(), Sjis("丶"));
+    EXPECT_EQ(CKanjidicFile::GetRadicalName("2").GetText(), "");
+    EXPECT_EQ(CKanjidicFile::GetRadicalName("215").GetText(), "");
+    EXPECT_EQ(CKanjidicFile::GetRadicalName("x").GetText(), "");
+    EXPECT_EQ(CKanjidicFile::GetRadicalName("2").GetEncoding(), kEncodingSjis);
+    EXPECT_EQ(reader.GetRadicalId("2"), 170);
+    EXPECT_EQ(reader.GetRadicalId("162"), 175);
+    EXPECT_EQ(reader.GetRadicalId("1"), 0);
+}
+
+}  // namespace
