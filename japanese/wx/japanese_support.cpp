@@ -9,8 +9,14 @@
 #include "japanese/exchange_formats.h"
 #include "japanese/jstring.h"
 #include "japanese/romaji_table.h"
+#include "japanese/wx/cell_text_painter.h"
+#include "japanese/wx/code_page_window.h"
+#include "japanese/wx/edit_host.h"
+#include "japanese/wx/jpn_edit.h"
+#include "japanese/wx/static_text_painter.h"
 
 #include <wx/clipbrd.h>
+#include <wx/window.h>
 
 void CJapaneseSupport::Create()
 {
@@ -35,22 +41,35 @@ int CJapaneseSupport::ChooseGeneralFont()
     return changed;
 }
 
-std::unique_ptr<CEditStrategy> CJapaneseSupport::CreateEditStrategy(wxWindow*, int)
+std::unique_ptr<CEditStrategy> CJapaneseSupport::CreateEditStrategy(wxWindow* edit, int mode)
 {
+    auto* host = dynamic_cast<CEditHost*>(edit);
+    if (!host) return nullptr;
+    if (mode == 1) return std::make_unique<CJpnEdit>(host, tessra::kCodePageShiftJis);
+    if (!host->IsEditCreated()) return nullptr;
+    const tessra::Font* font = host->GetEditFont();
+    if (IsSystemLanguageFont(font)) return nullptr;
+    const int codePage = FontCodePage(font);
+    if (codePage == tessra::kCodePageShiftJis) return std::make_unique<CJpnEdit>(host, codePage);
+    if (codePage != 0) return std::make_unique<CCodePageEditStrategy>(host, codePage);
     return nullptr;
 }
 
-std::unique_ptr<CStaticPainter> CJapaneseSupport::CreateStaticPainter(wxWindow*, int)
+std::unique_ptr<CStaticPainter> CJapaneseSupport::CreateStaticPainter(wxWindow* window, int mode)
 {
+    if (mode == 1) return std::make_unique<CStaticTextPainter>(window, tessra::kCodePageShiftJis);
+    const bool exists = window && window->GetHandle() != nullptr;
+    const int codePage = exists ? FontCodePage(WindowFontOf(window)) : FontCodePage(GetGeneralFont().get());
+    if (codePage != 0) return std::make_unique<CStaticTextPainter>(window, codePage);
     return nullptr;
 }
 
 std::unique_ptr<CTextDrawer> CJapaneseSupport::CreateTextDrawer(const tessra::Font* font, int mode)
 {
-    if (mode == 1) return std::make_unique<CTextDrawer>(tessra::kCodePageShiftJis);
+    if (mode == 1) return std::make_unique<CCellTextPainter>(tessra::kCodePageShiftJis);
     const int codePage = FontCodePage(font);
     if (IsSystemLanguageFont(font) || codePage == 0) return std::make_unique<CTextDrawer>(SystemCodePage());
-    return std::make_unique<CTextDrawer>(codePage);
+    return std::make_unique<CCellTextPainter>(codePage);
 }
 
 std::unique_ptr<CCharsetSupport> CJapaneseSupport::CreateCharsetSupport()

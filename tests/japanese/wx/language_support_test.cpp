@@ -7,6 +7,8 @@
 #include "dictionary/tool_window_manager.h"
 #include "japanese/code_page_helpers.h"
 #include "japanese/romaji_table.h"
+#include "japanese/wx/cell_text_painter.h"
+#include "japanese/wx/static_text_painter.h"
 #include "tests/support/fake_prompter.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +133,13 @@ TEST_F(LanguageSupportTest, TextDrawersByCodePage)
     EXPECT_EQ(support.CreateTextDrawer(&japanese, 0)->GetCodePage(), 932);
     EXPECT_EQ(support.CreateTextDrawer(&ansi, 0)->GetCodePage(), 1252);
     EXPECT_EQ(support.CreateTextDrawer(&ansi, 1)->GetCodePage(), 932);
+    EXPECT_NE(dynamic_cast<CCellTextPainter*>(support.CreateTextDrawer(&ansi, 1).get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CCellTextPainter*>(support.CreateTextDrawer(&ansi, 0).get()), nullptr);
     EXPECT_EQ(support.CreateEditStrategy(nullptr, 1), nullptr);
-    EXPECT_EQ(support.CreateStaticPainter(nullptr, 0), nullptr);
+    // Without a window the painter follows the general font (character set 128).
+    const auto painter = support.CreateStaticPainter(nullptr, 0);
+    ASSERT_NE(dynamic_cast<CStaticTextPainter*>(painter.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CStaticTextPainter*>(painter.get())->GetCodePage(), 932);
 }
 
 TEST_F(LanguageSupportTest, KanaFocusStartsSetOutsideJapan)
