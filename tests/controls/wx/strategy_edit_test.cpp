@@ -430,7 +430,7 @@ TEST_F(StrategyEditTest, InputMethodComposesJapanese)
                              << "dbus-user-session (scripts/install-deps installs them)";
             }
         }
-        const wxString script = wxFileName(wxString::FromUTF8(__FILE__)).GetPath() + wxS("/with_ibus.sh");
+        const wxString script = wxString::FromUTF8(TESSRA_TESTS_DIR "/controls/wx/with_ibus.sh");
         const wxString command = wxString::Format(
             wxS("env TESSRA_IBUS_SESSION=1 dbus-run-session -- %s %s --gtest_filter=StrategyEditTest.InputMethodComposesJapanese"),
             script, wxStandardPaths::Get().GetExecutablePath());
