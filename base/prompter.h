@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessra {
 
@@ -38,11 +39,14 @@ struct FileRequest {
     std::string defaultExtension;  // without the dot, added when the user gives none
     std::string filter;
     int filterIndex = 1;
+    bool multiSelect = false;      // an open dialog in which several files can be chosen
 };
 
 struct FileAnswer {
-    std::string path;
+    std::string path;                // the (first) file chosen
     int filterIndex = 1;
+    std::vector<std::string> paths;  // every file chosen, in the dialog's order (may stay empty
+                                     // when only path is given)
 };
 
 class IPrompter {

@@ -1,7 +1,8 @@
 #pragma once
-// The language services that the card model needs: the line conversions of the import and export
-// formats and the dictionary-line form of the general font's character set. The Japanese language
-// support implements it and installs itself; until then the neutral services below answer.
+// The language services that the card model needs: the line conversions and the file-dialog lists
+// of the import and export formats, the dictionary-line form of the general font's character set
+// and the dictionary window. The Japanese language support implements it and installs itself;
+// until then the neutral services below answer.
 
 #include <memory>
 #include <string>
@@ -22,6 +23,14 @@ public:
     // three outputs as they are.
     virtual void SplitEdictEntry(const std::string& line, std::string& kanji, std::string& reading,
                                  std::string& meaning) = 0;
+
+    // The format lists of the import and export file dialogs ("description|pattern|" per format,
+    // in format order). The neutral services offer one TAB-delimited format on each side.
+    virtual std::string BuildImportFilter() { return "<TAB> delimited|*.*|"; }
+    virtual std::string BuildExportFilter() { return "<TAB> delimited|*.*|"; }
+    // Shows the dictionary window with the text, from which found words reach the selected stack;
+    // the neutral services have no dictionary.
+    virtual void ShowListCreator(const std::string& /*text*/) {}
 };
 
 // The neutral services: lines stay as they are, no dictionary lines.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+template <class T>
+class CContextMenu;
 class CLevelStack;
 class CStackEntry;
 class CStackFile;
@@ -107,6 +109,32 @@ public:
     void GetFoundLocation(std::string& text) const;
     void GetFoundEntryText(std::string& text) const;
 
+    // ---- commands of the lesson's menu ----
+    // Asks for a new name until it is free in the file or the user cancels.
+    void Rename();
+    void MoveUp();
+    void MoveDown();
+    // True when the lesson is the first / the last of its file, that is when it can NOT move up /
+    // down.
+    bool CanMoveUp() const;
+    bool CanMoveDown() const;
+    // Asks the main window to remove the selected lesson.
+    void RemoveCommand();
+    // The study windows and the editor on the stacks selected on the board.
+    void TestSelection();
+    void LearnSelection();
+    void MatchSelection();
+    void EditSelection();
+    // The statistics box of the lesson.
+    void ShowStatistics();
+    // The stack command of the same name on every stack, then the whole file is refreshed.
+    void SetToOldestDate();
+    void ResetTestCounters();
+    void SetToTodaysDate();
+    // The lesson's context menu: title "[name]", the commands above.
+    void FillContextMenu(CContextMenu<CLessonRow>& menu);
+    void ShowContextMenu(int screenX, int screenY);
+
     // The lesson block of the document file. Read throws tessra::DocumentFormatError at a damaged
     // block; a lesson read ends with its five stacks.
     virtual std::ostream& Write(std::ostream& out, int version) const;
@@ -119,6 +147,8 @@ protected:
     IBoardViewListener* BoardView() const;
 
 private:
+    void ForAllStacks(void (CLevelStack::*command)());
+
     class Cell : public CSelectable {
     public:
         Cell(CLessonRow& row, unsigned group) : CSelectable(group), m_row(row) {}

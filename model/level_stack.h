@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+template <class T>
+class CContextMenu;
 class CColorMode;
 class CLessonRow;
 class CStackEntry;
@@ -112,6 +114,65 @@ public:
     virtual std::ostream& Write(std::ostream& out, int version) const;
     virtual std::istream& Read(std::istream& in, int version);
 
+    // ---- commands of the stack's menu and of the document ----
+    // The learn, test or match window on this stack.
+    void Learn();
+    void Test();
+    void Match();
+    // The double click: nothing on an empty stack, Learn below level 3, else Test.
+    void LearnOrTest();
+    // The entry editor on this stack, run modally; the stack knows meanwhile that it is open.
+    void Edit();
+    bool IsEditorOpen() const { return m_editorOpen; }
+    // The message box of the stack's fill state, entry count and newest and oldest dates.
+    void ShowStatistics();
+    // Every entry's counts become 0 / its date lies the "RefreshDate" mode's oldest age back / its
+    // date becomes now; then the lesson is updated and the file marked modified.
+    void ResetTestCounters();
+    void SetToOldestDate();
+    void SetToTodaysDate();
+    void ImportCommand() { ImportFromFile(); }
+    void ExportCommand() { ExportToFile(); }
+    // Import from a file in a format of the language's import list; broken lines are skipped and
+    // counted, a file without a good line changes nothing.
+    void ImportFromFile();
+    // Export to a file in a format of the language's export list, one CR LF per line.
+    void ExportToFile();
+    // Puts the stack exchange text of every entry on the clipboard; false when it did not take it.
+    bool CopyEntriesToClipboard();
+    // Copy; a failure is reported.
+    void CopyToClipboard();
+    // Copy, and only when that succeeded the entries leave the stack; a failure is reported and
+    // changes nothing.
+    void CutToClipboard();
+    // The open entry editor's paste while one is open on this stack, else PasteFromClipboard.
+    void PasteCommand();
+    // Appends the entries of the clipboard's stack exchange text. Text that is not stack exchange
+    // text throughout is refused with a message, and nothing is pasted.
+    void PasteFromClipboard();
+    void PrintAsList();
+    void PrintAsFlashcards();
+    // A new random order among entries of equal value; the order by value stays.
+    void Shuffle();
+    // The dictionary window with an empty text; found words reach the selected stack.
+    void InsertFromDictionary();
+
+    // What a read of exchange lines brought: the entries added, and the lines that were not lines
+    // of the format (blank lines count as neither).
+    struct ImportResult {
+        int added = 0;
+        int skipped = 0;
+    };
+    // Reads every line of the stream in the import format (1 to 4) and appends an entry for each
+    // good line; then re-sorts, updates the lesson and marks the file modified when any was added.
+    ImportResult ReadEntries(std::istream& in, int format);
+    // Writes every entry as one line of the export format (1 to 5), each ending in one CR LF.
+    void WriteEntries(std::ostream& out, int format) const;
+
+    // The stack's context menu: title "[12 Entries]", the commands above.
+    void FillContextMenu(CContextMenu<CLevelStack>& menu);
+    void ShowContextMenu(int screenX, int screenY);
+
 private:
     class Cell : public CSelectable {
     public:
@@ -129,6 +190,9 @@ private:
     const CColorMode* ActiveColorMode() const;
     IBoardViewListener* BoardView() const;
     void SelectionChanged();
+    // Updates the owning lesson (recount, order, caption) and marks the file modified.
+    void EntriesChanged();
+    void DeleteAllEntries();
 
     static constexpr std::size_t kCursorAtEnd = static_cast<std::size_t>(-1);
 
@@ -143,4 +207,5 @@ private:
     bool m_fillStateSet = false;
     COLORREF m_fillColor = 0;
     CLessonRow* m_lesson = nullptr;
+    bool m_editorOpen = false;
 };

@@ -4,6 +4,7 @@
 // line for import, export and the clipboard.
 
 #include "base/clock.h"
+#include "base/log_font.h"
 
 #include <cstdint>
 #include <istream>
@@ -12,6 +13,7 @@
 #include <string>
 
 class CLevelStack;
+class IPrintSurface;
 
 class CStackEntry {
 public:
@@ -99,6 +101,15 @@ public:
     static std::string TakeField(std::string& line);
     void ExportLine(std::ostream& out, int type) const;
     bool ImportLine(std::istream& in, int type);
+
+    // Printing, kept by CEntryPrinter: draws the entry as item `index` of the page, as a card
+    // (mode 0) or a list row (mode 1), and answers as CEntryPrinter::PrintPage does.
+    int PrintPage(IPrintSurface& surface, int mode, int index) const;
+    static void SetPrintFonts(const tessra::LogFont* lf0, const tessra::LogFont* lf1, const tessra::LogFont* lf2,
+                              const tessra::LogFont* lf3);
+    static void SetPrintFont(int index, const tessra::LogFont* lf);
+    static void MakePrintFont(int index, int height);
+    static void ReleasePrintFonts();
 
 private:
     std::uint32_t m_id;

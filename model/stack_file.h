@@ -14,9 +14,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+template <class T>
+class CContextMenu;
 class CColorMode;
 class CLessonRow;
+class CLevelStack;
 class CStackEntry;
 class IBoardViewListener;
 class IDocumentHost;
@@ -111,6 +115,66 @@ public:
     void StepFocusLevel(bool up, bool shiftHeld, bool ctrlHeld = false);
     void StepFocusLesson(bool next, bool shiftHeld, bool ctrlHeld = false);
 
+    // ---- commands on the stacks selected on the board ----
+    // The selection: the selected stacks of this file's board, in the order of the board's
+    // selection list; the selection entries: their entries, stack by stack, each in list order.
+    void GetSelectedStacks(std::vector<CLevelStack*>& stacks) const;
+    void GetSelectedEntries(std::vector<CStackEntry*>& entries) const;
+    // The entries to print: per selected stack with entries, with titles first a heading entry
+    // (id 1, owned by that stack, attribute 0 its long title), then its entries. The heading
+    // entries live in `headings` and belong to the caller.
+    void CollectSelectedEntries(std::vector<CStackEntry*>& entries, std::vector<std::unique_ptr<CStackEntry>>& headings,
+                                bool withTitles) const;
+    // The learn, test or match window on the selection.
+    void OpenLearn();
+    void OpenTest();
+    void OpenMatch();
+    // The entry editor on all selection entries ("Edit selected stacks"), run modally.
+    void EditSelection();
+    // Select every stack of every lesson, then OpenTest, OpenLearn, OpenMatch or EditSelection.
+    void TestAll();
+    void LearnAll();
+    void MatchAll();
+    void EditAll();
+    // Asks the main window for the options of this file.
+    void OpenFileOptions();
+    // The colour modes 101 to 105; a change marks the file modified.
+    void SelectRefreshDate();
+    void SelectSuccessRatio();
+    void SelectFailureCount();
+    void SelectRepeatAdvisor();
+    void SelectSuccessCount();
+    void ShuffleSelection();
+    // Copy; only when that succeeded the selected stacks are emptied. A failed copy is reported
+    // and changes nothing.
+    void CutSelection();
+    // Puts the stack exchange text of the selection entries on the clipboard; false when the
+    // clipboard did not take it. CopyCommand reports that failure.
+    bool CopySelection();
+    void CopyCommand();
+    // Deletes every entry of the stack.
+    void EmptyStack(CLevelStack& stack);
+    // Export of the selection to a file in a format of the language's export list.
+    void ExportSelection();
+    void PrintSelectionAsList();
+    void PrintSelectionAsFlashcards();
+    void SetToOldestDateSelection();
+    void SetToTodaysDateSelection();
+    void ResetTestCountersSelection();
+    // The statistics box of the selection.
+    void ShowStatistics();
+    // The context menu of the selection, shown at the screen point.
+    void FillStackMenu(CContextMenu<CStackFile>& menu);
+    void BuildStackMenu(int screenX, int screenY);
+    // The file menu of the header row's "Tessra!" button, shown at the screen point.
+    void FillFileMenu(CContextMenu<CStackFile>& menu);
+    void ShowFileMenu(int screenX, int screenY);
+
+    // The print job of entries (flashcards: mode 0, list: mode 1) on the printer of the print host.
+    static void PrintEntries(const std::vector<CStackEntry*>& entries, int mode, const tessra::LogFont* font0,
+                             const tessra::LogFont* font1, const tessra::LogFont* font2, const std::string& heading,
+                             const std::string& title);
+
     // ---- find ----
     bool FindNextEntry(const std::string& text);
     void GetFoundLocation(std::string& text) const;
@@ -173,6 +237,8 @@ private:
     void ReadColorModeBlocks(std::istream& in, int version);
     void CopySettingsFrom(const CStackFile& other);
     void TakeLessonsFrom(CStackFile& other, bool sorted);
+    void SelectColorModeCommand(int id);
+    void ForEachSelectedStack(void (CLevelStack::*command)());
     void WriteOptions(std::ostream& out) const;
 
     std::string m_version;

@@ -60,7 +60,7 @@ public:
     virtual void ShowKanjiInfo(const std::string& /*text*/) {}
     virtual void ShowTextpad() {}
     virtual void SendToTextpad(const std::string& /*text*/, bool /*append*/) {}
-    virtual void ShowListCreator(const std::string& /*text*/) {}
+    void ShowListCreator(const std::string& /*text*/) override {}
     virtual void UpdateToolWindows() {}
     virtual void ActivateListCreator() {}
     virtual void ActivateKanjiInfo() {}
@@ -71,8 +71,8 @@ public:
     void ConvertImportedLine(std::string& /*line*/, int /*format*/) override {}
     void ConvertExportedLine(std::string& /*line*/, int /*format*/) override {}
     // The file-dialog filter texts of the import and export formats.
-    virtual std::string BuildImportFilter();
-    virtual std::string BuildExportFilter();
+    std::string BuildImportFilter() override;
+    std::string BuildExportFilter() override;
     virtual std::string GetDefaultFontName();
     // Font-dialog flags: sets "initialise from the font" and "limit sizes", clears "effects".
     virtual void AdjustFontDialogFlags(unsigned& flags);

@@ -1,0 +1,39 @@
+#pragma once
+// The modal one-line text input: a caption, an edit of at most 48 characters, OK and Cancel. The
+// caller presets the text (and the caption) before ShowModal and reads the text after OK; Cancel
+// leaves the text as it was preset.
+
+#include <wx/dialog.h>
+#include <wx/string.h>
+
+class wxStaticText;
+class wxTextCtrl;
+
+class CInputDialog : public wxDialog {
+public:
+    enum : int { kEditId = 1005 };
+    static constexpr int kMaxChars = 48;
+
+    explicit CInputDialog(wxWindow* parent);
+
+    void SetText(const wxString& text) { m_text = text; }
+    const wxString& GetText() const { return m_text; }
+    // "Waiting for input..." until it is set.
+    void SetCaption(const wxString& caption) { m_caption = caption; }
+    const wxString& GetCaption() const { return m_caption; }
+    // A line above the edit; none while it is empty.
+    void SetPrompt(const wxString& prompt) { m_prompt = prompt; }
+
+    wxTextCtrl* GetEdit() const { return m_edit; }
+
+private:
+    void OnInitDialog(wxInitDialogEvent& event);
+    void OnShow(wxShowEvent& event);
+    void OnOk(wxCommandEvent& event);
+
+    wxString m_text;
+    wxString m_caption;
+    wxString m_prompt;
+    wxStaticText* m_promptLabel = nullptr;
+    wxTextCtrl* m_edit = nullptr;
+};

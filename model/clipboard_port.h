@@ -1,0 +1,30 @@
+#pragma once
+// The clipboard port: where copy, cut and paste of entries put and find the stack exchange text
+// (the exchange lines of the entries, in the code page of the model). The GUI installs the system
+// clipboard; until then there is no clipboard: nothing can be put on it and nothing is on it.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class IClipboard {
+public:
+    virtual ~IClipboard() = default;
+
+    // Puts the stack exchange text on the clipboard, with the same text as plain text beside it
+    // for other programs. False when the clipboard did not take it.
+    virtual bool SetStackText(const std::string& text) = 0;
+    // The stack exchange text on the clipboard, as it was put there; nothing when the clipboard
+    // holds none (plain text of other programs is not stack text).
+    virtual std::optional<std::string> GetStackText() = 0;
+    // True while the clipboard holds stack exchange text. Cheap: menus and update handlers ask it
+    // often, so the system clipboard answers from what it last learnt.
+    virtual bool IsStackTextAvailable() = 0;
+    // The clipboard's plain text in the model's code page (Shift-JIS); nothing when it holds none.
+    virtual std::optional<std::string> GetPlainText() = 0;
+};
+
+// The process-wide clipboard.
+IClipboard& ClipboardPort();
+// Installs the clipboard for the process; null restores the absent one.
+void InstallClipboard(std::shared_ptr<IClipboard> clipboard);

@@ -1,0 +1,32 @@
+#pragma once
+// Exchange text as a whole: the lines of an import file or of the clipboard's stack exchange text,
+// checked before any of them becomes an entry, and the files that hold them. A line is taken
+// without its LF; one CR at its end is a line end, not text.
+
+#include <string>
+#include <string_view>
+
+// The largest import file and clipboard text that are read (64 MiB).
+inline constexpr std::size_t kMaxExchangeTextBytes = 64u << 20;
+
+// True for a line that holds nothing but blanks and TABs (or nothing at all).
+bool IsBlankExchangeLine(std::string_view line);
+
+// True when the line is a line of the import format: formats 1 and 2 (TAB-separated attributes)
+// take any text; format 3 (dictionary line) needs a "/" that opens the meanings; format 4 (stack
+// exchange line) needs exactly seven TAB-separated fields whose last three are decimal integers.
+// A line that holds a zero byte is binary data, not text, in every format. Other formats have no
+// lines.
+bool IsImportLine(std::string_view line, int format);
+
+// True for the export formats 1 to 5 and the import formats 1 to 4. Any other format is reported
+// to the user ("Under construction") and false is returned.
+bool CheckExportFormat(int format);
+bool CheckImportFormat(int format);
+
+// The number of lines of the text that are neither blank nor lines of the format.
+int CountForeignLines(std::string_view text, int format);
+
+// Reads a regular file of at most kMaxExchangeTextBytes whole. False with a reason in error when it
+// cannot be read, is no regular file or is too large.
+bool ReadExchangeFile(const std::string& path, std::string& bytes, std::string& error);

@@ -1,0 +1,327 @@
+// The commands of one level stack: study and edit, statistics, the administrative resets, import
+// and export files, the clipboard, printing and shuffling.
+
+#include "model/level_stack.h"
+
+#include "base/classic_scan.h"
+#include "base/code_page.h"
+#include "base/prompter.h"
+#include "base/random.h"
+#include "model/clipboard_port.h"
+#include "model/color_mode_parameter.h"
+#include "model/color_modes.h"
+#include "model/entry_printer.h"
+#include "model/exchange_text.h"
+#include "model/file_bytes.h"
+#include "model/language_port.h"
+#include "model/lesson_row.h"
+#include "model/stack_entry.h"
+#include "model/stack_file.h"
+#include "model/statistics_text.h"
+#include "model/study_host.h"
+#include "model/wait_cursor.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+constexpr int kStackExchangeExport = 5;
+constexpr int kStackExchangeImport = 4;
+
+// A path of the file system (UTF-8) inside a message, which is model text.
+std::string PathText(const std::string& path)
+{
+    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, path);
+}
+
+}  // namespace
+
+void CLevelStack::EntriesChanged()
+{
+    if (m_lesson != nullptr) m_lesson->Update(true);
+    SetModified(true);
+}
+
+void CLevelStack::DeleteAllEntries()
+{
+    const std::vector<CStackEntry*> entries = TakeEntries();
+    if (IsFileStack()) {
+        for (CStackEntry* entry : entries) delete entry;
+    }
+}
+
+// ---- study and edit ----
+
+void CLevelStack::Learn()
+{
+    StudyHost().ShowStack(StudyTool::Learn, *this);
+}
+
+void CLevelStack::Test()
+{
+    StudyHost().ShowStack(StudyTool::Test, *this);
+}
+
+void CLevelStack::Match()
+{
+    StudyHost().ShowStack(StudyTool::Match, *this);
+}
+
+void CLevelStack::LearnOrTest()
+{
+    if (m_entries.empty()) return;
+    if (m_level < 3) Learn();
+    else Test();
+}
+
+void CLevelStack::Edit()
+{
+    struct OpenEditor {
+        bool& open;
+        explicit OpenEditor(bool& flag) : open(flag) { open = true; }
+        ~OpenEditor() { open = false; }
+    } openEditor(m_editorOpen);
+    StudyHost().EditEntries(*this, GetTitle());
+}
+
+// ---- statistics and administration ----
+
+void CLevelStack::ShowStatistics()
+{
+    if (m_entries.empty()) {
+        tessra::ShowMessage("No entries.", "Very interesting information...");
+        return;
+    }
+    const int lessonTotal = m_lesson != nullptr ? m_lesson->GetEntryCount() : GetEntryCount();
+    const double fillState = lessonTotal != 0 ? static_cast<double>(GetEntryCount()) / lessonTotal : 0.0;
+    std::ostringstream text;
+    tessra::UseClassicLocale(text);
+    text.fill('0');
+    text << "FillState:\t" << std::setprecision(3) << std::setw(2) << fillState * 100.0 << "%\n";
+    text << StatisticsEntriesLine(GetEntryCount()) << StatisticsAgeLine("Newest:", GetNewestAge())
+         << StatisticsAgeLine("Oldest:", GetOldestAge());
+    tessra::ShowMessage(text.str(), GetTitle());
+}
+
+void CLevelStack::ResetTestCounters()
+{
+    if (m_entries.empty()) return;
+    for (CStackEntry* entry : m_entries) entry->ResetCounters();
+    EntriesChanged();
+}
+
+void CLevelStack::SetToOldestDate()
+{
+    const CStackFile* file = GetFile();
+    if (m_entries.empty() || file == nullptr) return;
+    const auto* refreshDate =
+        dynamic_cast<const CColorModeRefreshDate*>(file->GetColorModes().GetColorMode(CColorModeRefreshDate::kId));
+    if (refreshDate == nullptr) return;
+    const int age = refreshDate->GetOldestAge();
+    for (CStackEntry* entry : m_entries) entry->SetAgeDays(age);
+    EntriesChanged();
+}
+
+void CLevelStack::SetToTodaysDate()
+{
+    if (m_entries.empty()) return;
+    for (CStackEntry* entry : m_entries) entry->Refresh();
+    EntriesChanged();
+}
+
+// ---- exchange lines ----
+
+CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format)
+{
+    ImportResult result;
+    if (!CheckImportFormat(format)) return result;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (IsBlankExchangeLine(line)) continue;
+        if (!IsImportLine(line, format)) {
+            ++result.skipped;
+            continue;
+        }
+        auto entry = std::make_unique<CStackEntry>(this, 0);
+        std::istringstream lineStream(line);
+        if (!entry->ImportLine(lineStream, format)) {
+            ++result.skipped;
+            continue;
+        }
+        AddEntry(entry.release(), 1);
+        ++result.added;
+    }
+    if (result.added > 0) {
+        SortByColorMode();
+        EntriesChanged();
+    }
+    return result;
+}
+
+void CLevelStack::WriteEntries(std::ostream& out, int format) const
+{
+    if (!CheckExportFormat(format)) return;
+    for (const CStackEntry* entry : m_entries) {
+        std::ostringstream line;
+        entry->ExportLine(line, format);
+        // Exactly one CR LF ends the line, whatever line end the format writes.
+        std::string text = line.str();
+        if (text.ends_with('\n')) text.pop_back();
+        if (text.ends_with('\r')) text.pop_back();
+        text += "\r\n";
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+}
+
+void CLevelStack::ImportFromFile()
+{
+    tessra::FileRequest request;
+    request.save = false;
+    request.title = "Import - select the file and the format";
+    request.fileName = "*.*";
+    request.filter = LanguagePort().BuildImportFilter();
+    const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
+    if (!answer) return;
+
+    std::string bytes;
+    std::string error;
+    ImportResult result;
+    bool read = false;
+    {
+        CWaitCursor wait;
+        read = ReadExchangeFile(answer->path, bytes, error);
+        if (read) {
+            std::istringstream in(bytes);
+            result = ReadEntries(in, answer->filterIndex);
+        }
+    }
+    if (!read) {
+        tessra::ShowMessage("Can't import the file " + PathText(answer->path) + ":\n" + error + ".", "Error",
+                            tessra::PromptIcon::Error);
+        return;
+    }
+    if (result.skipped == 0) return;
+    if (result.added == 0) {
+        tessra::ShowMessage("The file holds no entries in the chosen format. Nothing was imported.", "Import",
+                            tessra::PromptIcon::Error);
+        return;
+    }
+    tessra::ShowMessage(std::to_string(result.added) + (result.added == 1 ? " entry was" : " entries were") +
+                            " imported; " + std::to_string(result.skipped) +
+                            (result.skipped == 1 ? " line was" : " lines were") +
+                            " not in the chosen format and skipped.",
+                        "Import", tessra::PromptIcon::Warning);
+}
+
+void CLevelStack::ExportToFile()
+{
+    tessra::FileRequest request;
+    request.save = true;
+    request.title = "Export - select the format";
+    request.fileName = "List.txt";
+    request.filter = LanguagePort().BuildExportFilter();
+    const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
+    // An unknown format writes nothing, so the file is not touched.
+    if (!answer || !CheckExportFormat(answer->filterIndex)) return;
+
+    std::string error;
+    bool written = false;
+    {
+        CWaitCursor wait;
+        std::ostringstream out;
+        WriteEntries(out, answer->filterIndex);
+        written = tessra::ReplaceFileBytes(answer->path, out.str(), error);
+    }
+    if (!written) {
+        tessra::ShowMessage("Can't export to the file " + PathText(answer->path) + ":\n" + error + ".", "Error",
+                            tessra::PromptIcon::Error);
+        return;
+    }
+    if (m_lesson != nullptr) m_lesson->Update(true);
+}
+
+// ---- clipboard ----
+
+bool CLevelStack::CopyEntriesToClipboard()
+{
+    CWaitCursor wait;
+    std::ostringstream text;
+    WriteEntries(text, kStackExchangeExport);
+    return ClipboardPort().SetStackText(text.str());
+}
+
+void CLevelStack::CopyToClipboard()
+{
+    if (!CopyEntriesToClipboard()) tessra::ShowMessage("Copy failed!", "Error");
+}
+
+void CLevelStack::CutToClipboard()
+{
+    if (!CopyEntriesToClipboard()) {
+        tessra::ShowMessage("Copy failed!", "Error");
+        return;
+    }
+    DeleteAllEntries();
+    EntriesChanged();
+}
+
+void CLevelStack::PasteCommand()
+{
+    if (m_editorOpen) StudyHost().PasteIntoEditor(*this);
+    else PasteFromClipboard();
+}
+
+void CLevelStack::PasteFromClipboard()
+{
+    const std::optional<std::string> text = ClipboardPort().GetStackText();
+    if (!text) return;
+    // Every line is checked before any entry is made, so that text of another kind is refused
+    // whole instead of being pasted in part.
+    if (text->size() > kMaxExchangeTextBytes || CountForeignLines(*text, kStackExchangeImport) > 0) {
+        tessra::ShowMessage("The clipboard does not hold entries of a stack. Nothing was pasted.", "Error",
+                            tessra::PromptIcon::Error);
+        return;
+    }
+    CWaitCursor wait;
+    std::istringstream in(*text);
+    ReadEntries(in, kStackExchangeImport);
+}
+
+// ---- printing, shuffling, dictionary ----
+
+void CLevelStack::PrintAsList()
+{
+    const CStackFile* file = GetFile();
+    if (file == nullptr) return;
+    CStackFile::PrintEntries(m_entries, kPrintAsList, file->GetAttrLogFontPtr(0), file->GetAttrLogFontPtr(1),
+                             file->GetAttrLogFontPtr(2), "Complete stack listing", GetLongTitle());
+}
+
+void CLevelStack::PrintAsFlashcards()
+{
+    const CStackFile* file = GetFile();
+    if (file == nullptr) return;
+    CStackFile::PrintEntries(m_entries, kPrintAsFlashcards, file->GetAttrLogFontPtr(0), file->GetAttrLogFontPtr(1),
+                             file->GetAttrLogFontPtr(2), "", "");
+}
+
+void CLevelStack::Shuffle()
+{
+    if (m_entries.size() < 2) return;
+    {
+        CWaitCursor wait;
+        std::shuffle(m_entries.begin(), m_entries.end(), tessra::RandomBits{});
+        m_findCursor = kCursorAtEnd;
+        // The sort keeps the order of equal values, so only they come out shuffled.
+        SortByColorMode();
+    }
+    SetModified(true);
+}
+
+void CLevelStack::InsertFromDictionary()
+{
+    LanguagePort().ShowListCreator("");
+}

@@ -1,0 +1,149 @@
+#include "model/wx/wx_clipboard.h"
+
+#include "base/code_page.h"
+#include "base/windows_text.h"
+
+#include <gtk/gtk.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+const char CWxClipboard::kStackFormatName[] = "application/x-tessra-stack";
+
+// What is known of the clipboard; shared with the GTK callbacks, which may outlive the object.
+struct CWxClipboard::State {
+    bool stackTextAvailable = false;
+};
+
+namespace {
+
+wxDataFormat StackFormat()
+{
+    return wxDataFormat(wxString::FromAscii(CWxClipboard::kStackFormatName));
+}
+
+GtkClipboard* SystemClipboard()
+{
+    return gtk_clipboard_get(gdk_atom_intern("CLIPBOARD", FALSE));
+}
+
+// The answer to a request for the clipboard's formats. The request holds its own reference to
+// the state, so that it can be answered after the clipboard object is gone.
+void OnTargets(GtkClipboard*, GdkAtom* atoms, gint count, gpointer data)
+{
+    auto* state = static_cast<std::weak_ptr<CWxClipboard::State>*>(data);
+    if (const std::shared_ptr<CWxClipboard::State> alive = state->lock()) {
+        const GdkAtom stackAtom = gdk_atom_intern(CWxClipboard::kStackFormatName, FALSE);
+        bool found = false;
+        for (gint i = 0; atoms != nullptr && i < count; ++i) found = found || atoms[i] == stackAtom;
+        alive->stackTextAvailable = found;
+    }
+    delete state;
+}
+
+void RequestTargets(const std::shared_ptr<CWxClipboard::State>& state)
+{
+    gtk_clipboard_request_targets(SystemClipboard(), &OnTargets, new std::weak_ptr<CWxClipboard::State>(state));
+}
+
+void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer data)
+{
+    auto* state = static_cast<std::weak_ptr<CWxClipboard::State>*>(data);
+    if (const std::shared_ptr<CWxClipboard::State> alive = state->lock()) RequestTargets(alive);
+}
+
+void DeleteWeakState(gpointer data, GClosure*)
+{
+    delete static_cast<std::weak_ptr<CWxClipboard::State>*>(data);
+}
+
+// Opens the clipboard for the life of the object, and closes it only when it opened.
+class OpenClipboard {
+public:
+    explicit OpenClipboard(wxClipboard* board) : m_board(board), m_open(board->Open()) {}
+    ~OpenClipboard()
+    {
+        if (m_open) m_board->Close();
+    }
+    OpenClipboard(const OpenClipboard&) = delete;
+    OpenClipboard& operator=(const OpenClipboard&) = delete;
+    explicit operator bool() const { return m_open; }
+
+private:
+    wxClipboard* m_board;
+    bool m_open;
+};
+
+}  // namespace
+
+CWxClipboard::CWxClipboard(wxClipboard* clipboard) : m_clipboard(clipboard), m_state(std::make_shared<State>())
+{
+    if (m_clipboard == nullptr) {
+        // Only the program's own clipboard is the system's, whose changes GTK reports.
+        m_ownerChangeHandler = g_signal_connect_data(SystemClipboard(), "owner-change", reinterpret_cast<GCallback>(&OnOwnerChange),
+                                                     new std::weak_ptr<State>(m_state), &DeleteWeakState, GConnectFlags{});
+        RequestTargets(m_state);
+    }
+}
+
+CWxClipboard::~CWxClipboard()
+{
+    if (m_ownerChangeHandler != 0) g_signal_handler_disconnect(SystemClipboard(), m_ownerChangeHandler);
+}
+
+wxClipboard* CWxClipboard::Board() const
+{
+    return m_clipboard != nullptr ? m_clipboard : wxTheClipboard;
+}
+
+bool CWxClipboard::SetStackText(const std::string& text)
+{
+    wxClipboard* board = Board();
+    const OpenClipboard open(board);
+    if (!open) return false;
+    auto* stack = new wxCustomDataObject(StackFormat());
+    stack->SetData(text.size(), text.data());
+    auto* both = new wxDataObjectComposite;
+    both->Add(stack, true);
+    const std::string plain = tessra::CodePageToUtf8(tessra::kCodePageShiftJis, tessra::FromWindowsLineEnds(text));
+    both->Add(new wxTextDataObject(wxString::FromUTF8(plain.data(), plain.size())));
+    if (!board->SetData(both)) return false;
+    m_state->stackTextAvailable = true;
+    return true;
+}
+
+std::optional<std::string> CWxClipboard::GetStackText()
+{
+    wxClipboard* board = Board();
+    const OpenClipboard open(board);
+    if (!open) return std::nullopt;
+    const wxDataFormat format = StackFormat();
+    const bool supported = board->IsSupported(format);
+    if (m_clipboard == nullptr) m_state->stackTextAvailable = supported;
+    if (!supported) return std::nullopt;
+    wxCustomDataObject data(format);
+    if (!board->GetData(data)) return std::nullopt;
+    return std::string(static_cast<const char*>(data.GetData()), data.GetSize());
+}
+
+bool CWxClipboard::IsStackTextAvailable()
+{
+    return m_state->stackTextAvailable;
+}
+
+std::optional<std::string> CWxClipboard::GetPlainText()
+{
+    wxClipboard* board = Board();
+    const OpenClipboard open(board);
+    if (!open || !board->IsSupported(wxDF_UNICODETEXT)) return std::nullopt;
+    wxTextDataObject data;
+    if (!board->GetData(data)) return std::nullopt;
+    const wxString unicode = data.GetText();
+    const wxScopedCharBuffer utf8 = unicode.utf8_str();
+    const std::string text(utf8.data(), utf8.length());
+    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, tessra::ToWindowsLineEnds(tessra::FromWindowsLineEnds(text)));
+}
+
+void CWxClipboard::Refresh()
+{
+    if (m_clipboard == nullptr) RequestTargets(m_state);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The system clipboard as the card model's clipboard. Stack exchange text travels under a private
+// format that holds the code-page bytes as they are, with the same text as plain (Unicode) text
+// beside it for other programs. Whether the clipboard holds stack text is remembered and learnt
+// anew when the clipboard changes owner, so that menus and update handlers never wait for it.
+
+#include "model/clipboard_port.h"
+
+#include <memory>
+
+class wxClipboard;
+
+class CWxClipboard final : public IClipboard {
+public:
+    // The name of the private format of stack exchange text.
+    static const char kStackFormatName[];
+
+    // clipboard: the wx clipboard to use; null for the program's clipboard (wxTheClipboard).
+    explicit CWxClipboard(wxClipboard* clipboard = nullptr);
+    ~CWxClipboard() override;
+    CWxClipboard(const CWxClipboard&) = delete;
+    CWxClipboard& operator=(const CWxClipboard&) = delete;
+
+    bool SetStackText(const std::string& text) override;
+    std::optional<std::string> GetStackText() override;
+    bool IsStackTextAvailable() override;
+    std::optional<std::string> GetPlainText() override;
+
+    // Asks the clipboard once more, in the background, whether it holds stack text (for instance
+    // when the program becomes active again).
+    void Refresh();
+
+    struct State;
+
+private:
+    wxClipboard* Board() const;
+
+    wxClipboard* m_clipboard;
+    std::shared_ptr<State> m_state;
+    unsigned long m_ownerChangeHandler = 0;
+};

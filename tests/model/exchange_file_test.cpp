@@ -1,0 +1,217 @@
+// Export to and import from files, in every format of the language services.
+
+#include "model/file_bytes.h"
+#include "tests/model/command_fixture.h"
+#include "tests/support/temp_folder.h"
+
+#include <fstream>
+
+namespace tessra::test {
+namespace {
+
+const std::string kNihongo = "\x93\xFA\x96\x7B\x8C\xEA";                 // 日本語
+const std::string kNihongoReading = "\x82\xC9\x82\xD9\x82\xF1\x82\xB2";  // にほんご
+const std::string kNihongoEuc = "\xC6\xFC\xCB\xDC\xB8\xEC";
+const std::string kNihongoReadingEuc = "\xA4\xCB\xA4\xDB\xA4\xF3\xA4\xB4";
+const std::string kZeSo = "\x83\x5B\x83\x5C";  // ゼソ: trail bytes "[" and "\"
+
+std::string ReadFile(const std::string& path)
+{
+    std::string bytes;
+    std::string error;
+    EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
+    return bytes;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ExchangeFileTest : public CommandTest {
+protected:
+    ExchangeFileTest()
+    {
+        InstallLanguagePort(std::make_shared<EucLanguagePort>());
+        m_doc.AddLesson("Words");
+    }
+
+    void Import(CLevelStack* stack, const std::string& bytes, int format)
+    {
+        const std::string path = m_folder.File("import.txt");
+        WriteFile(path, bytes);
+        m_prompter->QueueFile(Chosen(path, format));
+        stack->ImportCommand();
+    }
+
+    Document m_doc;
+    TempFolder m_folder;
+};
+
+TEST_F(ExchangeFileTest, SelectionExportWritesTheStacksOneAfterTheOther)
+{
+    AddWord(m_doc.Stack(0, 1), "taberu");
+    AddWord(m_doc.Stack(0, 1), "nomu");
+    AddWord(m_doc.Stack(0, 4), "miru");
+    m_doc.Stack(0, 4)->GetCell().Select();
+    m_doc.Stack(0, 1)->GetCell().Select();
+    const std::string path = m_folder.File("export.txt");
+    m_prompter->QueueFile(Chosen(path, 1));
+
+    m_doc.file.ExportSelection();
+
+    ASSERT_EQ(m_prompter->fileRequests.size(), 1u);
+    EXPECT_TRUE(m_prompter->fileRequests[0].save);
+    EXPECT_EQ(m_prompter->fileRequests[0].title, "Export - select the format");
+    EXPECT_EQ(m_prompter->fileRequests[0].fileName, "export.txt");
+    EXPECT_EQ(m_prompter->fileRequests[0].filter, "sjis|*.*|jfc|*.jfc|euc|*.jfc|edict|*.*|");
+    EXPECT_EQ(ReadFile(path), "miru\tmiru-r\tmiru-m\tmiru-c\r\n"
+                              "taberu\ttaberu-r\ttaberu-m\ttaberu-c\r\n"
+                              "nomu\tnomu-r\tnomu-m\tnomu-c\r\n");
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+TEST_F(ExchangeFileTest, EveryExportFormatImportsBackToTheSameEntries)
+{
+    CLevelStack* source = m_doc.Stack(0, 2);
+    CStackEntry* word = AddWord(source, kNihongo);
+    word->SetAttr2(kNihongoReading + kZeSo);
+    word->SetAttr3("Japanese\r\nlanguage");
+    word->SetAttr4("");
+    AddWord(source, "plain");
+    const struct {
+        int exportFormat;
+        int importFormat;
+        bool euc;
+        bool withComment;
+    } cases[] = {{1, 1, false, true}, {2, 2, true, true}, {3, 2, true, true}, {4, 3, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exportFormat);
+        const std::string path = m_folder.File("list" + std::to_string(c.exportFormat) + ".txt");
+        m_prompter->QueueFile(Chosen(path, c.exportFormat));
+        source->ExportCommand();
+        EXPECT_EQ(m_prompter->fileRequests.back().fileName, "List.txt");
+        const std::string bytes = ReadFile(path);
+        // One CR LF ends every line, and nothing else.
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2);
+        EXPECT_EQ(bytes.find("\r\r"), std::string::npos);
+        EXPECT_TRUE(bytes.ends_with("\r\n"));
+        EXPECT_EQ(bytes.find(kNihongoEuc) != std::string::npos, c.euc);
+        EXPECT_NE(bytes.find("Japanese^^language"), std::string::npos);
+
+        Document target;
+        target.AddLesson("In");
+        m_prompter->QueueFile(Chosen(path, c.importFormat));
+        target.Stack(0, 1)->ImportCommand();
+        ASSERT_EQ(target.Stack(0, 1)->GetEntryCount(), 2);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const CStackEntry& in = *target.Stack(0, 1)->GetEntries()[i];
+            const CStackEntry& out = *source->GetEntries()[i];
+            EXPECT_EQ(in.GetAttr1(), out.GetAttr1());
+            EXPECT_EQ(in.GetAttr2(), out.GetAttr2());
+            EXPECT_EQ(in.GetAttr3(), out.GetAttr3());
+            EXPECT_EQ(in.GetAttr4(), c.withComment ? out.GetAttr4() : "");
+        }
+        EXPECT_TRUE(target.host.modified);
+    }
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+TEST_F(ExchangeFileTest, EucAndShiftJisFilesOfTheSameWordsImportAlike)
+{
+    Import(m_doc.Stack(0, 1), kNihongo + "\t" + kNihongoReading + "\tJapanese\t\r\n", 1);
+    Import(m_doc.Stack(0, 2), kNihongoEuc + "\t" + kNihongoReadingEuc + "\tJapanese\t\r\n", 2);
+    Import(m_doc.Stack(0, 3), kNihongoEuc + " [" + kNihongoReadingEuc + "] /Japanese/\r\n", 3);
+    const std::vector<std::string> expected = {kNihongo + "|" + kNihongoReading + "|Japanese||0|0|0"};
+    EXPECT_EQ(Describe(m_doc.Stack(0, 1)), expected);
+    EXPECT_EQ(Describe(m_doc.Stack(0, 2)), expected);
+    EXPECT_EQ(Describe(m_doc.Stack(0, 3)), expected);
+}
+
+TEST_F(ExchangeFileTest, BrokenLinesAreSkippedAndCounted)
+{
+    const struct {
+        int format;
+        std::string file;
+        std::vector<std::string> words;
+        std::string message;
+    } cases[] = {
+        {3, "one [ichi] /one/\r\n\r\nno meanings here\r\ntwo [ni] /two/\r\n", {"one", "two"},
+         "2 entries were imported; 1 line was not in the chosen format and skipped."},
+        {1, std::string("a\tb\r\n\0\0\0\r\nc\r\nd\0\r\n", 17), {"a", "c"},
+         "2 entries were imported; 2 lines were not in the chosen format and skipped."},
+        {3, "no meanings\r\nnone either\r\n", {}, "The file holds no entries in the chosen format. Nothing was imported."},
+        {1, "", {}, ""},
+        {2, " \t \r\n\r\n\n", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Document doc;
+        doc.AddLesson("L");
+        m_prompter->messages.clear();
+        Import(doc.Stack(0, 1), c.file, c.format);
+        EXPECT_EQ(Words(doc.Stack(0, 1)), c.words);
+        EXPECT_EQ(doc.host.modified, !c.words.empty());
+        if (c.message.empty()) {
+            EXPECT_TRUE(m_prompter->messages.empty());
+        } else {
+            ASSERT_EQ(m_prompter->messages.size(), 1u);
+            EXPECT_EQ(m_prompter->messages[0].text, c.message);
+            EXPECT_EQ(m_prompter->messages[0].caption, "Import");
+        }
+    }
+}
+
+TEST_F(ExchangeFileTest, LineEndsOfImportedFiles)
+{
+    // One CR at a line end belongs to the line end; a bare LF ends a line too.
+    Import(m_doc.Stack(0, 1), "a\tb\tc\t\r\nd\te\tf\tg\r\r\nh\ti\tj\tk\nl\tm\tn\to", 1);
+    EXPECT_EQ(Describe(m_doc.Stack(0, 1)),
+              (std::vector<std::string>{"a|b|c||0|0|0", "d|e|f|g\r|0|0|0", "h|i|j|k|0|0|0", "l|m|n|o|0|0|0"}));
+}
+
+TEST_F(ExchangeFileTest, FilesThatCannotBeUsedAreReported)
+{
+    CLevelStack* stack = m_doc.Stack(0, 1);
+    AddWord(stack, "kept");
+    m_doc.host.modified = false;
+
+    stack->ImportCommand();  // cancelled
+    ASSERT_EQ(m_prompter->fileRequests.size(), 1u);
+    EXPECT_FALSE(m_prompter->fileRequests[0].save);
+    EXPECT_EQ(m_prompter->fileRequests[0].title, "Import - select the file and the format");
+    EXPECT_EQ(m_prompter->fileRequests[0].fileName, "*.*");
+    EXPECT_EQ(m_prompter->fileRequests[0].filter, "sjis|*.*|euc|*.*|edict|*.*|");
+    EXPECT_TRUE(m_prompter->messages.empty());
+
+    const std::string existing = m_folder.File("existing.txt");
+    WriteFile(existing, "keep me");
+    const struct {
+        bool import;
+        std::string path;
+        int format;
+        std::string start;
+    } cases[] = {
+        {true, m_folder.Path().string(), 1, "Can't import the file "},
+        {true, m_folder.File("missing.txt"), 1, "Can't import the file "},
+        {true, "/dev/zero", 1, "Can't import the file "},
+        {false, m_folder.File("no/such/folder.txt"), 1, "Can't export to the file "},
+        {false, existing, 6, "Export type not yet implemented"},
+        {true, existing, 5, "Not implemented"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_prompter->messages.clear();
+        m_prompter->QueueFile(Chosen(c.path, c.format));
+        if (c.import) stack->ImportCommand();
+        else stack->ExportCommand();
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_TRUE(m_prompter->messages[0].text.starts_with(c.start)) << m_prompter->messages[0].text;
+    }
+    EXPECT_EQ(Words(stack), std::vector<std::string>{"kept"});
+    EXPECT_FALSE(m_doc.host.modified);
+    EXPECT_EQ(ReadFile(existing), "keep me");
+}
+
+}  // namespace
+}  // namespace tessra::test

@@ -1,0 +1,160 @@
+// The system clipboard behind the card model's clipboard: stack text between two documents, the
+// plain text beside it, another program's text, and a clipboard that cannot be opened.
+
+#include "model/board_selection.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
+#include "model/stack_file.h"
+#include "model/wx/wx_clipboard.h"
+#include "tests/support/fake_document_host.h"
+#include "tests/support/fake_prompter.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/utils.h>
+
+namespace {
+
+using tessra::test::FakeDocumentHost;
+using tessra::test::ScopedFakePrompter;
+
+const std::string kNihongo = "\x93\xFA\x96\x7B\x8C\xEA";  // 日本語
+
+struct Document {
+    Document()
+    {
+        file.SetDocument(&host);
+        auto lesson = std::make_unique<CLessonRow>();
+        lesson->SetName("Lesson", false);
+        lesson->CompleteStacks();
+        file.AddLesson(std::move(lesson));
+    }
+    CLevelStack* Stack(int level) const { return file.GetLessons().front()->FindStack(level); }
+
+    FakeDocumentHost host;
+    CStackFile file;
+};
+
+void Add(CLevelStack* stack, const std::string& word)
+{
+    auto* entry = new CStackEntry();
+    entry->SetAttr1(word);
+    entry->SetAttr2(word + " reading");
+    entry->SetAttr3("line 1\r\nline 2");
+    entry->SetFailures(2);
+    stack->AddEntry(entry, 1);
+}
+
+// Lets GTK deliver what is pending until the test holds or about two seconds went by.
+template <typename Test>
+bool PumpUntil(Test test)
+{
+    for (int i = 0; i < 200 && !test(); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    return test();
+}
+
+class ClipboardRoundTripTest : public testing::Test {
+protected:
+    ClipboardRoundTripTest()
+    {
+        CBoardSelection::Instance().Reset();
+        InstallClipboard(m_clipboard);
+    }
+    ~ClipboardRoundTripTest() override
+    {
+        InstallClipboard(nullptr);
+        CBoardSelection::Instance().Reset();
+        wxClipboardLocker lock;
+        wxTheClipboard->Clear();
+    }
+
+    ScopedFakePrompter m_prompter;
+    std::shared_ptr<CWxClipboard> m_clipboard = std::make_shared<CWxClipboard>();
+};
+
+TEST_F(ClipboardRoundTripTest, CutAndPasteBetweenTwoDocuments)
+{
+    Document a;
+    Document b;
+    Add(a.Stack(2), kNihongo);
+    Add(a.Stack(2), "second");
+    Add(a.Stack(3), "stays");
+    a.Stack(2)->GetCell().Select();
+
+    a.file.CutSelection();
+    EXPECT_TRUE(m_prompter->messages.empty());
+    EXPECT_EQ(a.Stack(2)->GetEntryCount(), 0);
+    EXPECT_EQ(a.Stack(3)->GetEntryCount(), 1);
+    EXPECT_TRUE(ClipboardPort().IsStackTextAvailable());
+
+    // Other programs find the same lines as plain text.
+    const std::optional<std::string> plain = ClipboardPort().GetPlainText();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->substr(0, kNihongo.size() + 1), kNihongo + "\t");
+    {
+        wxClipboardLocker lock;
+        wxTextDataObject text;
+        ASSERT_TRUE(wxTheClipboard->GetData(text));
+        EXPECT_TRUE(text.GetText().StartsWith(wxS("\u65E5\u672C\u8A9E\t")));
+    }
+
+    b.Stack(1)->PasteCommand();
+    EXPECT_TRUE(m_prompter->messages.empty());
+    ASSERT_EQ(b.Stack(1)->GetEntryCount(), 2);
+    EXPECT_EQ(b.Stack(1)->GetEntries()[0]->GetAttr1(), kNihongo);
+    EXPECT_EQ(b.Stack(1)->GetEntries()[0]->GetAttr3(), "line 1\r\nline 2");
+    EXPECT_EQ(b.Stack(1)->GetEntries()[0]->GetFailures(), 2);
+    EXPECT_EQ(b.Stack(1)->GetEntries()[1]->GetAttr1(), "second");
+    EXPECT_TRUE(b.host.modified);
+}
+
+TEST_F(ClipboardRoundTripTest, TextOfAnotherProgramIsNoStackText)
+{
+    Document a;
+    Add(a.Stack(1), "word");
+    a.Stack(1)->CopyToClipboard();
+    EXPECT_TRUE(PumpUntil([this] { return m_clipboard->IsStackTextAvailable(); }));
+    {
+        wxClipboardLocker lock;
+        wxTheClipboard->SetData(new wxTextDataObject(wxS("word\tword reading\tx\t\t0\t0\t0")));
+    }
+    // The change of owner is learnt without asking the clipboard on every question.
+    EXPECT_TRUE(PumpUntil([this] { return !m_clipboard->IsStackTextAvailable(); }));
+    EXPECT_FALSE(m_clipboard->GetStackText().has_value());
+    a.Stack(2)->PasteCommand();
+    EXPECT_EQ(a.Stack(2)->GetEntryCount(), 0);
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// A clipboard that another program holds open.
+class BusyClipboard : public wxClipboard {
+public:
+    bool Open() override { return false; }
+};
+
+TEST_F(ClipboardRoundTripTest, ClipboardThatCannotBeOpenedFailsTheCutVisibly)
+{
+    BusyClipboard busy;
+    InstallClipboard(std::make_shared<CWxClipboard>(&busy));
+    Document a;
+    Add(a.Stack(4), "word");
+    a.Stack(4)->GetCell().Select();
+
+    a.file.CutSelection();
+    a.Stack(4)->CutToClipboard();
+    EXPECT_EQ(a.Stack(4)->GetEntryCount(), 1);
+    EXPECT_FALSE(a.host.modified);
+    ASSERT_EQ(m_prompter->messages.size(), 2u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Copy failed!");
+    EXPECT_EQ(m_prompter->messages[1].text, "Copy failed!");
+    EXPECT_FALSE(ClipboardPort().IsStackTextAvailable());
+    EXPECT_FALSE(ClipboardPort().GetStackText().has_value());
+}
+
+}  // namespace

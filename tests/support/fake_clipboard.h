@@ -1,0 +1,43 @@
+#pragma once
+// A clipboard for tests: holds the stack text in memory, and can be told to refuse it.
+
+#include "model/clipboard_port.h"
+
+#include <memory>
+
+namespace tessra::test {
+
+class FakeClipboard final : public IClipboard {
+public:
+    bool SetStackText(const std::string& text) override
+    {
+        ++setCalls;
+        if (failSet) return false;
+        stackText = text;
+        return true;
+    }
+    std::optional<std::string> GetStackText() override { return stackText; }
+    bool IsStackTextAvailable() override { return stackText.has_value(); }
+    std::optional<std::string> GetPlainText() override { return plainText; }
+
+    bool failSet = false;
+    int setCalls = 0;
+    std::optional<std::string> stackText;
+    std::optional<std::string> plainText;
+};
+
+// Installs a fake clipboard for the life of the object.
+class ScopedFakeClipboard {
+public:
+    ScopedFakeClipboard() : m_clipboard(std::make_shared<FakeClipboard>()) { InstallClipboard(m_clipboard); }
+    ~ScopedFakeClipboard() { InstallClipboard(nullptr); }
+    ScopedFakeClipboard(const ScopedFakeClipboard&) = delete;
+    ScopedFakeClipboard& operator=(const ScopedFakeClipboard&) = delete;
+
+    FakeClipboard* operator->() const { return m_clipboard.get(); }
+
+private:
+    std::shared_ptr<FakeClipboard> m_clipboard;
+};
+
+}  // namespace tessra::test
