@@ -1,22 +1,382 @@
 #include "app/tessra_app.h"
 
+#include "app/about_dlg.h"
+#include "app/help_book.h"
 #include "app/main_frame.h"
+#include "app/recent_file_history.h"
+#include "app/tessra_doc.h"
+#include "app/tessra_doc_manager.h"
+#include "app/wx_prompter.h"
+#include "base/profile.h"
+#include "base/prompter.h"
+#include "base/wx/file_config_profile.h"
+#include "controls/command_ids.h"
+#include "controls/menu_style.h"
+#include "controls/wx/native_menu_bar.h"
+#include "controls/wx/wx_menu_platform.h"
+#include "dictionary/tool_window_manager.h"
+#include "japanese/romaji_table.h"
+#include "japanese/wx/dict_lookup_popup.h"
+#include "japanese/wx/ime_access.h"
+#include "japanese/wx/japanese_support.h"
+#include "model/clipboard_port.h"
+#include "model/first_document_search.h"
+#include "model/general_font.h"
+#include "model/print_host.h"
+#include "model/stack_entry.h"
+#include "model/wait_cursor.h"
+#include "model/wx/wx_clipboard.h"
+#include "model/wx/wx_print_host.h"
+#include "resources/program_resources.h"
 
-#include <wx/docview.h>
+#include <wx/aui/auibar.h>
+#include <wx/cmdline.h>
+#include <wx/menu.h>
+#include <wx/config.h>
+#include <wx/printdlg.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+namespace {
+
+namespace cmd = tessra::cmd;
+
+int PlatformId(UINT command)
+{
+    return static_cast<int>(tessra::ToPlatformCommandId(command));
+}
+
+// The commands that the application answers.
+constexpr UINT kAppCommands[] = {
+    cmd::kFileNew,          cmd::kFileOpen,        cmd::kFilePrintSetup,  cmd::kAppAbout,          cmd::kDictionaryFiles,
+    cmd::kSelectKanji,      cmd::kDictionary,      cmd::kTextpad,         cmd::kPasteToDictionary, cmd::kPasteToKanjiInfo,
+    cmd::kPasteToKanjiSelection, cmd::kDefaultFont, cmd::kOfficeXpMenus, cmd::kTessraTopics,      cmd::kJpnToolsTopics,
+    cmd::kTutorials,        cmd::kOnlineWordlistArchive, cmd::kCheckForUpdate,
+};
+
+constexpr const char* kConfigurationHint =
+    "Welcome to Tessra Setup!\n\nTessra must be configured to use the desired translation\ndictionaries, kanji "
+    "dictionaries and fonts.\n\nNote: An internet connection might be needed. You\ncan do this setup later by "
+    "selecting JpnTools|Setup...\nfrom the menu.\n\nDo you want to configure the Japanese features now?\n";
+constexpr const char* kGettingStartedHint =
+    "To start working with the open demo file, use\nits <Tessra!> button on the left side, or click\nwith the right "
+    "mouse button on a stack to open\nthe context menu.\n\nMore information is available in the online help.\nDo you "
+    "want to open the tutorial help pages now?";
+
+bool IsRecentFileCommand(UINT command)
+{
+    return command >= CRecentFileHistory::kFirstCommand && command < CRecentFileHistory::kFirstCommand + CRecentFileHistory::kMaxFiles;
+}
+
+}  // namespace
+
+CTessraApp::CTessraApp()
+{
+    SetAppName(wxS("Tessra"));
+    Bind(wxEVT_IDLE, &CTessraApp::OnIdle, this);
+    BindCommands();
+}
+
+CTessraApp::~CTessraApp() = default;
+
+void CTessraApp::BindCommands()
+{
+    for (const UINT command : kAppCommands) Bind(wxEVT_MENU, &CTessraApp::OnCommand, this, PlatformId(command));
+    const int firstRecent = PlatformId(CRecentFileHistory::kFirstCommand);
+    const int lastRecent = firstRecent + CRecentFileHistory::kMaxFiles - 1;
+    Bind(wxEVT_MENU, &CTessraApp::OnCommand, this, firstRecent, lastRecent);
+    // Every update request that nobody before the application answered ends here.
+    Bind(wxEVT_UPDATE_UI, &CTessraApp::OnUpdateCommand, this);
+}
+
+// ---- start-up and exit ----
+
+void CTessraApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.AddParam(wxS("document"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+bool CTessraApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (parser.GetParamCount() > 0) m_commandLine.file = parser.GetParam(0).utf8_string();
+    return wxApp::OnCmdLineParsed(parser);
+}
 
 bool CTessraApp::OnInit()
 {
     if (!wxApp::OnInit()) return false;
-    SetAppName(wxS("Tessra"));
-    auto* manager = new wxDocManager;
-    auto* frame = new CMainFrame(manager, wxS("Tessra!"));
-    frame->Show();
-    SetTopWindow(frame);
-    return true;
+    return InitInstance(m_commandLine);
 }
 
 int CTessraApp::OnExit()
 {
-    delete wxDocManager::GetDocumentManager();
+    ExitInstance();
     return wxApp::OnExit();
+}
+
+bool CTessraApp::InitInstance(const StartupOptions& options)
+{
+    // The input method.
+    InstallPlatformImeAccess();
+    // The profile; nothing of wxWidgets' own writes a configuration file beside it.
+    wxConfigBase::DontCreateOnDemand();
+    tessra::InstallProfile(options.profile ? options.profile : std::make_shared<tessra::FileConfigProfile>());
+    if (options.installPrompter) {
+        tessra::InstallPrompter(std::make_shared<CWxPrompter>());
+        m_installedPrompter = true;
+    }
+    // The recent files (four).
+    m_docManager = new CTessraDocManager;
+    if (CRecentFileHistory* recent = m_docManager->GetRecentFiles()) recent->LoadFromProfile();
+    // The number of starts.
+    const int runs = tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) + 1;
+    tessra::Profile().WriteProfileInt(kSectionApp, kKeyRuns, runs);
+    // (The start splash would open here.)
+    // The one document type.
+    new CTessraDocTemplate(m_docManager);
+    // The main frame, its menus and toolbars.
+    tessra::RegisterProgramResources();
+    tessra::InstallWxMenuPlatform();
+    tessra::EnableNativeMenuImages();
+    auto* frame = new CMainFrameEx(m_docManager);
+    SetTopWindow(frame);
+    InstallServices(*frame);
+    tessra::LoadMenuStyle();
+    if (!frame->LoadFrame()) {
+        frame->Destroy();
+        return false;
+    }
+    if (CRecentFileHistory* recent = m_docManager->GetRecentFiles()) {
+        recent->SetChangeHandler([frame] { frame->UpdateRecentFileMenus(); });
+    }
+    frame->UpdateRecentFileMenus();
+    frame->DragAcceptFiles(true);
+    frame->Bind(wxEVT_DROP_FILES, &CTessraApp::OnDropFiles, this);
+
+    // The first document: the one on the command line, else the most recent one, else what the
+    // search finds.
+    if (!options.file.empty()) {
+        if (m_docManager->OpenDocumentFile(options.file) == nullptr) {
+            frame->Destroy();
+            return false;
+        }
+    } else {
+        const wxFileHistory* history = m_docManager->GetFileHistory();
+        if (history == nullptr || history->GetCount() == 0 || history->GetHistoryFile(0).empty()) {
+            OpenFirstDocumentIn(options.searchFolder);
+        } else {
+            m_docManager->OpenDocumentFile(history->GetHistoryFile(0).utf8_string());
+        }
+    }
+    // (The tray icon would be made here.)
+    frame->UpdateFrameMenu();
+    frame->UpdateFrameTitle();
+    if (options.show) frame->Show();
+    // (The start splash would start its closing timer here.)
+    m_started = true;
+    return true;
+}
+
+void CTessraApp::InstallServices(CMainFrameEx& frame)
+{
+    CJapaneseSupport::Create();
+    // The tool windows come with the dictionary tools; until then the base manager answers.
+    CToolWindowManager::GetInstance();
+    // The lookup popup installs itself when the dictionary tools make it.
+    CDictLookupPopup::GetInstance();
+
+    InstallGeneralFontSource([] {
+        tessra::LogFont font;
+        GetLanguageSupport()->GetGeneralLogFont(font, 0, 0);
+        return font;
+    });
+    CWaitCursor::Install([] { wxBeginBusyCursor(); }, [] { wxEndBusyCursor(); });
+    InstallClipboard(std::make_shared<CWxClipboard>());
+    InstallPrintHost(std::make_shared<CWxPrintHost>(&frame, [](const tessra::Font& font) {
+        return GetLanguageSupport()->CreateTextDrawer(&font, 0);
+    }));
+}
+
+void CTessraApp::ReleaseServices()
+{
+    CToolWindowManager::Release();
+    CRomajiTable::Release();
+    ResetLanguageSupport();
+    CStackEntry::ReleasePrintFonts();
+    // (The study windows, once they exist, are destroyed here: test, learn, match.)
+
+    InstallPrintHost(nullptr);
+    InstallClipboard(nullptr);
+    CWaitCursor::Install({}, {});
+    InstallGeneralFontSource({});
+    if (m_installedPrompter) {
+        tessra::InstallPrompter(nullptr);
+        m_installedPrompter = false;
+    }
+}
+
+int CTessraApp::ExitInstance()
+{
+    if (m_docManager != nullptr) {
+        if (CRecentFileHistory* recent = m_docManager->GetRecentFiles()) {
+            recent->SetChangeHandler({});
+            recent->SaveToProfile();
+        }
+    }
+    ReleaseServices();
+    delete m_docManager;
+    m_docManager = nullptr;
+    m_help.reset();
+    m_started = false;
+    m_firstIdle = true;
+    return 0;
+}
+
+void CTessraApp::OpenFirstDocumentIn(const std::string& folder)
+{
+    for (const std::string& path : FindFirstDocuments(folder)) m_docManager->OpenDocumentFile(path);
+}
+
+CMainFrame* CTessraApp::GetMainFrame() const
+{
+    return wxDynamicCast(GetTopWindow(), CMainFrame);
+}
+
+CHelpBook& CTessraApp::GetHelpBook()
+{
+    if (!m_help) m_help = std::make_unique<CHelpBook>();
+    return *m_help;
+}
+
+// ---- idle ----
+
+void CTessraApp::OnIdle(wxIdleEvent& event)
+{
+    if (m_started && m_firstIdle) {
+        // Cleared first: the hint boxes run idle passes of their own.
+        m_firstIdle = false;
+        ShowFirstRunHints();
+    }
+    if (m_started) GetLanguageSupport()->UpdateToolWindows();
+    event.Skip();
+}
+
+void CTessraApp::ShowFirstRunHints()
+{
+    if (tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) != 1) return;
+    if (tessra::Prompter().MessageBox({kConfigurationHint, "Configuration hint", tessra::PromptButtons::YesNo,
+                                       tessra::PromptIcon::Question}) == tessra::PromptAnswer::Yes) {
+        GetLanguageSupport()->ShowDictionarySetup();
+    }
+    if (tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) != 1) return;
+    if (tessra::Prompter().MessageBox({kGettingStartedHint, "Getting started hint", tessra::PromptButtons::YesNo,
+                                       tessra::PromptIcon::Information}) == tessra::PromptAnswer::Yes) {
+        RunCommand(cmd::kTutorials);
+    }
+}
+
+// ---- commands ----
+
+bool CTessraApp::CanLookUpText() const
+{
+    return GetLanguageSupport()->GetCharsetSupport()->CanSearchDictionary("DummyText", nullptr);
+}
+
+void CTessraApp::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    // Only menus and toolbar buttons ask for commands; a window's update request for itself (a
+    // frame, a dialog button ...) is the window's own.
+    wxObject* source = event.GetEventObject();
+    const auto* toolbar = wxDynamicCast(source, wxAuiToolBar);
+    if ((wxDynamicCast(source, wxMenu) == nullptr && toolbar == nullptr) || (toolbar != nullptr && toolbar->GetId() == event.GetId())) {
+        event.Skip();
+        return;
+    }
+    const UINT command = tessra::FromPlatformCommandId(static_cast<UINT>(event.GetId()));
+    if (command == cmd::kSelectKanji || command == cmd::kDictionary) {
+        event.Enable(CanLookUpText());
+    } else if (command == cmd::kOfficeXpMenus) {
+        event.Check(tessra::IsMenuStyleChecked());
+    } else if (IsRecentFileCommand(command)) {
+        const wxFileHistory* history = m_docManager != nullptr ? m_docManager->GetFileHistory() : nullptr;
+        event.Enable(history != nullptr && command - CRecentFileHistory::kFirstCommand < history->GetCount());
+    } else {
+        // A command of the application is always available; one that no window, document or the
+        // application handles (a document command while no document is open) is not.
+        event.Enable(std::find(std::begin(kAppCommands), std::end(kAppCommands), command) != std::end(kAppCommands) ||
+                     command == cmd::kAppExit);
+    }
+}
+
+void CTessraApp::OnCommand(wxCommandEvent& event)
+{
+    RunCommand(tessra::FromPlatformCommandId(static_cast<UINT>(event.GetId())));
+}
+
+void CTessraApp::RunCommand(UINT command)
+{
+    if (m_docManager == nullptr) return;
+    if (IsRecentFileCommand(command)) {
+        m_docManager->OpenRecentFile(command - CRecentFileHistory::kFirstCommand);
+        return;
+    }
+    switch (command) {
+    case cmd::kFileNew: m_docManager->NewDocument(); break;
+    case cmd::kFileOpen: m_docManager->OpenWithDialog(); break;
+    case cmd::kFilePrintSetup: OnFilePrintSetup(); break;
+    case cmd::kAppAbout: OnAppAbout(); break;
+    case cmd::kDictionaryFiles: GetLanguageSupport()->ShowDictionarySetup(); break;
+    case cmd::kSelectKanji: GetLanguageSupport()->ShowKanjiSelection(std::string()); break;
+    case cmd::kDictionary: GetLanguageSupport()->ShowListCreator(std::string()); break;
+    case cmd::kTextpad: GetLanguageSupport()->ShowTextpad(); break;
+    case cmd::kPasteToDictionary: GetLanguageSupport()->ActivateListCreator(); break;
+    case cmd::kPasteToKanjiInfo: GetLanguageSupport()->ActivateKanjiInfo(); break;
+    case cmd::kPasteToKanjiSelection: GetLanguageSupport()->ActivateKanjiSelection(); break;
+    case cmd::kDefaultFont: OnDefaultFont(); break;
+    case cmd::kOfficeXpMenus: tessra::ToggleMenuStyle(); break;
+    case cmd::kTessraTopics: GetHelpBook().ShowContents(); break;
+    case cmd::kJpnToolsTopics: GetHelpBook().ShowTopic(CHelpBook::kTopicJpnTools); break;
+    case cmd::kTutorials: GetHelpBook().ShowTopic(CHelpBook::kTopicTutorials); break;
+    case cmd::kOnlineWordlistArchive: OpenUrl(std::string(kProductSite) + kArchivePage); break;
+    case cmd::kCheckForUpdate: OpenUrl(std::string(kProductSite) + kUpdatePage); break;
+    default: break;
+    }
+}
+
+void CTessraApp::OnAppAbout()
+{
+    CAboutDlg dialog(GetMainFrame());
+    dialog.ShowModal();
+}
+
+void CTessraApp::OnFilePrintSetup()
+{
+    wxPageSetupDialogData data(SharedPrintData());
+    wxPageSetupDialog dialog(GetMainFrame(), &data);
+    if (dialog.ShowModal() == wxID_OK) SharedPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
+}
+
+void CTessraApp::OnDefaultFont()
+{
+    if (!GetLanguageSupport()->ChooseGeneralFont()) return;
+    // Every board shows itself in the new font.
+    for (wxDocument* doc : m_docManager->GetDocumentsVector()) doc->UpdateAllViews();
+    // (The tool windows are made again with the new font once they exist.)
+}
+
+void CTessraApp::OpenUrl(const std::string& url)
+{
+    if (m_openUrl) {
+        m_openUrl(url);
+        return;
+    }
+    // A page that cannot be opened is not reported.
+    wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+}
+
+void CTessraApp::OnDropFiles(wxDropFilesEvent& event)
+{
+    for (int i = 0; i < event.GetNumberOfFiles(); ++i) m_docManager->OpenDocumentFile(event.GetFiles()[i].utf8_string());
 }

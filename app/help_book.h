@@ -1,0 +1,39 @@
+#pragma once
+// The program's HTML help book (resources/help): its contents and its topics, shown in the help
+// viewer of wxWidgets. The book is looked up where the install target puts it
+// (share/tessra/help beside the program's prefix) and, for a program run from its build folder,
+// in the source tree.
+
+#include <memory>
+#include <string>
+
+class wxHtmlHelpController;
+
+class CHelpBook {
+public:
+    // The topics that the help commands open.
+    static constexpr const char* kTopicJpnTools = "General/Yomalith.htm";
+    static constexpr const char* kTopicTutorials = "Tutorials/tsqTutorials.htm";
+
+    CHelpBook();
+    ~CHelpBook();
+    CHelpBook(const CHelpBook&) = delete;
+    CHelpBook& operator=(const CHelpBook&) = delete;
+
+    // The project file (tessra.hhp) of the book; empty when none is found.
+    static std::string FindBookFile();
+
+    // Opens the book at its first page / at a topic; false (nothing shown) when the book cannot be
+    // loaded or has no such topic.
+    bool ShowContents();
+    bool ShowTopic(const std::string& topic);
+
+    // The viewer, once the book was shown (null before).
+    wxHtmlHelpController* GetController() const { return m_controller.get(); }
+
+private:
+    bool Load();
+
+    std::unique_ptr<wxHtmlHelpController> m_controller;
+    bool m_loaded = false;
+};

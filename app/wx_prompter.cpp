@@ -1,0 +1,117 @@
+#include "app/wx_prompter.h"
+
+#include "base/code_page.h"
+#include "controls/wx/input_dialog.h"
+#include "japanese/wx/language_support.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+wxWindow* DialogParent()
+{
+    wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    return top != nullptr && top->IsShown() ? top : nullptr;
+}
+
+std::string ToUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
+long MessageStyle(const tessra::PromptRequest& request)
+{
+    long style = 0;
+    switch (request.buttons) {
+    case tessra::PromptButtons::Ok: style = wxOK; break;
+    case tessra::PromptButtons::OkCancel: style = wxOK | wxCANCEL; break;
+    case tessra::PromptButtons::YesNo: style = wxYES_NO; break;
+    case tessra::PromptButtons::YesNoCancel: style = wxYES_NO | wxCANCEL; break;
+    }
+    switch (request.icon) {
+    case tessra::PromptIcon::None: style |= wxICON_NONE; break;
+    case tessra::PromptIcon::Information: style |= wxICON_INFORMATION; break;
+    case tessra::PromptIcon::Warning: style |= wxICON_WARNING; break;
+    case tessra::PromptIcon::Error: style |= wxICON_ERROR; break;
+    case tessra::PromptIcon::Question: style |= wxICON_QUESTION; break;
+    }
+    return style;
+}
+
+}  // namespace
+
+int PromptCodePage()
+{
+    return FontCodePage(GetLanguageSupport()->GetGeneralFont().get());
+}
+
+wxString PromptText(const std::string& text)
+{
+    if (text.empty()) return wxString();
+    const wxString utf8 = wxString::FromUTF8(text.data(), text.size());
+    if (!utf8.empty()) return utf8;
+    const std::string converted = tessra::CodePageToUtf8(PromptCodePage(), text);
+    return wxString::FromUTF8(converted.data(), converted.size());
+}
+
+wxString FileDialogWildcard(const std::string& filter)
+{
+    wxString wildcard = wxString::FromUTF8(filter.data(), filter.size());
+    while (wildcard.EndsWith(wxS("|"))) wildcard.RemoveLast();
+    return wildcard;
+}
+
+tessra::PromptAnswer CWxPrompter::MessageBox(const tessra::PromptRequest& request)
+{
+    wxMessageDialog dialog(DialogParent(), PromptText(request.text), PromptText(request.caption), MessageStyle(request));
+    switch (dialog.ShowModal()) {
+    case wxID_YES: return tessra::PromptAnswer::Yes;
+    case wxID_NO: return tessra::PromptAnswer::No;
+    case wxID_CANCEL: return tessra::PromptAnswer::Cancel;
+    default: break;
+    }
+    // A Yes/No box closed by the window manager counts as No.
+    return request.buttons == tessra::PromptButtons::YesNo ? tessra::PromptAnswer::No : tessra::PromptAnswer::Ok;
+}
+
+std::optional<std::string> CWxPrompter::AskText(const tessra::TextRequest& request)
+{
+    CInputDialog dialog(DialogParent());
+    if (!request.caption.empty()) dialog.SetCaption(PromptText(request.caption));
+    dialog.SetPrompt(PromptText(request.prompt));
+    dialog.SetText(PromptText(request.text));
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    return tessra::Utf8ToCodePage(PromptCodePage(), ToUtf8(dialog.GetText()));
+}
+
+std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest& request)
+{
+    long style = request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    if (request.multiSelect && !request.save) style |= wxFD_MULTIPLE;
+    const wxFileName proposed(wxString::FromUTF8(request.fileName));
+    const wxString name = proposed.GetFullName().Contains(wxS("*")) ? wxString() : proposed.GetFullName();
+    wxFileDialog dialog(DialogParent(), PromptText(request.title), proposed.GetPath(), name, FileDialogWildcard(request.filter),
+                        style);
+    if (request.filterIndex > 0) dialog.SetFilterIndex(request.filterIndex - 1);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+
+    tessra::FileAnswer answer;
+    answer.filterIndex = dialog.GetFilterIndex() + 1;
+    wxArrayString paths;
+    if (style & wxFD_MULTIPLE) dialog.GetPaths(paths);
+    else paths.Add(dialog.GetPath());
+    for (wxString path : paths) {
+        // The default extension goes to a name that the user gave without one.
+        if (!request.defaultExtension.empty() && wxFileName(path).GetExt().empty()) {
+            path += wxS(".") + wxString::FromUTF8(request.defaultExtension);
+        }
+        answer.paths.push_back(ToUtf8(path));
+    }
+    if (answer.paths.empty()) return std::nullopt;
+    answer.path = answer.paths.front();
+    return answer;
+}

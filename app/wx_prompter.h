@@ -1,0 +1,25 @@
+#pragma once
+// The prompter of the windows: message boxes, the one-line input dialog and the file dialogs. The
+// program installs it at start-up; every message box and question of the program goes through it
+// (tests install their own and answer in its place).
+
+#include "base/prompter.h"
+
+#include <functional>
+#include <string>
+
+class wxString;
+
+class CWxPrompter final : public tessra::IPrompter {
+public:
+    tessra::PromptAnswer MessageBox(const tessra::PromptRequest& request) override;
+    std::optional<std::string> AskText(const tessra::TextRequest& request) override;
+    std::optional<tessra::FileAnswer> AskFile(const tessra::FileRequest& request) override;
+};
+
+// The code page of the model text that prompts show and text input returns: the general font's.
+int PromptCodePage();
+// A prompt's text for a window: UTF-8 as it is, model text from the prompt code page.
+wxString PromptText(const std::string& text);
+// A file-dialog filter "description|pattern|description|pattern|" as wxWidgets takes it.
+wxString FileDialogWildcard(const std::string& filter);

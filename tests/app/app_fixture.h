@@ -1,0 +1,118 @@
+#pragma once
+// The running program for the application tests: start-up with an in-memory profile and the fake
+// prompter answering every question, commands run as the menus run them, and a clean shutdown.
+
+#include "app/main_frame.h"
+#include "app/tessra_app.h"
+#include "app/tessra_doc.h"
+#include "app/tessra_doc_manager.h"
+#include "base/profile.h"
+#include "controls/command_ids.h"
+#include "model/board_selection.h"
+#include "model/stack_file.h"
+#include "tests/support/fake_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace tessra::test {
+
+namespace cmd = tessra::cmd;
+
+inline std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteWholeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A valid document from the test data.
+inline std::string SampleDocument()
+{
+    return ReadWholeFile(std::string(TESSRA_TEST_DATA_DIR) + "/documents/v20.tsq");
+}
+
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CBoardSelection::Instance().Reset();
+        m_profile = std::make_shared<MemoryProfile>();
+        m_profile->WriteProfileInt("App", "Runs", 4);  // not the first start: no hints
+    }
+
+    void TearDown() override
+    {
+        Stop();
+        CBoardSelection::Instance().Reset();
+    }
+
+    // Starts the program; false when start-up failed.
+    bool Start(std::string file = {})
+    {
+        StartupOptions options;
+        options.profile = m_profile;
+        options.installPrompter = false;
+        options.file = std::move(file);
+        options.searchFolder = m_searchFolder.empty() ? m_folder.Path().string() : m_searchFolder;
+        m_app = static_cast<CTessraApp*>(wxTheApp);
+        m_app->SetUrlOpener([this](const std::string& url) { m_urls.push_back(url); });
+        const bool started = m_app->InitInstance(options);
+        m_running = true;
+        Idle();
+        return started;
+    }
+
+    void Stop()
+    {
+        if (!m_running) return;
+        if (CMainFrame* frame = Frame()) frame->Close(true);
+        Idle();
+        m_app->ExitInstance();
+        m_running = false;
+    }
+
+    // Lets the program run its pending work and one idle pass.
+    void Idle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            m_app->ProcessPendingEvents();
+            m_app->ProcessIdle();
+        }
+    }
+
+    CMainFrame* Frame() const { return m_app != nullptr ? m_app->GetMainFrame() : nullptr; }
+    CTessraDoc* ActiveDoc() const { return Frame()->GetActiveDocument(); }
+    int DocumentCount() const { return Frame()->CountDocuments(); }
+    bool Run(UINT command)
+    {
+        const bool handled = Frame()->ExecuteCommand(command);
+        Idle();
+        return handled;
+    }
+    bool Enabled(UINT command) { return Frame()->QueryCommand(command).enabled; }
+    std::string Title() const { return Frame()->GetTitle().utf8_string(); }
+
+    std::string File(const std::string& name) const { return m_folder.File(name); }
+
+    ScopedFakePrompter m_prompter;
+    TempFolder m_folder;
+    std::shared_ptr<MemoryProfile> m_profile;
+    std::string m_searchFolder;
+    std::vector<std::string> m_urls;
+    CTessraApp* m_app = nullptr;
+    bool m_running = false;
+};
+
+}  // namespace tessra::test

@@ -1,0 +1,293 @@
+// The document as a user drives it: File / New, a new lesson, Save As, Close and the recent-file
+// list, the save question, damaged files and failed saves. Commands run through their ids, the
+// fake prompter answers every question and file dialog, and the files on disk are checked.
+
+#include "app/recent_file_history.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
+#include "tests/app/app_fixture.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace tessra::test {
+namespace {
+
+std::vector<std::string> LessonNames(const CTessraDoc* doc)
+{
+    std::vector<std::string> names;
+    for (const auto& lesson : doc->GetModel()->GetLessons()) names.push_back(lesson->GetName());
+    return names;
+}
+
+class DocumentCommandsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+
+    // File / New, then Lesson / New Lesson: a modified document with the lessons "New" and "New 1".
+    CTessraDoc* NewModifiedDocument()
+    {
+        EXPECT_TRUE(Run(cmd::kFileNew));
+        EXPECT_TRUE(Run(cmd::kNewLesson));
+        return ActiveDoc();
+    }
+
+    void SaveAsAnswer(const std::string& path) { m_prompter->QueueFile(FileAnswer{path, 1, {}}); }
+};
+
+TEST_F(DocumentCommandsTest, NewLessonSaveAsCloseAndReopenFromTheRecentFileList)
+{
+    EXPECT_FALSE(Frame()->IsShowingDocumentMenu());
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    CTessraDoc* doc = ActiveDoc();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New"}));
+    EXPECT_EQ(doc->GetModel()->GetLessons().front()->GetStacks().size(), 5u);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Title(), "Tessra! - NewFile1");
+    EXPECT_TRUE(Frame()->IsShowingDocumentMenu());
+    EXPECT_FALSE(Enabled(cmd::kFileSave));
+
+    ASSERT_TRUE(Run(cmd::kNewLesson));
+    EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New", "New 1"}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Title(), "Tessra! - NewFile1 *");
+    EXPECT_TRUE(Enabled(cmd::kFileSave));
+    // The new lesson is selected: its five stacks.
+    EXPECT_EQ(doc->GetModel()->GetSingleSelectedLesson(), doc->GetModel()->GetLessons().back().get());
+
+    const std::string path = File("words.tsq");
+    SaveAsAnswer(path);
+    ASSERT_TRUE(Run(cmd::kFileSaveAs));
+    ASSERT_EQ(m_prompter->fileRequests.size(), 1u);
+    EXPECT_TRUE(m_prompter->fileRequests[0].save);
+    EXPECT_EQ(m_prompter->fileRequests[0].fileName, "NewFile1.tsq");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Title(), "Tessra! - words.tsq");
+    const std::string saved = ReadWholeFile(path);
+    EXPECT_EQ(saved.rfind("#Tessra file format", 0), 0u);
+    EXPECT_NE(saved.find("New 1"), std::string::npos);
+    EXPECT_NE(saved.find("\r\n"), std::string::npos);
+    EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File1"), path);
+
+    ASSERT_TRUE(Run(cmd::kFileClose));
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_EQ(Title(), "Tessra!");
+    EXPECT_FALSE(Frame()->IsShowingDocumentMenu());
+
+    ASSERT_TRUE(Enabled(CRecentFileHistory::kFirstCommand));
+    ASSERT_TRUE(Run(CRecentFileHistory::kFirstCommand));
+    ASSERT_EQ(DocumentCount(), 1);
+    EXPECT_EQ(LessonNames(ActiveDoc()), (std::vector<std::string>{"New", "New 1"}));
+    EXPECT_FALSE(ActiveDoc()->IsModified());
+    EXPECT_EQ(Title(), "Tessra! - words.tsq");
+    EXPECT_TRUE(m_prompter->messages.empty());
+
+    // Save writes the file again without asking.
+    ASSERT_TRUE(Run(cmd::kNewLesson));
+    ASSERT_TRUE(Run(cmd::kFileSave));
+    EXPECT_EQ(m_prompter->fileRequests.size(), 1u);
+    EXPECT_NE(ReadWholeFile(path).find("New 2"), std::string::npos);
+    EXPECT_EQ(Title(), "Tessra! - words.tsq");
+
+    // The next start reopens the most recent file by itself.
+    Stop();
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(DocumentCount(), 1);
+    EXPECT_EQ(ActiveDoc()->GetPathName(), path);
+}
+
+TEST_F(DocumentCommandsTest, TheModifiedMarkIsAddedOnceAndSavingRemovesIt)
+{
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    CTessraDoc* doc = ActiveDoc();
+    doc->SetModifiedFlag(true);
+    doc->SetModifiedFlag(true);
+    EXPECT_EQ(doc->GetUserReadableName(), wxS("NewFile1 *"));
+    doc->GetModel()->SetModified(true);  // the model marks its document through the host
+    EXPECT_EQ(Title(), "Tessra! - NewFile1 *");
+    EXPECT_EQ(Frame()->GetActiveChild()->GetTitle(), wxS("NewFile1 *"));
+    SaveAsAnswer(File("marked.tsq"));
+    ASSERT_TRUE(Run(cmd::kFileSave));  // never saved: Save asks for a name
+    EXPECT_EQ(doc->GetUserReadableName(), wxS("marked.tsq"));
+    EXPECT_EQ(Frame()->GetActiveChild()->GetTitle(), wxS("marked.tsq"));
+}
+
+// Closing a modified document asks "Save changes to ...?": Cancel keeps it, No drops the changes,
+// Yes saves (asking for a name first) and closes.
+TEST_F(DocumentCommandsTest, ClosingAModifiedDocumentAsksToSave)
+{
+    NewModifiedDocument();
+    m_prompter->QueueAnswer(PromptAnswer::Cancel);
+    ASSERT_TRUE(Run(cmd::kFileClose));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Save changes to NewFile1?");
+    EXPECT_EQ(m_prompter->messages[0].caption, "Tessra!");
+    EXPECT_EQ(m_prompter->messages[0].buttons, PromptButtons::YesNoCancel);
+    ASSERT_EQ(DocumentCount(), 1);
+    EXPECT_TRUE(ActiveDoc()->IsModified());
+
+    m_prompter->QueueAnswer(PromptAnswer::No);
+    ASSERT_TRUE(Run(cmd::kFileClose));
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_TRUE(m_prompter->fileRequests.empty());
+
+    NewModifiedDocument();
+    m_prompter->QueueAnswer(PromptAnswer::Yes);
+    SaveAsAnswer(File("kept.tsq"));
+    ASSERT_TRUE(Run(cmd::kFileClose));
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_NE(ReadWholeFile(File("kept.tsq")).find("New 1"), std::string::npos);
+}
+
+// A damaged file shows "File format error" and opens nothing; the file and the documents already
+// open stay as they were.
+TEST_F(DocumentCommandsTest, ADamagedFileIsReportedAndChangesNothing)
+{
+    const std::string good = File("good.tsq");
+    WriteWholeFile(good, SampleDocument());
+    m_prompter->QueueFile(FileAnswer{good, 1, {}});
+    ASSERT_TRUE(Run(cmd::kFileOpen));
+    ASSERT_EQ(DocumentCount(), 1);
+    CTessraDoc* open = ActiveDoc();
+    const std::vector<std::string> lessons = LessonNames(open);
+
+    const std::string damaged = File("damaged.tsq");
+    const std::string sample = SampleDocument();
+    const std::string truncated = sample.substr(0, sample.size() / 2);
+    WriteWholeFile(damaged, truncated);
+    m_prompter->QueueFile(FileAnswer{damaged, 1, {}});
+    ASSERT_TRUE(Run(cmd::kFileOpen));
+
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].caption, "File format error");
+    EXPECT_EQ(DocumentCount(), 1);
+    EXPECT_EQ(ActiveDoc(), open);
+    EXPECT_EQ(LessonNames(open), lessons);
+    EXPECT_FALSE(open->IsModified());
+    EXPECT_EQ(ReadWholeFile(damaged), truncated);
+    EXPECT_EQ(ReadWholeFile(good), sample);
+    EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File1"), good);
+    EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File2"), "");
+}
+
+TEST_F(DocumentCommandsTest, AFailedSaveKeepsTheDocumentModified)
+{
+    CTessraDoc* doc = NewModifiedDocument();
+    SaveAsAnswer(File("no-such-folder/words.tsq"));
+    ASSERT_TRUE(Run(cmd::kFileSaveAs));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Title(), "Tessra! - NewFile1 *");
+    EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File1"), "");
+}
+
+// Saving over a read-only file asks first: No writes nothing, Yes makes it writable and saves.
+TEST_F(DocumentCommandsTest, SavingOverAReadOnlyFileAsksFirst)
+{
+    CTessraDoc* doc = NewModifiedDocument();
+    const std::string path = File("locked.tsq");
+    WriteWholeFile(path, "old");
+    ::chmod(path.c_str(), 0444);
+
+    SaveAsAnswer(path);
+    m_prompter->QueueAnswer(PromptAnswer::No);
+    ASSERT_TRUE(Run(cmd::kFileSaveAs));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, path + " is read only. Do you want to make it writable and save the changes?");
+    EXPECT_EQ(m_prompter->messages[0].caption, "File write error");
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_TRUE(doc->IsModified());
+
+    SaveAsAnswer(path);
+    m_prompter->QueueAnswer(PromptAnswer::Yes);
+    ASSERT_TRUE(Run(cmd::kFileSaveAs));
+    EXPECT_NE(ReadWholeFile(path).find("New 1"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// Remove lesson: an empty lesson goes without a question; one with entries asks.
+TEST_F(DocumentCommandsTest, RemovingALessonAsksOnlyWhenItHoldsEntries)
+{
+    CTessraDoc* doc = NewModifiedDocument();
+    ASSERT_TRUE(Enabled(cmd::kRemoveLesson));
+    // The lesson's own menu posts the command to the main window.
+    doc->GetModel()->GetLessons().back()->RemoveCommand();
+    Idle();
+    EXPECT_TRUE(m_prompter->messages.empty());
+    EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New"}));
+    EXPECT_FALSE(Enabled(cmd::kRemoveLesson));
+
+    CLessonRow* first = doc->GetModel()->GetLessons().front().get();
+    auto* entry = new CStackEntry(first->FindStack(2), 0);
+    entry->SetAttr1("neko");
+    first->FindStack(2)->AddEntry(entry, 1);
+    first->SelectLesson();
+    m_prompter->QueueAnswer(PromptAnswer::No);
+    ASSERT_TRUE(Run(cmd::kRemoveLesson));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "1 items will be deleted.\nContinue?");
+    EXPECT_EQ(m_prompter->messages[0].caption, "Deleting lesson 'New'...");
+    EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New"}));
+}
+
+// AutoImport: one new lesson per readable file, named after the file (in the model's code page),
+// its entries in the level-3 stack; an unreadable file is skipped without a message.
+TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerFile)
+{
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    const std::string words = File("words.txt");
+    const std::string japanese = File("\xE5\x8D\x98\xE8\xAA\x9E.txt");  // 単語.txt
+    WriteWholeFile(words, "neko\tneko\tcat\t\r\ninu\tinu\tdog\t\r\n");
+    WriteWholeFile(japanese, "tori\ttori\tbird\t\r\n");
+    m_prompter->QueueFile(FileAnswer{words, 1, {words, File("missing.txt"), japanese}});
+    ASSERT_TRUE(Run(cmd::kAutoImport));
+    ASSERT_EQ(m_prompter->fileRequests.size(), 1u);
+    EXPECT_TRUE(m_prompter->fileRequests[0].multiSelect);
+    EXPECT_EQ(m_prompter->fileRequests[0].title, "AutoImport: Select the file(s) to import and the format");
+    EXPECT_TRUE(m_prompter->messages.empty());
+    CTessraDoc* doc = ActiveDoc();
+    EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New", "words.txt", "\x92\x50\x8C\xEA.txt"}));
+    const auto& lessons = doc->GetModel()->GetLessons();
+    EXPECT_EQ((*std::next(lessons.begin()))->FindStack(3)->GetEntryCount(), 2);
+    EXPECT_EQ(lessons.back()->FindStack(3)->GetEntryCount(), 1);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// The stack commands follow the board selection.
+TEST_F(DocumentCommandsTest, StackCommandsAreEnabledByTheSelection)
+{
+    CTessraDoc* doc = NewModifiedDocument();
+    CBoardSelection::Instance().ClearSelection();
+    for (const UINT command : {cmd::kLearn, cmd::kCut, cmd::kImportFromFile, cmd::kRemoveLesson, cmd::kMoveLessonUp}) {
+        EXPECT_FALSE(Enabled(command)) << command;
+    }
+    CLevelStack* stack = doc->GetModel()->GetLessons().front()->FindStack(1);
+    stack->GetCell().Click(false);
+    EXPECT_TRUE(Enabled(cmd::kImportFromFile));
+    EXPECT_TRUE(Enabled(cmd::kEdit));
+    EXPECT_FALSE(Enabled(cmd::kLearn));  // the stack is empty
+    EXPECT_FALSE(Enabled(cmd::kExportToFile));
+    auto* entry = new CStackEntry(stack, 0);
+    entry->SetAttr1("inu");
+    stack->AddEntry(entry, 1);
+    for (const UINT command : {cmd::kLearn, cmd::kTest, cmd::kMatch, cmd::kCut, cmd::kCopy, cmd::kShuffle, cmd::kExportToFile,
+                               cmd::kPrintAsList}) {
+        EXPECT_TRUE(Enabled(command)) << command;
+    }
+    CBoardSelection::Instance().ClearSelection();
+    doc->GetModel()->GetLessons().back()->SelectLesson();
+    EXPECT_TRUE(Enabled(cmd::kMoveLessonUp));
+    EXPECT_FALSE(Enabled(cmd::kMoveLessonDown));
+    ASSERT_TRUE(Run(cmd::kMoveLessonUp));
+    EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New 1", "New"}));
+}
+
+}  // namespace
+}  // namespace tessra::test

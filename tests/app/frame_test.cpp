@@ -1,0 +1,241 @@
+// The main frame, the child frames and the view: menus that follow the documents, toolbars shown
+// and hidden, the board's row layout, the About box, the help book, and the prompter's dialogs.
+// With TESSRA_SCREENSHOT_DIR set, screenshots of the main window are written there.
+
+#include "app/about_dlg.h"
+#include "app/help_book.h"
+#include "app/program_bitmaps.h"
+#include "app/stack_canvas.h"
+#include "app/tessra_view.h"
+#include "app/wx_prompter.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "tests/app/app_fixture.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+namespace tessra::test {
+namespace {
+
+class FrameTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+
+    CTessraView* ActiveView() const { return wxDynamicCast(ActiveDoc()->GetFirstView(), CTessraView); }
+};
+
+TEST_F(FrameTest, TheMenuFollowsTheDocumentsAndTheRecentFiles)
+{
+    EXPECT_FALSE(Frame()->IsShowingDocumentMenu());
+    wxMenu* file = Frame()->GetMenuBar()->GetMenu(0);
+    const int recent = static_cast<int>(ToPlatformCommandId(57616));
+    ASSERT_NE(file->FindItem(recent), nullptr);
+    EXPECT_EQ(file->FindItem(recent)->GetItemLabelText(), wxS("Recent File"));
+    EXPECT_FALSE(Enabled(57616));
+
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    EXPECT_TRUE(Frame()->IsShowingDocumentMenu());
+    EXPECT_EQ(Frame()->GetMenuBar()->GetMenuLabelText(1), wxS("Lesson"));
+    m_prompter->QueueFile(FileAnswer{File("a&b.tsq"), 1, {}});
+    ASSERT_TRUE(Run(cmd::kFileSaveAs));
+    file = Frame()->GetMenuBar()->GetMenu(0);
+    ASSERT_NE(file->FindItem(recent), nullptr);
+    EXPECT_TRUE(file->FindItem(recent)->GetItemLabel().StartsWith(wxS("&1 ")));
+    EXPECT_TRUE(file->FindItem(recent)->GetItemLabel().EndsWith(wxS("a&&b.tsq")));
+    EXPECT_EQ(file->FindItem(recent)->GetHelp(), wxString());
+    EXPECT_EQ(file->FindItem(static_cast<int>(ToPlatformCommandId(cmd::kFileNew)))->GetHelp(), wxS("Create a new document"));
+
+    ASSERT_TRUE(Run(cmd::kFileClose));
+    EXPECT_FALSE(Frame()->IsShowingDocumentMenu());
+    EXPECT_TRUE(Enabled(57616));
+}
+
+TEST_F(FrameTest, ToolbarsAreShownAndHiddenFromTheWindowMenu)
+{
+    EXPECT_TRUE(Frame()->QueryCommand(cmd::kToolbarJpn).checked);
+    ASSERT_TRUE(Run(cmd::kToolbarJpn));
+    EXPECT_FALSE(Frame()->QueryCommand(cmd::kToolbarJpn).checked);
+    EXPECT_FALSE(Frame()->GetToolbar(cmd::kToolbarJpn)->IsShown());
+    ASSERT_TRUE(Run(cmd::kToolbarJpn));
+    EXPECT_TRUE(Frame()->QueryCommand(cmd::kToolbarJpn).checked);
+    // The four bars stand in one row at the top, in order.
+    wxAuiManager& manager = Frame()->GetDockManager();
+    int position = -1;
+    for (const UINT bar : {cmd::kToolbarFiles, cmd::kToolbarSelectedFile, cmd::kToolbarSelectedStack, cmd::kToolbarJpn}) {
+        const wxAuiPaneInfo& pane = manager.GetPane(Frame()->GetToolbar(bar));
+        EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP);
+        EXPECT_EQ(pane.dock_row, 0);
+        EXPECT_GT(pane.dock_pos, position);
+        position = pane.dock_pos;
+    }
+    EXPECT_EQ(manager.GetPane(Frame()->GetToolbar(cmd::kToolbarJpn)).caption, wxS("-Jpn-"));
+}
+
+TEST_F(FrameTest, PropagateFileOptionsNeedsTwoDocuments)
+{
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    EXPECT_FALSE(Enabled(cmd::kPropagateFileOptions));
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    EXPECT_TRUE(Enabled(cmd::kPropagateFileOptions));
+    EXPECT_EQ(Title(), "Tessra! - NewFile2");
+    ASSERT_TRUE(Run(cmd::kPropagateFileOptions));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].caption, "Not available");
+    EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+// The rows stand one under the other from the canvas's top, 5 pixels apart; the canvas fills the
+// view below the header.
+TEST_F(FrameTest, TheViewStacksTheLessonRows)
+{
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    ASSERT_TRUE(Run(cmd::kNewLesson));
+    ASSERT_TRUE(Run(cmd::kNewLesson));
+    CTessraView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    const auto& lessons = ActiveDoc()->GetModel()->GetLessons();
+    ASSERT_EQ(lessons.size(), 3u);
+    int y = 0;
+    for (const auto& lesson : lessons) {
+        wxWindow* row = view->GetRowWindow(lesson.get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetPosition(), wxPoint(0, y));
+        y += lesson->GetHeight() + CTessraView::kRowGap;
+    }
+    EXPECT_EQ(view->GetBoardSize().y, y);
+    EXPECT_EQ(view->GetCanvas()->GetPosition().y, view->GetHeaderHeight());
+    EXPECT_EQ(view->GetHeaderHeight(), ActiveDoc()->GetModel()->GetHeaderRow()->GetHeight() + 2 * CTessraView::kRowGap);
+
+    // The removed lesson's row goes; the board keeps its width.
+    const int width = view->GetBoardSize().x;
+    const CLessonRow* removed = lessons.back().get();  // selected: the last new lesson
+    ASSERT_TRUE(Run(cmd::kRemoveLesson));
+    EXPECT_EQ(lessons.size(), 2u);
+    EXPECT_EQ(view->GetRowWindow(removed), nullptr);
+    EXPECT_EQ(view->GetBoardSize().x, width);
+}
+
+// Down and Up move the focus from lesson to lesson and scroll just far enough to show the focused
+// row whole; Left and Right do not scroll.
+TEST_F(FrameTest, ArrowKeysMoveTheFocusAndScrollItIntoView)
+{
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(Run(cmd::kNewLesson));
+    CTessraView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    view->GetBoardWindow()->SetSize(500, 300);
+    Idle();
+    const auto& lessons = ActiveDoc()->GetModel()->GetLessons();
+    lessons.front()->FindStack(2)->GetCell().Click(false);
+    view->ScrollFocusIntoView();
+    const int client = view->GetCanvas()->GetClientSize().y;
+    ASSERT_LT(client, view->GetBoardSize().y);
+    bool scrolled = false;
+    for (std::size_t i = 1; i < lessons.size(); ++i) {
+        const int before = view->GetCanvas()->GetScrollPosition().y;
+        ASSERT_TRUE(view->HandleKey(WXK_DOWN, false, false));
+        CLevelStack* focused = CBoardSelection::Instance().GetFocused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->GetLevel(), 2);
+        const wxRect row = view->GetRowWindow(focused->GetLesson())->GetRect();
+        EXPECT_GE(row.y, 0);
+        EXPECT_LE(row.y + row.height, client);
+        if (view->GetCanvas()->GetScrollPosition().y != before) {
+            scrolled = true;
+            EXPECT_EQ(row.y + row.height, client);  // just far enough
+        }
+    }
+    EXPECT_TRUE(scrolled);
+    const int bottom = view->GetCanvas()->GetScrollPosition().y;
+    ASSERT_TRUE(view->HandleKey(WXK_LEFT, false, false));
+    EXPECT_EQ(CBoardSelection::Instance().GetFocused()->GetLevel(), 1);
+    EXPECT_EQ(view->GetCanvas()->GetScrollPosition().y, bottom);
+    for (std::size_t i = 1; i < lessons.size(); ++i) ASSERT_TRUE(view->HandleKey(WXK_UP, false, false));
+    EXPECT_EQ(CBoardSelection::Instance().GetFocused()->GetLesson(), lessons.front().get());
+    EXPECT_EQ(view->GetCanvas()->GetScrollPosition().y, 0);
+}
+
+TEST_F(FrameTest, TheAboutBoxTakesThePicturesFieldColour)
+{
+    CAboutDlg about(Frame());
+    about.InitDialog();
+    EXPECT_EQ(about.GetTitle(), wxS("About Tessra"));
+    const auto* version = wxDynamicCast(about.FindWindow(CAboutDlg::kVersionTextId), wxStaticText);
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetLabel(), wxS("Tessra/J 2.0"));
+    EXPECT_EQ(about.GetBkColor(), CCommonDialogBase::GetBitmapPixel(MakeTessraBitmap(), 2, 2));
+    EXPECT_NE(about.GetBkColor(), CCommonDialogBase::GetBitmapPixel(MakeTessraBitmap(), 0, 0));
+}
+
+// The help commands open the help book at its topics.
+TEST_F(FrameTest, HelpCommandsOpenTheBookAtTheirTopics)
+{
+    ASSERT_FALSE(CHelpBook::FindBookFile().empty());
+    const struct {
+        UINT command;
+        const char* page;
+        const char* title;  // read from the page: it was shown as HTML
+    } topics[] = {{cmd::kTessraTopics, "index.htm", "Tessra topics"},
+                  {cmd::kJpnToolsTopics, "General/Yomalith.htm", "Japanese tools"},
+                  {cmd::kTutorials, "Tutorials/tsqTutorials.htm", "Tutorials"}};
+    for (const auto& topic : topics) {
+        ASSERT_TRUE(Run(topic.command));
+        wxHtmlHelpController* help = m_app->GetHelpBook().GetController();
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(help->GetHelpWindow(), nullptr);
+        EXPECT_TRUE(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith(wxString::FromUTF8(topic.page)))
+            << help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+        EXPECT_EQ(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle(), wxString::FromUTF8(topic.title));
+    }
+    ASSERT_TRUE(Run(cmd::kCheckForUpdate));
+    EXPECT_EQ(m_urls, (std::vector<std::string>{std::string(CTessraApp::kProductSite) + "/Tessra/tsqChkUpdv20.htm"}));
+}
+
+TEST(WxPrompter, FiltersAndTextsForTheWindows)
+{
+    EXPECT_EQ(FileDialogWildcard("Tessra! files (*.tsq)|*.tsq|All files (*.*)|*.*|"),
+              wxS("Tessra! files (*.tsq)|*.tsq|All files (*.*)|*.*"));
+    EXPECT_EQ(PromptText("plain"), wxS("plain"));
+    EXPECT_EQ(PromptText("\xE6\x97\xA5\xE6\x9C\xAC"), wxString(L"\u65E5\u672C"));  // UTF-8 (a path)
+    EXPECT_EQ(PromptText("\x93\xFA\x96\x7B"), wxString(L"\u65E5\u672C"));          // Shift-JIS model text
+}
+
+// Screenshots of the main window with two documents open, for a person to look at.
+TEST_F(FrameTest, Screenshots)
+{
+    const char* folder = std::getenv("TESSRA_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "TESSRA_SCREENSHOT_DIR is not set";
+    const std::string sample = File("Vocabulary.tsq");
+    WriteWholeFile(sample, SampleDocument());
+    m_prompter->QueueFile(FileAnswer{sample, 1, {}});
+    ASSERT_TRUE(Run(cmd::kFileOpen));
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    ASSERT_TRUE(Run(cmd::kNewLesson));
+    ASSERT_TRUE(Run(cmd::kNewLesson));
+    Frame()->SetSize(1000, 700);
+    const auto shoot = [&](const wchar_t* name) {
+        for (int i = 0; i < 50; ++i) {
+            wxYield();
+            Idle();
+            wxMilliSleep(20);
+        }
+        wxExecute(wxS("import -window root ") + wxString::FromUTF8(folder) + wxS("/") + name, wxEXEC_SYNC);
+    };
+    shoot(L"two_documents.png");
+    Frame()->ActivatePrevious();
+    shoot(L"sample_document.png");
+}
+
+}  // namespace
+}  // namespace tessra::test
