@@ -1,6 +1,5 @@
 #include "app/tessra_doc.h"
 
-#include "app/tessra_view.h"
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/prompter.h"
@@ -202,13 +201,6 @@ bool CTessraDoc::OnSaveModified()
 
 // ---- commands ----
 
-void CTessraDoc::ForgetLessonInViews(const CLessonRow* lesson)
-{
-    for (wxView* view : GetViewsVector()) {
-        if (auto* board = wxDynamicCast(view, CTessraView)) board->ForgetLesson(lesson);
-    }
-}
-
 CLessonRow* CTessraDoc::OnNewLesson()
 {
     CLessonRow* lesson = AppendEmptyLesson(m_pFile->MakeUniqueLessonName());
@@ -241,7 +233,7 @@ void CTessraDoc::OnRemoveLesson()
              tessra::PromptButtons::YesNo, tessra::PromptIcon::Question});
         if (answer != tessra::PromptAnswer::Yes) return;
     }
-    ForgetLessonInViews(lesson);
+    // The boards find their rows afresh from the file's lessons.
     m_pFile->RemoveLesson(lesson);
     UpdateAllViews();
     SetModifiedFlag(true);

@@ -87,8 +87,6 @@ private:
     void BindCommands();
     void OnCommandEvent(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
-    // Every view shows the model anew; a board that lost a lesson forgets its row first.
-    void ForgetLessonInViews(const CLessonRow* lesson);
     // Adds a lesson named name with one empty stack per level.
     CLessonRow* AppendEmptyLesson(const std::string& name);
     // The title shown in the frames changed.

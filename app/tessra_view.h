@@ -1,31 +1,18 @@
 #pragma once
-// CTessraView: the one view of a document, inside its child frame. It shows the document's board:
-// the header row at the top and below it a vertically scrolling canvas that holds one row per
-// lesson. It lays the rows out one under the other, keeps the canvas sized to the window, moves
-// the stack focus with the arrow keys and offers a small context menu. It observes the model's
-// board state and has the row windows repaint themselves when it changes.
-
-#include "model/board_selection.h"
-#include "model/board_view_listener.h"
+// CTessraView: the one view of a document, inside its child frame. The frame holds the document's
+// board (CBoardPanel), which paints the rows, follows the model and the selection and takes the
+// arrow keys; the view lays the board out anew when the document changes and supplies the board's
+// context menu. The board goes before the document does.
 
 #include <wx/docview.h>
 
-#include <map>
-
-class CChildFrame;
-class CStackCanvas;
+class CBoardPanel;
 class CStackFile;
-class CHeaderRow;
 class CTessraDoc;
-class wxKeyEvent;
-class wxWindow;
 
-class CTessraView : public wxView, public IBoardViewListener, public ISelectionListener {
+class CTessraView : public wxView {
 public:
-    // Pixels between lesson rows, and the header row's margin.
-    static constexpr int kRowGap = 5;
-
-    CTessraView();
+    CTessraView() = default;
     ~CTessraView() override;
 
     bool OnCreate(wxDocument* doc, long flags) override;
@@ -37,59 +24,18 @@ public:
 
     CTessraDoc* GetTessraDoc() const;
     CStackFile* GetModel() const;
-    CHeaderRow* GetHeaderRow() const;
-    // The window that holds the header and the canvas, the canvas, the window of a lesson's row.
-    wxWindow* GetBoardWindow() const;
-    CStackCanvas* GetCanvas() const { return m_pCanvas; }
-    wxWindow* GetRowWindow(const CLessonRow* lesson) const;
-    int GetHeaderHeight() const { return m_nHeaderHeight; }
-    wxSize GetBoardSize() const { return m_sizeBoard; }
+    // The board in the child frame; null once the view closed.
+    CBoardPanel* GetBoard() const { return m_board; }
 
-    // Stores the board size and makes it the canvas's scroll area.
-    void SetBoardSize(const wxSize& size);
-    // Places every lesson row: one under the other from the canvas's top, kRowGap apart.
-    void RecalcBoardLayout();
-    // Scrolls the canvas just far enough to show the focused stack's row whole.
-    void ScrollFocusIntoView();
-    // The lesson leaves the model: its row window goes.
-    void ForgetLesson(const CLessonRow* lesson);
-
-    // The arrow keys move the stack focus; true when the key was one of them.
-    bool HandleKey(int keyCode, bool shiftDown, bool controlDown);
     // The context menu at a screen point: "Insert new lesson", "File Options".
     void ShowContextMenu(const wxPoint& screenPoint);
     void OnInsertLesson();
     void OnFileOptions();
 
-    // IBoardViewListener
-    void LessonCaptionChanged(CLessonRow& lesson) override;
-    void RepaintLesson(CLessonRow& lesson) override;
-    void StackFillChanged(CLevelStack& stack) override;
-    void StackBandsChanged(CLevelStack& stack) override;
-    void LegendChanged() override;
-    void FocusLegend() override;
-
-    // ISelectionListener: the row windows show the selection.
-    void SelectionItemChanged(CSelectable& item) override;
-    void FocusedItemChanged(CSelectable* previous, CSelectable* current) override;
-    void KeyboardFocusRequested(CSelectable&) override {}
-
 private:
-    class BoardWindow;
+    void DestroyBoard();
 
-    void LayoutCanvas();
-    void RefreshLesson(const CLessonRow* lesson);
-    void RefreshBoard();
-    void DropStaleRows();
-
-    wxSize m_sizeBoard{10, 10};
-    wxPoint m_ptNextRow{0, 0};
-    int m_nRowGap = kRowGap;
-    CStackCanvas* m_pCanvas = nullptr;
-    int m_nHeaderHeight = 0;
-    BoardWindow* m_window = nullptr;
-    wxWindow* m_headerWindow = nullptr;
-    std::map<const CLessonRow*, wxWindow*> m_rowWindows;
+    CBoardPanel* m_board = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CTessraView);
 };

@@ -3,13 +3,16 @@
 // With TESSRA_SCREENSHOT_DIR set, screenshots of the main window are written there.
 
 #include "app/about_dlg.h"
+#include "app/board/board_canvas.h"
+#include "app/board/board_panel.h"
 #include "app/help_book.h"
 #include "app/program_bitmaps.h"
-#include "app/stack_canvas.h"
 #include "app/tessra_view.h"
 #include "app/wx_prompter.h"
+#include "model/board_layout.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
+#include "model/stack_file.h"
 #include "tests/app/app_fixture.h"
 
 #include <wx/aui/auibar.h>
@@ -95,8 +98,8 @@ TEST_F(FrameTest, PropagateFileOptionsNeedsTwoDocuments)
     EXPECT_FALSE(ActiveDoc()->IsModified());
 }
 
-// The rows stand one under the other from the canvas's top, 5 pixels apart; the canvas fills the
-// view below the header.
+// The board fills the document's frame; its rows stand one under the other from the canvas's top,
+// 5 pixels apart, and the canvas lies below the header.
 TEST_F(FrameTest, TheViewStacksTheLessonRows)
 {
     ASSERT_TRUE(Run(cmd::kFileNew));
@@ -104,26 +107,40 @@ TEST_F(FrameTest, TheViewStacksTheLessonRows)
     ASSERT_TRUE(Run(cmd::kNewLesson));
     CTessraView* view = ActiveView();
     ASSERT_NE(view, nullptr);
+    CBoardPanel* board = view->GetBoard();
+    ASSERT_NE(board, nullptr);
+    Idle();
+    ASSERT_EQ(view->GetFrame()->GetChildren().size(), 1u);
+    EXPECT_EQ(board->GetParent(), view->GetFrame());
+    EXPECT_EQ(board->GetSize(), view->GetFrame()->GetClientSize());
+    EXPECT_EQ(ActiveDoc()->GetModel()->GetBoardView(), board);
+
+    // Lower than the rows, so that the scroll area is the board's own height.
+    board->SetSize(board->GetSize().x, board->GetHeaderHeight() + 40);
+    CBoardCanvas* canvas = board->GetCanvas();
     const auto& lessons = ActiveDoc()->GetModel()->GetLessons();
     ASSERT_EQ(lessons.size(), 3u);
     int y = 0;
+    int row = 0;
     for (const auto& lesson : lessons) {
-        wxWindow* row = view->GetRowWindow(lesson.get());
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->GetPosition(), wxPoint(0, y));
-        y += lesson->GetHeight() + CTessraView::kRowGap;
+        ASSERT_EQ(canvas->FindRow(lesson.get()), row);
+        const wxRect rect = canvas->GetRowClientRect(row++);
+        EXPECT_EQ(rect.GetPosition(), wxPoint(0, y));
+        EXPECT_EQ(rect.height, lesson->GetHeight());
+        y += lesson->GetHeight() + BoardLayout::kRowGap;
     }
-    EXPECT_EQ(view->GetBoardSize().y, y);
-    EXPECT_EQ(view->GetCanvas()->GetPosition().y, view->GetHeaderHeight());
-    EXPECT_EQ(view->GetHeaderHeight(), ActiveDoc()->GetModel()->GetHeaderRow()->GetHeight() + 2 * CTessraView::kRowGap);
+    EXPECT_EQ(canvas->GetVirtualSize().y, y);
+    EXPECT_EQ(canvas->GetPosition().y, board->GetHeaderHeight());
+    EXPECT_EQ(board->GetHeaderHeight(), ActiveDoc()->GetModel()->GetHeaderRow()->GetHeight() + 2 * BoardLayout::kRowGap);
 
     // The removed lesson's row goes; the board keeps its width.
-    const int width = view->GetBoardSize().x;
+    const int width = canvas->GetVirtualSize().x;
     const CLessonRow* removed = lessons.back().get();  // selected: the last new lesson
     ASSERT_TRUE(Run(cmd::kRemoveLesson));
     EXPECT_EQ(lessons.size(), 2u);
-    EXPECT_EQ(view->GetRowWindow(removed), nullptr);
-    EXPECT_EQ(view->GetBoardSize().x, width);
+    EXPECT_EQ(canvas->FindRow(removed), -1);
+    EXPECT_EQ(canvas->GetVirtualSize().y, y - lessons.front()->GetHeight() - BoardLayout::kRowGap);
+    EXPECT_EQ(canvas->GetVirtualSize().x, width);
 }
 
 // Down and Up move the focus from lesson to lesson and scroll just far enough to show the focused
@@ -134,36 +151,39 @@ TEST_F(FrameTest, ArrowKeysMoveTheFocusAndScrollItIntoView)
     for (int i = 0; i < 11; ++i) ASSERT_TRUE(Run(cmd::kNewLesson));
     CTessraView* view = ActiveView();
     ASSERT_NE(view, nullptr);
-    view->GetBoardWindow()->SetSize(500, 300);
+    CBoardPanel* board = view->GetBoard();
+    ASSERT_NE(board, nullptr);
+    board->SetSize(500, 300);
     Idle();
+    CBoardCanvas* canvas = board->GetCanvas();
     const auto& lessons = ActiveDoc()->GetModel()->GetLessons();
     lessons.front()->FindStack(2)->GetCell().Click(false);
-    view->ScrollFocusIntoView();
-    const int client = view->GetCanvas()->GetClientSize().y;
-    ASSERT_LT(client, view->GetBoardSize().y);
+    board->ScrollFocusIntoView();
+    const int client = canvas->GetClientSize().y;
+    ASSERT_LT(client, canvas->GetVirtualSize().y);
     bool scrolled = false;
     for (std::size_t i = 1; i < lessons.size(); ++i) {
-        const int before = view->GetCanvas()->GetScrollPosition().y;
-        ASSERT_TRUE(view->HandleKey(WXK_DOWN, false, false));
+        const int before = canvas->GetScrollY();
+        ASSERT_TRUE(canvas->HandleKey(WXK_DOWN, false, false));
         CLevelStack* focused = CBoardSelection::Instance().GetFocused();
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(focused->GetLevel(), 2);
-        const wxRect row = view->GetRowWindow(focused->GetLesson())->GetRect();
+        const wxRect row = canvas->GetRowClientRect(canvas->FindRow(focused->GetLesson()));
         EXPECT_GE(row.y, 0);
         EXPECT_LE(row.y + row.height, client);
-        if (view->GetCanvas()->GetScrollPosition().y != before) {
+        if (canvas->GetScrollY() != before) {
             scrolled = true;
             EXPECT_EQ(row.y + row.height, client);  // just far enough
         }
     }
     EXPECT_TRUE(scrolled);
-    const int bottom = view->GetCanvas()->GetScrollPosition().y;
-    ASSERT_TRUE(view->HandleKey(WXK_LEFT, false, false));
+    const int bottom = canvas->GetScrollY();
+    ASSERT_TRUE(canvas->HandleKey(WXK_LEFT, false, false));
     EXPECT_EQ(CBoardSelection::Instance().GetFocused()->GetLevel(), 1);
-    EXPECT_EQ(view->GetCanvas()->GetScrollPosition().y, bottom);
-    for (std::size_t i = 1; i < lessons.size(); ++i) ASSERT_TRUE(view->HandleKey(WXK_UP, false, false));
+    EXPECT_EQ(canvas->GetScrollY(), bottom);
+    for (std::size_t i = 1; i < lessons.size(); ++i) ASSERT_TRUE(canvas->HandleKey(WXK_UP, false, false));
     EXPECT_EQ(CBoardSelection::Instance().GetFocused()->GetLesson(), lessons.front().get());
-    EXPECT_EQ(view->GetCanvas()->GetScrollPosition().y, 0);
+    EXPECT_EQ(canvas->GetScrollY(), 0);
 }
 
 TEST_F(FrameTest, TheAboutBoxTakesThePicturesFieldColour)
