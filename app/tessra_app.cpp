@@ -12,6 +12,7 @@
 #include "base/wx/file_config_profile.h"
 #include "controls/command_ids.h"
 #include "controls/menu_style.h"
+#include "controls/wx/progress_dialog.h"
 #include "controls/wx/native_menu_bar.h"
 #include "controls/wx/wx_menu_platform.h"
 #include "dictionary/tool_window_manager.h"
@@ -28,6 +29,7 @@
 #include "model/wx/wx_clipboard.h"
 #include "model/wx/wx_print_host.h"
 #include "resources/program_resources.h"
+#include "study/wx/study_windows.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/cmdline.h>
@@ -197,15 +199,19 @@ void CTessraApp::InstallServices(CMainFrameEx& frame)
     InstallPrintHost(std::make_shared<CWxPrintHost>(&frame, [](const tessra::Font& font) {
         return GetLanguageSupport()->CreateTextDrawer(&font, 0);
     }));
+    InstallProgressDialogFactory();
+    // The options sheet comes later: until then the study windows' options command stays disabled.
+    tessra::InstallStudyWindows(&frame);
 }
 
 void CTessraApp::ReleaseServices()
 {
+    // The study windows go first: they hold fonts and entries of the services below.
+    tessra::ReleaseStudyWindows();
     CToolWindowManager::Release();
     CRomajiTable::Release();
     ResetLanguageSupport();
     CStackEntry::ReleasePrintFonts();
-    // (The study windows, once they exist, are destroyed here: test, learn, match.)
 
     InstallPrintHost(nullptr);
     InstallClipboard(nullptr);

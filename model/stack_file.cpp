@@ -6,6 +6,7 @@
 #include "model/color_mode.h"
 #include "model/color_modes.h"
 #include "model/document_host.h"
+#include "model/file_closing.h"
 #include "model/format_version.h"
 #include "model/general_font.h"
 #include "model/lesson_row.h"
@@ -54,6 +55,8 @@ CStackFile::CStackFile() : m_version(CurrentFormat), m_headerRow(&m_colorModes)
 
 CStackFile::~CStackFile()
 {
+    // Windows that still hold entries of this file drop them while the file is whole.
+    NotifyFileClosing(*this);
     m_lessons.clear();
 }
 

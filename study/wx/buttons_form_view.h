@@ -1,0 +1,62 @@
+#pragma once
+// CButtonsFormView: the pane of the four arrow buttons through which the user gives the verdicts:
+// "put back" above, "more" in the middle, "<--- put left" and "put right --->" beside it. The
+// arrow keys move between them (Left presses "put left", Right "put right", Up "put back", Down
+// "more"). The window plugs in what each button does and when it may be used; during idle the
+// buttons are enabled accordingly. A "?" button for the window menu exists but stays hidden.
+
+#include "controls/menu_types.h"
+
+#include <wx/panel.h>
+
+#include <array>
+#include <functional>
+
+class CArrowBitmapButton;
+
+class CButtonsFormView : public wxPanel {
+public:
+    enum Slot { kPutBack = 0, kMore = 1, kPutLeft = 2, kPutRight = 3, kSlotCount = 4 };
+    // Control ids.
+    static constexpr int kHelpId = 1014;
+    static constexpr int kPutBackId = 1012;
+    static constexpr int kMoreId = 1013;
+    static constexpr int kPutRightId = 1010;
+    static constexpr int kPutLeftId = 1011;
+
+    using ClickCallback = std::function<void()>;
+    using EnableCallback = std::function<bool()>;
+    using MenuCallback = std::function<void(int screenX, int screenY)>;
+
+    CButtonsFormView(wxWindow* parent, const wxSize& size);
+
+    // The slot's click and enable callbacks; a tip id other than 0 gives the button that tip.
+    void AddButton(int slot, ClickCallback click, EnableCallback enable, UINT tipId);
+    // Replaces the tip of the slot's button (0 changes nothing).
+    void UpdateButtonTip(int slot, UINT tipId);
+    // Called with the screen position of the "?" button's lower-left corner.
+    void SetMenuCallback(MenuCallback callback) { m_menuCallback = std::move(callback); }
+
+    // Each slot with an enable callback is enabled exactly when the callback agrees and the pane
+    // is enabled (done during idle).
+    void UpdateButtonStates();
+    // What a click on the slot's button does.
+    void ClickSlot(int slot);
+
+    CArrowBitmapButton* GetButton(int slot) const { return m_buttons[static_cast<std::size_t>(slot)]; }
+    CArrowBitmapButton* GetHelpButton() const { return m_help; }
+    // Gives the keyboard focus to the "more" button, from which the arrow keys reach the others.
+    void FocusButtons();
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void PlaceCentred(CArrowBitmapButton* button, int x, int y);
+
+    std::array<CArrowBitmapButton*, kSlotCount> m_buttons{};
+    CArrowBitmapButton* m_help = nullptr;
+    std::array<ClickCallback, kSlotCount> m_click;
+    std::array<EnableCallback, kSlotCount> m_enable;
+    MenuCallback m_menuCallback;
+};

@@ -1,0 +1,106 @@
+#include "study/wx/localstack_form_view.h"
+
+#include "controls/wx/hide_window_lock.h"
+#include "controls/wx/owner_drawn_list_box.h"
+#include "study/form_layout.h"
+#include "study/wx/study_text.h"
+
+#include <wx/radiobut.h>
+
+CLocalstackFormView::CLocalstackFormView(wxWindow* parent, const wxSize& size)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, size, wxTAB_TRAVERSAL)
+{
+    m_list = new COwnerDrawListBox(this, kListId, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+    for (int i = 0; i < 3; ++i) {
+        m_choices[static_cast<std::size_t>(i)] =
+            new wxRadioButton(this, kChoiceIds[i], wxString(), wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        m_choices[static_cast<std::size_t>(i)]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) {
+            const Callback click = m_choiceClicks[static_cast<std::size_t>(i)];
+            if (click) click();
+        });
+    }
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
+        if (m_onSelect) m_onSelect();
+    });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
+        if (m_onDoubleClick) m_onDoubleClick();
+    });
+    m_list->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        wxPoint point = event.GetPosition();
+        if (point == wxDefaultPosition) point = m_list->ClientToScreen(wxPoint(0, 0));
+        // Only a point inside the list opens the menu.
+        if (m_onContextMenu && m_list->GetScreenRect().Contains(point)) m_onContextMenu(point.x, point.y);
+    });
+    Bind(wxEVT_SIZE, &CLocalstackFormView::OnSize, this);
+}
+
+void CLocalstackFormView::SetLocalStackItem(int i, const std::string& text, bool select)
+{
+    m_list->DeleteString(i);
+    const int index = m_list->InsertString(i, text);
+    if (select) m_list->SetSelection(index);
+}
+
+void CLocalstackFormView::SetChoiceButton(int i, const std::string& text, Callback click, bool checked)
+{
+    if (i < 0 || i >= 3) return;
+    m_choices[static_cast<std::size_t>(i)]->SetLabel(tessra::ModelTextToWx(text));
+    m_choiceClicks[static_cast<std::size_t>(i)] = std::move(click);
+    m_choices[static_cast<std::size_t>(i)]->SetValue(checked);
+}
+
+void CLocalstackFormView::ShowChoiceButtons(bool show)
+{
+    m_choicesShown = show;
+    for (wxRadioButton* choice : m_choices) choice->Show(show);
+    LayoutPane();
+}
+
+void CLocalstackFormView::FitFont(int width, int height)
+{
+    if (!m_fontAutoSize) return;
+    if (width == 0 && height == 0) {
+        const wxSize size = m_list->GetSize();
+        width = size.x;
+        height = size.y;
+    }
+    const auto fontHeight = tessra::ListItemFontHeight(width, height, m_list->GetCount(), m_list->GetExtraItemHeight());
+    if (!fontHeight) return;
+    m_list->SetFontHeight(*fontHeight);
+    m_list->Refresh();
+    m_list->Update();
+}
+
+bool CLocalstackFormView::Enable(bool enable)
+{
+    const bool changed = wxPanel::Enable(enable);
+    m_list->Enable(enable);
+    for (wxRadioButton* choice : m_choices) choice->Enable(enable);
+    return changed;
+}
+
+void CLocalstackFormView::OnSize(wxSizeEvent& event)
+{
+    LayoutPane();
+    event.Skip();
+}
+
+void CLocalstackFormView::LayoutPane()
+{
+    const wxSize size = GetClientSize();
+    const int strip = m_choicesShown ? kChoiceStripHeight : 0;
+    {
+        CHideWindowLock lock(m_list);
+        FitFont(size.x, size.y - strip);
+        m_list->SetSize(0, 0, size.x, size.y - strip);
+    }
+    m_list->Refresh();
+    if (m_choicesShown) {
+        const int third = size.x / 3;
+        for (int i = 0; i < 3; ++i) {
+            const int left = i * third;
+            const int width = i == 2 ? size.x - left : third;
+            m_choices[static_cast<std::size_t>(i)]->SetSize(left, size.y - strip, width, strip);
+        }
+    }
+}

@@ -1,0 +1,59 @@
+// The geometry of the study panes: attribute fields, font sizes of the fields and of the
+// local-stack list, the upper row of a window.
+
+#include "study/form_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tessra;
+
+TEST(FormLayoutTest, FieldsShareTheAttributesPane)
+{
+    const auto rects = AttributeFieldRects(200, 125);
+    EXPECT_EQ(rects[0], (PaneRect{1, 1, 198, 25}));
+    EXPECT_EQ(rects[1].y, 27);
+    EXPECT_EQ(rects[2].y, 53);
+    EXPECT_EQ(rects[3], (PaneRect{1, 79, 198, 25}));
+    EXPECT_EQ(ColorSampleRect(200, 125), (PaneRect{0, 105, 200, 20}));
+    EXPECT_EQ(UpperRowHeight(360), 260);
+    EXPECT_EQ(UpperRowHeight(50), 3);
+}
+
+TEST(FormLayoutTest, FontHeightForLinesAndFittingToText)
+{
+    EXPECT_EQ(FontHeightForLines(2, 70), 30);
+    EXPECT_EQ(FontHeightForLines(1, 70), 65);
+
+    // A text of 100 "pixels" of line: it needs ceil(100 / size) lines; the field is 40 high.
+    std::vector<int> tried;
+    const auto fitted = FitFontToText(40, [&](int size) {
+        tried.push_back(size);
+        return (100 + size - 1) / size;
+    });
+    // 35: 3 lines > 1; 24: 5 > 1; 16: 7 > 2; 11: 10 > 3; 7: 15 > 5; then 4 is too small.
+    EXPECT_EQ(tried, (std::vector<int>{35, 24, 16, 11, 7}));
+    EXPECT_EQ(fitted, 7);
+
+    // A text that fits keeps the first size; a field too low gets none.
+    EXPECT_EQ(FitFontToText(40, [](int) { return 1; }), 35);
+    EXPECT_FALSE(FitFontToText(10, [](int) { return 1; }).has_value());
+}
+
+TEST(FormLayoutTest, ListItemFontHeight)
+{
+    EXPECT_EQ(ListItemFontHeight(300, 200, 10, 2), 18);
+    EXPECT_EQ(ListItemFontHeight(300, 400, 2, 2), 50);
+    EXPECT_EQ(ListItemFontHeight(20, 400, 2, 2), 15);
+    EXPECT_EQ(ListItemFontHeight(300, 10, 10, 2), 1);
+    EXPECT_FALSE(ListItemFontHeight(300, 200, 0, 2).has_value());
+}
+
+TEST(FormLayoutTest, ButtonCross)
+{
+    const CrossCentre centre = ButtonCrossCentre(301, 30);
+    EXPECT_EQ(centre.x, 150);
+    EXPECT_EQ(centre.y, 51);
+    EXPECT_EQ(CentredStart(150, 31), 135);
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The stage of the study windows' GUI tests: a plain main window, the Japanese language support,
+// a fixed clock and random seed, a fake prompter, the study windows installed as the study host,
+// and a document in memory with Japanese entries. Screenshots land in "screenshots" beside the
+// test program.
+
+#include "base/clock.h"
+#include "base/code_page.h"
+#include "base/random.h"
+#include "japanese/wx/japanese_support.h"
+#include "model/board_selection.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
+#include "model/stack_file.h"
+#include "study/wx/attributes_form_view.h"
+#include "study/wx/flash_frame.h"
+#include "study/wx/study_windows.h"
+#include "tests/support/fake_document_host.h"
+#include "tests/support/fake_prompter.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessra::test {
+
+constexpr Seconds kGuiNow = 1772708400;  // 2026-03-05 12:00 CET
+
+inline std::string Sjis(const wchar_t* text)
+{
+    const std::string utf8 = wxString(text).ToStdString(wxConvUTF8);
+    return Utf8ToCodePage(kCodePageShiftJis, utf8);
+}
+
+inline void Pump(int milliseconds = 60)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    do {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    } while (wxGetLocalTimeMillis() < end);
+}
+
+inline wxString ScreenshotFolder()
+{
+    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    const wxString folder = exe.GetPath() + wxS("/screenshots");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return folder;
+}
+
+// What the screen shows of a window, with its frame as far as Xvfb draws one.
+inline void SaveScreenshot(wxWindow* window, const wxString& name)
+{
+    window->Refresh();
+    window->Update();
+    Pump(120);
+    const wxRect area = window->GetScreenRect();
+    const wxString command = wxString::Format(wxS("import -window root -crop %dx%d+%d+%d +repage %s/%s"), area.width,
+                                              area.height, area.x, area.y, ScreenshotFolder(), name);
+    wxArrayString output;
+    wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
+}
+
+// A document of two lessons whose entries carry Japanese texts; the colour value of an entry is
+// its failure count.
+struct GuiDocument {
+    GuiDocument()
+    {
+        file.SetDocument(&host);
+        file.SetColorMode(103, false);
+    }
+    CLessonRow* AddLesson(const std::string& name)
+    {
+        auto lesson = std::make_unique<CLessonRow>();
+        lesson->SetName(name, false);
+        lesson->CompleteStacks();
+        return file.AddLesson(std::move(lesson));
+    }
+    CLevelStack* Stack(int lesson, int level) const
+    {
+        auto it = file.GetLessons().begin();
+        std::advance(it, lesson);
+        return (*it)->FindStack(level);
+    }
+    CStackEntry* AddWord(int lesson, int level, const wchar_t* word, const wchar_t* reading, const char* meaning,
+                         int failures)
+    {
+        auto* entry = new CStackEntry();
+        entry->SetAttr1(Sjis(word));
+        entry->SetAttr2(Sjis(reading));
+        entry->SetAttr3(meaning);
+        entry->SetAttr4("");
+        entry->SetSuccesses(1);
+        entry->SetFailures(failures);
+        entry->SetRefreshDate(kGuiNow - 4 * kSecondsPerDay);
+        Stack(lesson, level)->AddEntry(entry, 0);
+        return entry;
+    }
+
+    FakeDocumentHost host;
+    CStackFile file;
+};
+
+class StudyWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+        CJapaneseSupport::Create();
+        InstallClock(std::make_shared<FixedClock>(kGuiNow));
+        SeedRandomSource(11);
+        CBoardSelection::Instance().Reset();
+        main = new wxFrame(nullptr, wxID_ANY, wxS("Tessra"), wxPoint(20, 20), wxSize(640, 480));
+        main->Show();
+        InstallStudyWindows(main, [this](wxWindow*, CStackFile& file, int page) {
+            optionsPages.push_back(page);
+            if (onOptions) return onOptions(file);
+            return false;
+        });
+        Pump();
+    }
+
+    void TearDown() override
+    {
+        ReleaseStudyWindows();
+        CBoardSelection::Instance().Reset();
+        main->Destroy();
+        wxTheApp->ProcessIdle();
+        Pump(30);
+        InstallRandomSource(nullptr);
+        InstallClock(nullptr);
+        ResetLanguageSupport();
+    }
+
+    // The test window after Stack/Test on the selection of the document's board.
+    CFlashFrameWnd* TestSelection(CStackFile& file)
+    {
+        file.OpenTest();
+        Pump();
+        return CFlashFrameWnd::PeekInstance();
+    }
+
+    static std::string Field(CFlashFrameWnd* window, int i)
+    {
+        std::string text;
+        window->GetAttributesView()->GetFieldText(i, text);
+        return text;
+    }
+
+    wxFrame* main = nullptr;
+    ScopedFakePrompter prompter;
+    std::vector<int> optionsPages;
+    std::function<bool(CStackFile&)> onOptions;
+};
+
+}  // namespace tessra::test

@@ -1,0 +1,191 @@
+// The panes of the study windows: the lockable splitter under a real mouse, the attribute fields'
+// places and fonts, the arrow buttons' cross, and the local-stack list's item font.
+
+#include "controls/wx/arrow_bitmap_button.h"
+#include "controls/wx/owner_drawn_list_box.h"
+#include "controls/wx/strategy_edit.h"
+#include "study/form_layout.h"
+#include "study/wx/attributes_form_view.h"
+#include "study/wx/buttons_form_view.h"
+#include "study/wx/localstack_form_view.h"
+#include "study/wx/lock_splitter.h"
+#include "tests/study/wx/study_gui_fixture.h"
+
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/uiaction.h>
+
+using namespace tessra;
+using namespace tessra::test;
+
+namespace {
+
+class StudyViewsTest : public StudyWindowTest {
+protected:
+    void SetUp() override
+    {
+        StudyWindowTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("Panes"), wxPoint(60, 60), wxSize(400, 400));
+        // The panes stand on a panel, so that the frame does not stretch them over its client area.
+        host = new wxPanel(frame);
+        frame->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        StudyWindowTest::TearDown();
+    }
+
+    wxFrame* frame = nullptr;
+    wxPanel* host = nullptr;
+};
+
+wxPoint Centre(const wxWindow* window)
+{
+    const wxRect r = window->GetRect();
+    return wxPoint((r.GetLeft() + r.GetRight() + 1) / 2, (r.GetTop() + r.GetBottom() + 1) / 2);
+}
+
+}  // namespace
+
+TEST_F(StudyViewsTest, ALockedSplitterKeepsItsDividerUnderTheMouse)
+{
+    auto* splitter = new CLockSplitterWnd();
+    ASSERT_TRUE(splitter->CreateStatic(host, 2, 1));
+    splitter->SetPane(0, 0, new wxPanel(splitter));
+    splitter->SetPane(1, 0, new wxPanel(splitter));
+    splitter->SetRowInfo(0, 150, 10);
+    splitter->SetSize(host->GetClientSize());
+    splitter->RecalcLayout();
+    Pump();
+
+    int height = 0;
+    int minimum = 0;
+    splitter->GetRowInfo(0, height, minimum);
+    ASSERT_EQ(height, 150);
+    const wxPoint onSash(100, 151);
+    bool horizontal = false;
+    EXPECT_EQ(splitter->HitTestSash(onSash, horizontal), 0);
+    EXPECT_TRUE(horizontal);
+
+    const auto drag = [&](int dy) {
+        wxUIActionSimulator mouse;
+        const wxPoint start = splitter->ClientToScreen(onSash);
+        mouse.MouseMove(start);
+        Pump(30);
+        mouse.MouseDown();
+        Pump(30);
+        mouse.MouseMove(start + wxPoint(0, dy / 2));
+        Pump(30);
+        mouse.MouseMove(start + wxPoint(0, dy));
+        Pump(30);
+        mouse.MouseUp();
+        Pump(60);
+    };
+
+    splitter->SetLocked(true);
+    EXPECT_EQ(splitter->CursorAt(onSash), wxCURSOR_ARROW);
+    drag(40);
+    splitter->GetRowInfo(0, height, minimum);
+    EXPECT_EQ(height, 150);
+
+    splitter->SetLocked(false);
+    EXPECT_EQ(splitter->CursorAt(onSash), wxCURSOR_SIZENS);
+    drag(40);
+    splitter->GetRowInfo(0, height, minimum);
+    EXPECT_NEAR(height, 190, 2);
+    EXPECT_EQ(splitter->GetPane(1, 0)->GetPosition().y, height + CLockSplitterWnd::kSashSize);
+}
+
+TEST_F(StudyViewsTest, AttributeFieldsShareThePaneAndLongTextsShrinkTheirFont)
+{
+    auto* view = new CAttributesFormView(host, wxSize(300, 125));
+    view->SetSize(0, 0, 300, 125);
+    Pump();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(view->GetField(i)->GetRect(), wxRect(1, 1 + 26 * i, 298, 25)) << "field " << i;
+    }
+
+    view->SetSize(0, 0, 300, 300);
+    Pump();
+    CStackEntry entry;
+    entry.SetAttr1("short");
+    std::string longText;
+    for (int i = 0; i < 30; ++i) longText += "a long meaning ";
+    entry.SetAttr3(longText);
+    view->RefreshFields(&entry);
+    const int shortHeight = std::abs(view->GetField(0)->GetEditFont()->GetLogFont().height);
+    const int longHeight = std::abs(view->GetField(2)->GetEditFont()->GetLogFont().height);
+    const int h = view->GetField(0)->GetClientSize().y;
+    EXPECT_EQ(shortHeight, h - 5);
+    EXPECT_LT(longHeight, shortHeight);
+    EXPECT_GT(longHeight, 5);
+
+    // Two lines: h / 2 - 5; size mode 4 leaves the font alone.
+    view->SetFieldSizeMode(1, 2);
+    view->SetFieldSizeMode(3, kSizeModeKeepFont);
+    const int keptHeight = view->GetField(3)->GetEditFont()->GetLogFont().height;
+    view->LayoutFields();
+    EXPECT_EQ(view->GetField(1)->GetEditFont()->GetLogFont().height, h / 2 - 5);
+    EXPECT_EQ(view->GetField(3)->GetEditFont()->GetLogFont().height, keptHeight);
+}
+
+TEST_F(StudyViewsTest, ArrowButtonsFormACross)
+{
+    auto* view = new CButtonsFormView(host, wxSize(301, 100));
+    view->SetSize(0, 0, 301, 100);
+    Pump();
+    const wxSize more = view->GetButton(CButtonsFormView::kMore)->GetSize();
+    ASSERT_GT(more.y, 0);
+    const wxPoint centre(150, static_cast<int>(1.7 * more.y));
+    EXPECT_NEAR(Centre(view->GetButton(CButtonsFormView::kMore)).x, centre.x, 1);
+    EXPECT_NEAR(Centre(view->GetButton(CButtonsFormView::kMore)).y, centre.y, 1);
+    EXPECT_NEAR(Centre(view->GetButton(CButtonsFormView::kPutBack)).y, centre.y - more.y, 1);
+    EXPECT_NEAR(Centre(view->GetButton(CButtonsFormView::kPutRight)).x, centre.x + more.x, 1);
+    EXPECT_NEAR(Centre(view->GetButton(CButtonsFormView::kPutLeft)).x, centre.x - more.x, 1);
+    EXPECT_FALSE(view->GetHelpButton()->IsShown());
+
+    // Enabled by the callbacks during idle, and only while the pane is.
+    bool allowed = false;
+    int clicks = 0;
+    view->AddButton(CButtonsFormView::kPutBack, [&] { ++clicks; }, [&] { return allowed; }, 1);
+    view->UpdateButtonStates();
+    EXPECT_FALSE(view->GetButton(CButtonsFormView::kPutBack)->IsEnabled());
+    allowed = true;
+    view->UpdateButtonStates();
+    EXPECT_TRUE(view->GetButton(CButtonsFormView::kPutBack)->IsEnabled());
+    EXPECT_EQ(view->GetButton(CButtonsFormView::kPutBack)->GetToolTipText(), wxS("Put back"));
+    view->GetButton(CButtonsFormView::kPutBack)->Click();
+    EXPECT_EQ(clicks, 1);
+    view->Enable(false);
+    view->UpdateButtonStates();
+    EXPECT_FALSE(view->GetButton(CButtonsFormView::kPutBack)->IsEnabled());
+}
+
+TEST_F(StudyViewsTest, LocalStackListFitsItsItemFont)
+{
+    auto* view = new CLocalstackFormView(host, wxSize(300, 220));
+    view->SetSize(0, 0, 300, 220);
+    COwnerDrawListBox* list = view->GetList();
+    const int before = list->GetItemHeight();
+    view->FitFont(300, 200);
+    EXPECT_EQ(list->GetItemHeight(), before);  // no items: the font stays
+
+    for (int i = 0; i < 10; ++i) view->SetLocalStackItem(i, "item " + std::to_string(i), i == 3);
+    EXPECT_EQ(list->GetSelection(), 3);
+    view->FitFont(300, 200);
+    EXPECT_EQ(list->GetDrawFont()->GetLogFont().height, 18);
+
+    view->SetLocalStackItem(3, "replaced", false);
+    EXPECT_EQ(list->GetString(3), "replaced");
+    EXPECT_EQ(list->GetCount(), 10);
+
+    int chosen = -1;
+    view->SetChoiceButton(1, "Reading", [&] { chosen = 1; }, true);
+    EXPECT_EQ(view->GetChoiceButton(1)->GetLabel(), wxS("Reading"));
+    view->ShowChoiceButtons(false);
+    EXPECT_EQ(list->GetSize().y, 220);
+    view->Enable(false);
+    EXPECT_FALSE(list->IsEnabled());
+}
