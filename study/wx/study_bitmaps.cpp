@@ -125,31 +125,53 @@ std::uint32_t ToolbarColour(char c)
     }
 }
 
-// Toolbar 224: quick info, options, edit current entry (16 x 15 each).
-PixelImage TestToolbarBitmap()
+const Picture kInfoPicture = {
+    "................", ".....bbbbbb.....", "...bbbbbbbbbb...", "..bbbbbwwbbbbb..", ".bbbbbbwwbbbbbb.",
+    ".bbbbbbbbbbbbbb.", ".bbbbbwwwbbbbbb.", ".bbbbbbwwbbbbbb.", ".bbbbbbwwbbbbbb.", "..bbbbbwwbbbbb..",
+    "...bbbwwwwbbb...", ".....bbbbbb.....", "......bbb.......", ".......bb.......", "........b.......",
+};
+const Picture kOptionsPicture = {
+    "................", "..kkkkkkkkkkk...", "..kwwwwwwwwwk...", "..kwwGwkkkkwk...", "..kwGGwwwwwwk...",
+    "..kGGwwwwwwwk...", "..kwwwwwwwwwk...", "..kwwrwkkkkwk...", "..kwrrwwwwwwk...", "..krrwwwwwwwk...",
+    "..kwwwwwwwwwk...", "..kwwwwkkkkwk...", "..kwwwwwwwwwk...", "..kkkkkkkkkkk...", "................",
+};
+const Picture kEditPicture = {
+    "................", "...........kk...", "..........kyyk..", ".........kyyyk..", "........kyyyk...",
+    ".......kyyyk....", "......kyyyk.....", ".....kyyyk......", "....kyyyk.......", "...kooyk........",
+    "...kook.........", "..kkkk..........", "..kk............", "................", "kkkkkkkkkkkkkk..",
+};
+// The local stack filled at once: a full pile.
+const Picture kDirectPicture = {
+    "................", "................", "..kkkkkkkkkkkk..", "..kGGGGGGGGGGk..", "..kkkkkkkkkkkk..",
+    "..kGGGGGGGGGGk..", "..kkkkkkkkkkkk..", "..kGGGGGGGGGGk..", "..kkkkkkkkkkkk..", "..kGGGGGGGGGGk..",
+    "..kkkkkkkkkkkk..", "..kGGGGGGGGGGk..", "..kkkkkkkkkkkk..", "................", "................",
+};
+// The local stack filled step by step: stairs.
+const Picture kGradualPicture = {
+    "................", "................", "..........kkkk..", "..........kGGk..", "..........kGGk..",
+    "......kkkkkGGk..", "......kGGGGGGk..", "......kGGGGGGk..", "..kkkkkGGGGGGk..", "..kGGGGGGGGGGk..",
+    "..kGGGGGGGGGGk..", "..kGGGGGGGGGGk..", "..kkkkkkkkkkkk..", "................", "................",
+};
+const Picture kDigitPictures[3] = {
+    {"................", ".......bb.......", "......bbb.......", ".....bbbb.......", ".......bb.......",
+     ".......bb.......", ".......bb.......", ".......bb.......", ".......bb.......", ".......bb.......",
+     ".......bb.......", ".......bb.......", ".....bbbbbb.....", "................", "................"},
+    {"................", ".....bbbbb......", "....bb...bb.....", "..........bb....", "..........bb....",
+     ".........bb.....", "........bb......", ".......bb.......", "......bb........", ".....bb.........",
+     "....bb..........", "....bb..........", "....bbbbbbbb....", "................", "................"},
+    {"................", ".....bbbbb......", "....bb...bb.....", "..........bb....", "..........bb....",
+     ".........bb.....", ".......bbb......", ".........bb.....", "..........bb....", "..........bb....",
+     "....bb...bb.....", ".....bbbbb......", "................", "................", "................"},
+};
+
+// Toolbar images side by side, 16 x 15 each.
+PixelImage ToolbarStrip(const std::vector<const Picture*>& pictures)
 {
-    const Picture pictures[] = {
-        {
-            "................", ".....bbbbbb.....", "...bbbbbbbbbb...", "..bbbbbwwbbbbb..", ".bbbbbbwwbbbbbb.",
-            ".bbbbbbbbbbbbbb.", ".bbbbbwwwbbbbbb.", ".bbbbbbwwbbbbbb.", ".bbbbbbwwbbbbbb.", "..bbbbbwwbbbbb..",
-            "...bbbwwwwbbb...", ".....bbbbbb.....", "......bbb.......", ".......bb.......", "........b.......",
-        },
-        {
-            "................", "..kkkkkkkkkkk...", "..kwwwwwwwwwk...", "..kwwGwkkkkwk...", "..kwGGwwwwwwk...",
-            "..kGGwwwwwwwk...", "..kwwwwwwwwwk...", "..kwwrwkkkkwk...", "..kwrrwwwwwwk...", "..krrwwwwwwwk...",
-            "..kwwwwwwwwwk...", "..kwwwwkkkkwk...", "..kwwwwwwwwwk...", "..kkkkkkkkkkk...", "................",
-        },
-        {
-            "................", "...........kk...", "..........kyyk..", ".........kyyyk..", "........kyyyk...",
-            ".......kyyyk....", "......kyyyk.....", ".....kyyyk......", "....kyyyk.......", "...kooyk........",
-            "...kook.........", "..kkkk..........", "..kk............", "................", "kkkkkkkkkkkkkk..",
-        },
-    };
-    PixelImage strip(16 * 3, 15);
+    PixelImage strip(16 * static_cast<int>(pictures.size()), 15);
     int left = 0;
-    for (const Picture& picture : pictures) {
+    for (const Picture* picture : pictures) {
         for (int y = 0; y < 15; ++y) {
-            const std::string_view row = picture[static_cast<std::size_t>(y)];
+            const std::string_view row = (*picture)[static_cast<std::size_t>(y)];
             for (int x = 0; x < 16 && x < static_cast<int>(row.size()); ++x) {
                 strip.Set(left + x, y, ToolbarColour(row[static_cast<std::size_t>(x)]));
             }
@@ -163,7 +185,9 @@ PixelImage TestToolbarBitmap()
 
 void RegisterStudyBitmaps()
 {
-    if (HasNamedBitmap("IDB_ARR_RU") && FindToolbar(kTestToolbar) != nullptr) return;
+    if (HasNamedBitmap("IDB_ARR_RU") && FindToolbar(kTestToolbar) != nullptr && FindToolbar(kLearnToolbar) != nullptr &&
+        FindToolbar(kMatchToolbar) != nullptr)
+        return;
 
     RegisterArrowSet("R", RightArrow, wxColour(40, 150, 70));
     RegisterArrowSet("L", [](int x, int y) { return RightArrow(kArrowSize - 1 - x, y); }, wxColour(200, 50, 50));
@@ -173,7 +197,17 @@ void RegisterStudyBitmaps()
     RegisterNamedBitmap("IDB_BTN_HLPDN", HelpImage(true));
 
     RegisterToolbar(kTestToolbar, MakeToolbar(16, 15, {kTestQuickInfo, kTestOptions, 0, kTestEditEntry}));
-    RegisterBitmap(kTestToolbar, TestToolbarBitmap());
+    RegisterBitmap(kTestToolbar, ToolbarStrip({&kInfoPicture, &kOptionsPicture, &kEditPicture}));
+    RegisterToolbar(kLearnToolbar, MakeToolbar(16, 15,
+                                               {kLearnQuickInfo, kLearnOptions, 0, kLearnInitDirectly,
+                                                kLearnInitGradually, 0, kLearnEditEntry}));
+    RegisterBitmap(kLearnToolbar, ToolbarStrip({&kInfoPicture, &kOptionsPicture, &kDirectPicture,
+                                                &kGradualPicture, &kEditPicture}));
+    RegisterToolbar(kMatchToolbar, MakeToolbar(16, 15,
+                                               {kMatchQuickInfo, kMatchOptions, 0, kMatchConsider1,
+                                                kMatchConsider2, kMatchConsider3}));
+    RegisterBitmap(kMatchToolbar, ToolbarStrip({&kInfoPicture, &kOptionsPicture, &kDigitPictures[0],
+                                                &kDigitPictures[1], &kDigitPictures[2]}));
 }
 
 }  // namespace tessra

@@ -1,19 +1,36 @@
 #include "study/wx/study_windows.h"
 
 #include "study/wx/flash_frame.h"
+#include "study/wx/learn_frame.h"
+#include "study/wx/match_frame.h"
+
+namespace {
+
+// The study window of the tool, made on first use; null for a tool without a window.
+CStackToolFrameWnd* ToolWindow(StudyTool tool)
+{
+    switch (tool) {
+    case StudyTool::Learn: return CLearnFrameWnd::GetInstance();
+    case StudyTool::Test: return CFlashFrameWnd::GetInstance();
+    case StudyTool::Match: return CMatchFrameWnd::GetInstance();
+    default: return nullptr;
+    }
+}
+
+}  // namespace
 
 void CStudyWindowsHost::ShowStack(StudyTool tool, CLevelStack& stack)
 {
-    if (tool != StudyTool::Test) return;
-    CFlashFrameWnd* window = CFlashFrameWnd::GetInstance();
+    CStackToolFrameWnd* window = ToolWindow(tool);
+    if (window == nullptr) return;
     window->SetStack(&stack);
     window->ShowTool();
 }
 
 void CStudyWindowsHost::ShowSelection(StudyTool tool, CStackFile& file)
 {
-    if (tool != StudyTool::Test) return;
-    CFlashFrameWnd* window = CFlashFrameWnd::GetInstance();
+    CStackToolFrameWnd* window = ToolWindow(tool);
+    if (window == nullptr) return;
     window->SetSelection(&file);
     window->ShowTool();
 }
@@ -35,6 +52,8 @@ void ReleaseStudyWindows()
 {
     InstallStudyHost(nullptr);
     CFlashFrameWnd::DestroyInstance();
+    CLearnFrameWnd::DestroyInstance();
+    CMatchFrameWnd::DestroyInstance();
     CStackToolFrameWnd::SetFileOptionsHandler({});
     CStackToolFrameWnd::SetMainWindow(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "model/stack_file.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_document_host.h"
+#include "tests/support/test_document.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/fake_study_host.h"
 
@@ -27,29 +28,7 @@ namespace tessra::test {
 constexpr Seconds kNow = 1772708400;  // 2026-03-05 12:00 CET
 
 // One open document with its host.
-struct Document {
-    Document()
-    {
-        file.SetDocument(&host);
-        file.SetColorMode(103, false);  // failure count: an entry's value is its failures
-    }
-    CLessonRow* AddLesson(const std::string& name)
-    {
-        auto lesson = std::make_unique<CLessonRow>();
-        lesson->SetName(name, false);
-        lesson->CompleteStacks();
-        return file.AddLesson(std::move(lesson));
-    }
-    CLevelStack* Stack(int lesson, int level) const
-    {
-        auto it = file.GetLessons().begin();
-        std::advance(it, lesson);
-        return (*it)->FindStack(level);
-    }
-
-    FakeDocumentHost host;
-    CStackFile file;
-};
+using Document = TestDocument;
 
 // An entry of the stack: attributes "<word>", "<word>-r", "<word>-m", "<word>-c", failures as the
 // value, tested `age` days ago with one success.
@@ -65,13 +44,6 @@ inline CStackEntry* AddWord(CLevelStack* stack, const std::string& word, int fai
     entry->SetRefreshDate(kNow - static_cast<Seconds>(age) * kSecondsPerDay);
     stack->AddEntry(entry, 1);
     return entry;
-}
-
-inline std::vector<std::string> Words(const CLevelStack* stack)
-{
-    std::vector<std::string> words;
-    for (const CStackEntry* entry : stack->GetEntries()) words.push_back(entry->GetAttr1());
-    return words;
 }
 
 // The answer of a file dialog.

@@ -11,6 +11,7 @@
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "tests/support/fake_document_host.h"
+#include "tests/support/test_document.h"
 
 #include <gtest/gtest.h>
 
@@ -23,29 +24,7 @@ namespace tessra::test {
 
 constexpr Seconds kStudyNow = 1772708400;  // 2026-03-05 12:00 CET
 
-struct StudyDocument {
-    StudyDocument()
-    {
-        file.SetDocument(&host);
-        file.SetColorMode(103, false);  // failure count: an entry's value is its failures
-    }
-    CLessonRow* AddLesson(const std::string& name)
-    {
-        auto lesson = std::make_unique<CLessonRow>();
-        lesson->SetName(name, false);
-        lesson->CompleteStacks();
-        return file.AddLesson(std::move(lesson));
-    }
-    CLevelStack* Stack(int lesson, int level) const
-    {
-        auto it = file.GetLessons().begin();
-        std::advance(it, lesson);
-        return (*it)->FindStack(level);
-    }
-
-    FakeDocumentHost host;
-    CStackFile file;
-};
+using StudyDocument = TestDocument;
 
 // An entry "<word>" with readings "<word>-r", "<word>-m", "<word>-c", tested 3 days ago with one
 // success and `failures` failures.
@@ -61,13 +40,6 @@ inline CStackEntry* AddWord(CLevelStack* stack, const std::string& word, int fai
     entry->SetRefreshDate(kStudyNow - 3 * kSecondsPerDay);
     stack->AddEntry(entry, 0);
     return entry;
-}
-
-inline std::vector<std::string> Words(const CLevelStack* stack)
-{
-    std::vector<std::string> words;
-    for (const CStackEntry* entry : stack->GetEntries()) words.push_back(entry->GetAttr1());
-    return words;
 }
 
 // Fixed clock, seeded randomness and an empty board selection for each test.

@@ -24,13 +24,6 @@ using namespace tessra::test;
 
 namespace {
 
-std::vector<std::string> Words(const CLevelStack* stack)
-{
-    std::vector<std::string> words;
-    for (const CStackEntry* entry : stack->GetEntries()) words.push_back(entry->GetAttr1());
-    return words;
-}
-
 // Every grade of every lesson as "lesson/level: word(successes,failures,date)".
 std::vector<std::string> Grades(const CStackFile& file)
 {

@@ -18,6 +18,7 @@
 #include "study/wx/study_windows.h"
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/test_document.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -74,25 +75,7 @@ inline void SaveScreenshot(wxWindow* window, const wxString& name)
 
 // A document of two lessons whose entries carry Japanese texts; the colour value of an entry is
 // its failure count.
-struct GuiDocument {
-    GuiDocument()
-    {
-        file.SetDocument(&host);
-        file.SetColorMode(103, false);
-    }
-    CLessonRow* AddLesson(const std::string& name)
-    {
-        auto lesson = std::make_unique<CLessonRow>();
-        lesson->SetName(name, false);
-        lesson->CompleteStacks();
-        return file.AddLesson(std::move(lesson));
-    }
-    CLevelStack* Stack(int lesson, int level) const
-    {
-        auto it = file.GetLessons().begin();
-        std::advance(it, lesson);
-        return (*it)->FindStack(level);
-    }
+struct GuiDocument : TestDocument {
     CStackEntry* AddWord(int lesson, int level, const wchar_t* word, const wchar_t* reading, const char* meaning,
                          int failures)
     {
@@ -107,9 +90,6 @@ struct GuiDocument {
         Stack(lesson, level)->AddEntry(entry, 0);
         return entry;
     }
-
-    FakeDocumentHost host;
-    CStackFile file;
 };
 
 class StudyWindowTest : public ::testing::Test {

@@ -1,0 +1,127 @@
+// The learn window as a new user meets it: Stack/Learn on one stack, the local stack filled with
+// "more", entries declared known until the run ends and the window closes, the first-selection
+// rule for "known" with its highlight colours, and the list showing another attribute.
+// Screenshots go to the "screenshots" folder beside the program.
+
+#include "controls/wx/arrow_bitmap_button.h"
+#include "controls/wx/owner_drawn_list_box.h"
+#include "study/study_strings.h"
+#include "study/wx/buttons_form_view.h"
+#include "study/wx/learn_frame.h"
+#include "study/wx/localstack_form_view.h"
+#include "tests/study/wx/study_gui_fixture.h"
+
+#include <wx/radiobut.h>
+
+using namespace tessra;
+using namespace tessra::test;
+
+namespace {
+
+void Press(CLearnFrameWnd* window, int slot)
+{
+    window->GetButtonsView()->UpdateButtonStates();
+    CArrowBitmapButton* button = window->GetButtonsView()->GetButton(slot);
+    ASSERT_TRUE(button->IsEnabled()) << "slot " << slot;
+    button->Click();
+    Pump(20);
+}
+
+bool IsEnabled(CLearnFrameWnd* window, int slot)
+{
+    window->GetButtonsView()->UpdateButtonStates();
+    return window->GetButtonsView()->GetButton(slot)->IsEnabled();
+}
+
+// The user clicks list item k.
+void SelectItem(CLearnFrameWnd* window, int k)
+{
+    COwnerDrawListBox* list = window->GetLocalStackView()->GetList();
+    list->SetSelection(k);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(k);
+    list->GetEventHandler()->ProcessEvent(event);
+    Pump(10);
+}
+
+class LearnFrameTest : public StudyWindowTest {
+protected:
+    void SetUp() override
+    {
+        StudyWindowTest::SetUp();
+        doc.AddLesson("Verbs");
+        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
+        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
+        doc.AddWord(0, 2, L"見る", L"みる", "to see", 0);
+        doc.AddWord(0, 2, L"行く", L"いく", "to go", 0);
+        doc.file.SetLocalStackSize(3);
+        doc.file.RefreshAll(false);
+    }
+
+    GuiDocument doc;
+};
+
+}  // namespace
+
+TEST_F(LearnFrameTest, LearningAStackUntilEveryEntryIsKnown)
+{
+    doc.Stack(0, 2)->LearnOrTest();  // the board's double click on a stack below grade 3
+    Pump();
+    CLearnFrameWnd* window = CLearnFrameWnd::PeekInstance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_FALSE(main->IsEnabled());
+    COwnerDrawListBox* list = window->GetLocalStackView()->GetList();
+    EXPECT_EQ(window->GetTitle(), wxS("Learn (initializing): Verbs, Level 2 (2 left)"));
+    EXPECT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->GetString(0), Sjis(L"食べる"));
+    EXPECT_FALSE(IsEnabled(window, CButtonsFormView::kPutLeft));  // still filling
+    SaveScreenshot(window, wxS("learn_1_initializing.png"));
+
+    Press(window, CButtonsFormView::kMore);
+    EXPECT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(window->GetTitle(), wxS("Learn (learning): Verbs, Level 2 (1 left)"));
+
+    // The new entry is selected once: known allowed (green); selected again after another one:
+    // only unknown and put back (grey).
+    EXPECT_EQ(list->GetSelection(), 2);
+    EXPECT_TRUE(IsEnabled(window, CButtonsFormView::kPutRight));
+    EXPECT_EQ(list->GetHighlightColor(), CLearnFrameWnd::kKnowableHighlight);
+    SaveScreenshot(window, wxS("learn_2_learning.png"));
+    SelectItem(window, 0);
+    SelectItem(window, 2);
+    EXPECT_FALSE(IsEnabled(window, CButtonsFormView::kPutRight));
+    EXPECT_EQ(list->GetHighlightColor(), CLearnFrameWnd::kSeenHighlight);
+    SaveScreenshot(window, wxS("learn_3_seen_again.png"));
+
+    // The list shows the readings after radio 2.
+    window->GetLocalStackView()->GetChoiceButton(1)->SetValue(true);
+    window->SetListAttribute(1);
+    EXPECT_EQ(list->GetString(0), Sjis(L"たべる"));
+    SaveScreenshot(window, wxS("learn_4_readings.png"));
+    window->SetListAttribute(0);
+
+    int rounds = 0;
+    while (window->IsShown() && rounds < 20) {
+        ++rounds;
+        if (IsEnabled(window, CButtonsFormView::kPutRight)) Press(window, CButtonsFormView::kPutRight);
+        else Press(window, CButtonsFormView::kPutBack);
+    }
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(main->IsEnabled());
+    // What the first run left behind is learned in a second one.
+    while (!doc.Stack(0, 2)->GetEntries().empty() && rounds < 40) {
+        doc.Stack(0, 2)->Learn();
+        Pump();
+        while (window->IsShown() && rounds < 40) {
+            ++rounds;
+            if (IsEnabled(window, CButtonsFormView::kMore) && window->GetSession().IsFilling())
+                Press(window, CButtonsFormView::kMore);
+            else if (IsEnabled(window, CButtonsFormView::kPutRight)) Press(window, CButtonsFormView::kPutRight);
+            else Press(window, CButtonsFormView::kPutBack);
+        }
+    }
+    EXPECT_TRUE(doc.Stack(0, 2)->GetEntries().empty());
+    EXPECT_EQ(doc.Stack(0, 3)->GetEntries().size(), 4u);
+}

@@ -1,0 +1,137 @@
+// The match window as a new user meets it: Stack/Match on one stack, a wrong and a right pick, a
+// resolve, the verdicts and the score they leave in the model, and the window closing with the
+// last row. Screenshots go to the "screenshots" folder beside the program.
+
+#include "controls/wx/arrow_bitmap_button.h"
+#include "controls/wx/owner_drawn_list_box.h"
+#include "study/wx/buttons_form_view.h"
+#include "study/wx/localstack_form_view.h"
+#include "study/wx/match_frame.h"
+#include "tests/study/wx/study_gui_fixture.h"
+
+using namespace tessra;
+using namespace tessra::test;
+
+namespace {
+
+bool IsEnabled(CMatchFrameWnd* window, int slot)
+{
+    window->GetButtonsView()->UpdateButtonStates();
+    return window->GetButtonsView()->GetButton(slot)->IsEnabled();
+}
+
+void Press(CMatchFrameWnd* window, int slot)
+{
+    ASSERT_TRUE(IsEnabled(window, slot)) << "slot " << slot;
+    window->GetButtonsView()->GetButton(slot)->Click();
+    Pump(20);
+}
+
+// The user clicks the item with the text in column c.
+void Click(CMatchFrameWnd* window, int c, const std::string& text)
+{
+    COwnerDrawListBox* list = window->GetColumnView(c)->GetList();
+    const int k = list->FindStringExact(0, text);
+    ASSERT_GE(k, 0) << text;
+    list->SetSelection(k);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(k);
+    list->GetEventHandler()->ProcessEvent(event);
+    Pump(10);
+}
+
+class MatchFrameTest : public StudyWindowTest {
+protected:
+    void SetUp() override
+    {
+        StudyWindowTest::SetUp();
+        doc.AddLesson("Verbs");
+        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
+        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
+        doc.AddWord(0, 2, L"見る", L"みる", "to see", 0);
+        doc.AddWord(0, 2, L"行く", L"いく", "to go", 0);
+        doc.file.SetMatchListSize(3);
+        doc.file.RefreshAll(false);
+    }
+
+    GuiDocument doc;
+};
+
+}  // namespace
+
+TEST_F(MatchFrameTest, WrongAndRightMatchResolveAndScore)
+{
+    doc.Stack(0, 2)->Match();
+    Pump();
+    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (1 left)"));
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(window->GetColumnView(c)->GetList()->GetCount(), 3);
+        EXPECT_GT(window->GetColumnView(c)->GetSize().x, 100) << c;  // three columns side by side
+    }
+    SaveScreenshot(window, wxS("match_1_start.png"));
+
+    // A wrong pick: the reading of another word.
+    Click(window, 0, Sjis(L"食べる"));
+    Click(window, 1, Sjis(L"のむ"));
+    Click(window, 2, "to eat");
+    EXPECT_EQ(window->GetHighlightColor(), CMatchFrameWnd::kNoMatchColor);
+    EXPECT_FALSE(IsEnabled(window, CButtonsFormView::kPutLeft));
+    SaveScreenshot(window, wxS("match_2_wrong.png"));
+    // The right one: a first-attempt match for 食べる.
+    Click(window, 1, Sjis(L"たべる"));
+    EXPECT_EQ(window->GetHighlightColor(), CMatchFrameWnd::kFirstAttemptColor);
+    SaveScreenshot(window, wxS("match_3_right.png"));
+    Press(window, CButtonsFormView::kPutRight);
+    EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (0 left)"));
+    EXPECT_EQ(doc.Stack(0, 3)->GetEntries().size(), 1u);
+
+    // 飲む had a wrong hit: matched now, it can only be declared unknown.
+    Click(window, 0, Sjis(L"飲む"));
+    Click(window, 1, Sjis(L"のむ"));
+    Click(window, 2, "to drink");
+    EXPECT_EQ(window->GetHighlightColor(), CMatchFrameWnd::kMatchColor);
+    EXPECT_FALSE(IsEnabled(window, CButtonsFormView::kPutRight));
+    Press(window, CButtonsFormView::kPutLeft);
+    EXPECT_EQ(doc.Stack(0, 1)->GetEntries().size(), 1u);
+    EXPECT_EQ(window->GetColumnView(0)->GetList()->GetCount(), 2);
+
+    // Resolve from the meaning column: the whole entry is shown, not at the first attempt.
+    Click(window, 2, "to see");
+    window->Resolve(2);
+    Pump(10);
+    EXPECT_EQ(window->GetHighlightColor(), CMatchFrameWnd::kMatchColor);
+    SaveScreenshot(window, wxS("match_4_resolved.png"));
+    Press(window, CButtonsFormView::kPutBack);
+
+    Click(window, 0, Sjis(L"行く"));
+    Click(window, 1, Sjis(L"いく"));
+    Click(window, 2, "to go");
+    Press(window, CButtonsFormView::kPutRight);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(main->IsEnabled());
+    // The score: two known, one unknown, one put back.
+    EXPECT_EQ(doc.Stack(0, 3)->GetEntries().size(), 2u);
+    EXPECT_EQ(doc.Stack(0, 1)->GetEntries().size(), 1u);
+    EXPECT_EQ(doc.Stack(0, 2)->GetEntries().size(), 1u);
+}
+
+TEST_F(MatchFrameTest, LoweringTheListSizeDuringARunReturnsEntries)
+{
+    onOptions = [](CStackFile& file) {
+        file.SetMatchListSize(1);
+        return true;
+    };
+    doc.Stack(0, 2)->Match();
+    Pump();
+    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    ASSERT_NE(window, nullptr);
+    Click(window, 1, Sjis(L"たべる"));
+    window->OnFileOptions();
+    Pump(10);
+    EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (3 left)"));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(window->GetColumnView(c)->GetList()->GetCount(), 1);
+}
