@@ -21,44 +21,17 @@ namespace {
 
 using tessra::ToPlatformCommandId;
 
-CFlashFrameWnd*& Instance()
-{
-    static CFlashFrameWnd* instance = nullptr;
-    return instance;
-}
-
 constexpr UINT kCommands[] = {tessra::kTestQuickInfo, tessra::kTestOptions, tessra::kTestEditEntry,
                               tessra::cmd::kToggleToolBar};
 
 }  // namespace
-
-CFlashFrameWnd* CFlashFrameWnd::GetInstance()
-{
-    if (Instance() == nullptr) {
-        auto* window = new CFlashFrameWnd();
-        Instance() = window;
-        window->CreateTool(wxSize(kInitialWidth, kInitialHeight));
-    }
-    return Instance();
-}
-
-CFlashFrameWnd* CFlashFrameWnd::PeekInstance()
-{
-    return Instance();
-}
-
-void CFlashFrameWnd::DestroyInstance()
-{
-    delete Instance();
-    Instance() = nullptr;
-}
 
 CFlashFrameWnd::CFlashFrameWnd() : CStackToolFrameWnd(tessra::kTestToolbar) {}
 
 CFlashFrameWnd::~CFlashFrameWnd()
 {
     m_session.SetSource(nullptr);
-    if (Instance() == this) Instance() = nullptr;
+    ForgetInstance(this);
 }
 
 // ---- set-up ----

@@ -8,6 +8,7 @@
 
 #include "study/test_session.h"
 #include "study/wx/stack_tool_frame.h"
+#include "study/wx/study_window_instance.h"
 
 #include <array>
 #include <string>
@@ -20,17 +21,11 @@ class CContextMenu;
 class wxActivateEvent;
 class wxUpdateUIEvent;
 
-class CFlashFrameWnd final : public CStackToolFrameWnd, private ITestSessionView {
+class CFlashFrameWnd final : public CStackToolFrameWnd, public CStudyWindowInstance<CFlashFrameWnd>, private ITestSessionView {
 public:
     static constexpr int kInitialWidth = 340;
     static constexpr int kInitialHeight = 360;
 
-    // The one test window, made (hidden) on first use.
-    static CFlashFrameWnd* GetInstance();
-    // Deletes the window when there is one.
-    static void DestroyInstance();
-    // The window when it exists, without making it.
-    static CFlashFrameWnd* PeekInstance();
 
     ~CFlashFrameWnd() override;
 
@@ -64,6 +59,7 @@ public:
     CLockSplitterWnd* GetSplitter() const { return m_splitter; }
 
 private:
+    friend class CStudyWindowInstance<CFlashFrameWnd>;
     CFlashFrameWnd();
     void OnCreateClient() override;
     void DetachSource() override;

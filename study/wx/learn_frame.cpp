@@ -27,12 +27,6 @@ namespace {
 
 using tessra::ToPlatformCommandId;
 
-CLearnFrameWnd*& Instance()
-{
-    static CLearnFrameWnd* instance = nullptr;
-    return instance;
-}
-
 constexpr UINT kCommands[] = {tessra::kLearnQuickInfo, tessra::kLearnOptions, tessra::kLearnInitDirectly,
                               tessra::kLearnInitGradually, tessra::kLearnEditEntry, tessra::cmd::kToggleToolBar};
 
@@ -57,33 +51,12 @@ private:
 
 }  // namespace
 
-CLearnFrameWnd* CLearnFrameWnd::GetInstance()
-{
-    if (Instance() == nullptr) {
-        auto* window = new CLearnFrameWnd();
-        Instance() = window;
-        window->CreateTool(wxSize(kInitialWidth, kInitialHeight));
-    }
-    return Instance();
-}
-
-CLearnFrameWnd* CLearnFrameWnd::PeekInstance()
-{
-    return Instance();
-}
-
-void CLearnFrameWnd::DestroyInstance()
-{
-    delete Instance();
-    Instance() = nullptr;
-}
-
 CLearnFrameWnd::CLearnFrameWnd() : CStackToolFrameWnd(tessra::kLearnToolbar) {}
 
 CLearnFrameWnd::~CLearnFrameWnd()
 {
     m_session.SetSource(nullptr);
-    if (Instance() == this) Instance() = nullptr;
+    ForgetInstance(this);
 }
 
 // ---- set-up ----

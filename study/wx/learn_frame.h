@@ -9,6 +9,7 @@
 #include "model/color_ref.h"
 #include "study/learn_session.h"
 #include "study/wx/stack_tool_frame.h"
+#include "study/wx/study_window_instance.h"
 
 #include <array>
 #include <string>
@@ -22,7 +23,7 @@ class CContextMenu;
 class wxActivateEvent;
 class wxUpdateUIEvent;
 
-class CLearnFrameWnd final : public CStackToolFrameWnd {
+class CLearnFrameWnd final : public CStackToolFrameWnd, public CStudyWindowInstance<CLearnFrameWnd> {
 public:
     static constexpr int kInitialWidth = 500;
     static constexpr int kInitialHeight = 350;
@@ -31,9 +32,6 @@ public:
     static constexpr COLORREF kKnowableHighlight = 0x3CA046;
     static constexpr COLORREF kSeenHighlight = 0x82825A;
 
-    static CLearnFrameWnd* GetInstance();
-    static void DestroyInstance();
-    static CLearnFrameWnd* PeekInstance();
 
     ~CLearnFrameWnd() override;
 
@@ -73,6 +71,7 @@ public:
     CLocalstackFormView* GetLocalStackView() const { return m_localStack; }
 
 private:
+    friend class CStudyWindowInstance<CLearnFrameWnd>;
     CLearnFrameWnd();
     void OnCreateClient() override;
     void DetachSource() override;

@@ -19,44 +19,17 @@ namespace {
 
 using tessra::ToPlatformCommandId;
 
-CMatchFrameWnd*& Instance()
-{
-    static CMatchFrameWnd* instance = nullptr;
-    return instance;
-}
-
 constexpr UINT kCommands[] = {tessra::kMatchQuickInfo, tessra::kMatchOptions, tessra::kMatchConsider1,
                               tessra::kMatchConsider2, tessra::kMatchConsider3, tessra::cmd::kToggleToolBar};
 
 }  // namespace
-
-CMatchFrameWnd* CMatchFrameWnd::GetInstance()
-{
-    if (Instance() == nullptr) {
-        auto* window = new CMatchFrameWnd();
-        Instance() = window;
-        window->CreateTool(wxSize(kInitialWidth, kInitialHeight));
-    }
-    return Instance();
-}
-
-CMatchFrameWnd* CMatchFrameWnd::PeekInstance()
-{
-    return Instance();
-}
-
-void CMatchFrameWnd::DestroyInstance()
-{
-    delete Instance();
-    Instance() = nullptr;
-}
 
 CMatchFrameWnd::CMatchFrameWnd() : CStackToolFrameWnd(tessra::kMatchToolbar) {}
 
 CMatchFrameWnd::~CMatchFrameWnd()
 {
     m_session.SetSource(nullptr);
-    if (Instance() == this) Instance() = nullptr;
+    ForgetInstance(this);
 }
 
 void CMatchFrameWnd::OnCreateClient()

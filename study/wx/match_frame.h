@@ -7,6 +7,7 @@
 #include "model/color_ref.h"
 #include "study/match_session.h"
 #include "study/wx/stack_tool_frame.h"
+#include "study/wx/study_window_instance.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ template <class T>
 class CContextMenu;
 class wxUpdateUIEvent;
 
-class CMatchFrameWnd final : public CStackToolFrameWnd {
+class CMatchFrameWnd final : public CStackToolFrameWnd, public CStudyWindowInstance<CMatchFrameWnd> {
 public:
     static constexpr int kInitialWidth = 500;
     static constexpr int kInitialHeight = 350;
@@ -26,9 +27,6 @@ public:
     static constexpr COLORREF kMatchColor = 0x82825A;
     static constexpr COLORREF kNoMatchColor = 0x0000DF;
 
-    static CMatchFrameWnd* GetInstance();
-    static void DestroyInstance();
-    static CMatchFrameWnd* PeekInstance();
 
     ~CMatchFrameWnd() override;
 
@@ -57,6 +55,7 @@ public:
     COLORREF GetHighlightColor() const;
 
 private:
+    friend class CStudyWindowInstance<CMatchFrameWnd>;
     CMatchFrameWnd();
     void OnCreateClient() override;
     void DetachSource() override;
