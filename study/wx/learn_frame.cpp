@@ -364,23 +364,7 @@ void CLearnFrameWnd::LeaveEditMode(bool keep)
 bool CLearnFrameWnd::PrepareClose(bool shuttingDown)
 {
     if (!m_editMode) return true;
-    if (!IsEditModified()) {
-        LeaveEditMode(false);
-        return true;
-    }
-    if (shuttingDown) {
-        LeaveEditMode(true);
-        return true;
-    }
-    tessra::PromptRequest question;
-    question.text = "Do you want to keep your modifications?";
-    question.caption = "Leaving Edit mode";
-    question.buttons = tessra::PromptButtons::YesNoCancel;
-    question.icon = tessra::PromptIcon::Question;
-    const tessra::PromptAnswer answer = tessra::Prompter().MessageBox(question);
-    if (answer == tessra::PromptAnswer::Cancel) return false;
-    LeaveEditMode(answer == tessra::PromptAnswer::Yes);
-    return true;
+    return LeaveEditModeForClose(IsEditModified(), shuttingDown, [this](bool keep) { LeaveEditMode(keep); });
 }
 
 bool CLearnFrameWnd::IsCommandEnabled(UINT command) const

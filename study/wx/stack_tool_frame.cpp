@@ -1,5 +1,6 @@
 #include "study/wx/stack_tool_frame.h"
 
+#include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
 #include "controls/wx/menu_wx_convert.h"
@@ -215,4 +216,22 @@ void CStackToolFrameWnd::SetFileOptionsHandler(FileOptionsHandler handler)
 bool CStackToolFrameWnd::HasFileOptionsHandler()
 {
     return static_cast<bool>(OptionsHandler());
+}
+
+bool CStackToolFrameWnd::LeaveEditModeForClose(bool modified, bool shuttingDown,
+                                               const std::function<void(bool keep)>& leave)
+{
+    if (!modified || shuttingDown) {
+        leave(modified);
+        return true;
+    }
+    tessra::PromptRequest question;
+    question.text = "Do you want to keep your modifications?";
+    question.caption = "Leaving Edit mode";
+    question.buttons = tessra::PromptButtons::YesNoCancel;
+    question.icon = tessra::PromptIcon::Question;
+    const tessra::PromptAnswer answer = tessra::Prompter().MessageBox(question);
+    if (answer == tessra::PromptAnswer::Cancel) return false;
+    leave(answer == tessra::PromptAnswer::Yes);
+    return true;
 }

@@ -76,6 +76,10 @@ protected:
     // May the window close now? shuttingDown: the program is exiting, nothing may be asked or
     // refused.
     virtual bool PrepareClose(bool /*shuttingDown*/) { return true; }
+    // Leaves an edit mode before the window closes: an unmodified edit is dropped, at shutdown a
+    // modified one is kept, otherwise the user is asked whether to keep it. `leave` takes whether
+    // to keep the edit; false when the user cancelled and the window stays.
+    static bool LeaveEditModeForClose(bool modified, bool shuttingDown, const std::function<void(bool keep)>& leave);
     // Toolbar commands shown as check buttons.
     virtual bool IsCheckCommand(UINT /*command*/) const { return false; }
     // Opens the file options on the page; true on OK.
