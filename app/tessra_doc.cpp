@@ -1,5 +1,6 @@
 #include "app/tessra_doc.h"
 
+#include "app/options/options_prop_sheet.h"
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/prompter.h"
@@ -213,8 +214,14 @@ CLessonRow* CTessraDoc::OnNewLesson()
 
 void CTessraDoc::OnFileOptions()
 {
-    // The options sheet is not part of this program yet.
-    CToolWindowManager::ReportNotSupported();
+    COptionsPropSheet sheet(nullptr, COptionsPropSheet::kColorModePage);
+    sheet.SetCaption(wxS("Options of file '") + GetPlainTitle() + wxS("'"));
+    sheet.LoadOptions(*m_pFile);
+    if (sheet.ShowModal() != wxID_OK) return;
+    CWaitCursor wait;
+    sheet.StoreOptions(*m_pFile);
+    UpdateAllViews();
+    SetModifiedFlag(true);
 }
 
 void CTessraDoc::PasteToSelectedStack()
