@@ -7,6 +7,7 @@
 #include "app/options/opt_testdlg_page.h"
 
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ COptionsPropSheet::COptionsPropSheet(wxWindow* parent, int startPage)
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &COptionsPropSheet::OnPageChanging, this);
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &COptionsPropSheet::OnPageChanged, this);
     Bind(wxEVT_BUTTON, &COptionsPropSheet::OnOk, this, wxID_OK);
+    Bind(wxEVT_CHAR_HOOK, &COptionsPropSheet::OnCharHook, this);
 }
 
 COptionPage* COptionsPropSheet::GetPage(int index) const
@@ -88,6 +90,19 @@ void COptionsPropSheet::OnPageChanging(wxBookCtrlEvent& event)
 void COptionsPropSheet::OnPageChanged(wxBookCtrlEvent& event)
 {
     if (COptionPage* page = GetPage(event.GetSelection())) page->Activate();
+}
+
+void COptionsPropSheet::OnCharHook(wxKeyEvent& event)
+{
+    // Enter in a field of a page presses OK; on a button it presses that button.
+    const int key = event.GetKeyCode();
+    const bool enter = (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers();
+    if (!enter || dynamic_cast<wxButton*>(wxWindow::FindFocus()) != nullptr) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    OnOk(ok);
 }
 
 void COptionsPropSheet::OnOk(wxCommandEvent&)

@@ -45,6 +45,7 @@ private:
     tessra::OptionPageValues PageValues() const;
     void OnPageChanging(wxBookCtrlEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnOk(wxCommandEvent& event);
 
     wxString m_caption = wxS("Sheet");

@@ -31,6 +31,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -447,6 +448,44 @@ TEST_F(OptionsSheetTest, ColorModePageEnablesByMode)
     EXPECT_EQ(file.GetColorModeId(), CColorModeSuccessRatio::kId);
 }
 
+// Typed as a user types: letters in the match list size are refused when Enter presses OK, and the
+// sheet stays open until a number from 1 to 100 stands there.
+TEST_F(OptionsSheetTest, TypedBadSizeKeepsTheSheetOpen)
+{
+    CTessraDoc* doc = OpenSample("Sample.tsq");
+    ASSERT_NE(doc, nullptr);
+    bool openAfterLetters = false;
+    m_script.Then([&](wxDialog& dialog) {
+        COptionsPropSheet& sheet = Sheet(dialog);
+        TurnTo(sheet, COptionsPropSheet::kMatchDialogPage);
+        auto* field = Control<wxTextCtrl>(sheet.GetMatchPage(), COptMatchdlgPage::kListSizeId);
+        const auto type = [&](const char* text) {
+            field->SetFocus();
+            field->SelectAll();
+            for (int i = 0; i < 20 && wxWindow::FindFocus() != field; ++i) {
+                wxYield();
+                wxMilliSleep(10);
+            }
+            wxUIActionSimulator keys;
+            keys.Text(text);
+            keys.Char(WXK_RETURN);
+            for (int i = 0; i < 20; ++i) {
+                wxYield();
+                wxMilliSleep(10);
+            }
+        };
+        type("abc");
+        openAfterLetters = dialog.IsModal();
+        type("50");
+    });
+    doc->OnFileOptions();
+    EXPECT_TRUE(openAfterLetters);
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Please enter an integer between 1 and 100.");
+    EXPECT_EQ(doc->GetModel()->GetMatchListSize(), 50);
+    EXPECT_TRUE(doc->IsModified());
+}
+
 // Screenshots of the five pages and both details dialogs, for a person to look at.
 TEST_F(OptionsSheetTest, Screenshots)
 {
@@ -470,6 +509,7 @@ TEST_F(OptionsSheetTest, Screenshots)
     };
     m_script.Then([&](wxDialog& dialog) {
         COptionsPropSheet& sheet = Sheet(dialog);
+        Choose(sheet.GetColorModePage(), COptRepAdvPage::kModeId, wxS("RefreshDate"));
         shoot("options-colormode.png");
         m_script.Then([&](wxDialog& details) {
             shoot("options-refreshdate-details.png");
