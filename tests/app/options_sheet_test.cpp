@@ -486,6 +486,27 @@ TEST_F(OptionsSheetTest, TypedBadSizeKeepsTheSheetOpen)
     EXPECT_TRUE(doc->IsModified());
 }
 
+// A name with characters that Shift-JIS lacks cannot leave the page: the file could not keep it.
+TEST_F(OptionsSheetTest, NameTheFileCannotStoreIsRefused)
+{
+    CTessraDoc* doc = OpenSample("Sample.tsq");
+    ASSERT_NE(doc, nullptr);
+    bool stillOpen = false;
+    m_script.Then([&](wxDialog& dialog) {
+        COptionsPropSheet& sheet = Sheet(dialog);
+        TurnTo(sheet, COptionsPropSheet::kEntriesPage);
+        Control<wxTextCtrl>(sheet.GetGeneralPage(), COptGeneralPage::kNameId + 1)->SetValue(wxS("\uD55C\uAD6D"));  // 한국
+        Press(&sheet, wxID_OK);
+        stillOpen = dialog.IsModal();
+    });
+    doc->OnFileOptions();
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Attribute 2 holds characters that the file cannot store in its code page.");
+    EXPECT_EQ(doc->GetModel()->GetAttrName(1), "Kana");
+    EXPECT_FALSE(doc->IsModified());
+}
+
 // Screenshots of the five pages and both details dialogs, for a person to look at.
 TEST_F(OptionsSheetTest, Screenshots)
 {
