@@ -1,9 +1,39 @@
 #include "dictionary/edict_index.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr char kMagic[4] = {'T', 'E', 'I', 'X'};
+constexpr std::uint32_t kVersion = 2;
+
+void PutWord(std::string& out, std::uint64_t word, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(word >> (8 * i) & 0xFF);
+}
+
+std::uint64_t GetWord(std::string_view bytes, std::size_t at, int length)
+{
+    std::uint64_t word = 0;
+    for (int i = length - 1; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
+}
+
+// An open file descriptor, closed with the object.
+struct Descriptor {
+    explicit Descriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~Descriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+
+}  // namespace
 
 int CompareKey(std::string_view term, std::string_view text, std::size_t limit)
 {
@@ -18,39 +48,73 @@ int CompareKey(std::string_view term, std::string_view text, std::size_t limit)
     }
 }
 
-bool CEdictIndexFile::Open(const std::string& path)
+bool GetFileStamp(int fd, EdictFileStamp& stamp)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.seconds = status.st_mtim.tv_sec;
+    stamp.nanoseconds = static_cast<std::uint32_t>(status.st_mtim.tv_nsec);
+    return true;
+}
+
+std::string MakeEdictIndexHeader(const EdictFileStamp& dictionary, std::uint32_t keyCount)
+{
+    std::string header(kMagic, sizeof kMagic);
+    PutWord(header, kVersion, 4);
+    PutWord(header, dictionary.size, 8);
+    PutWord(header, static_cast<std::uint64_t>(dictionary.seconds), 8);
+    PutWord(header, dictionary.nanoseconds, 4);
+    PutWord(header, keyCount, 4);
+    return header;
+}
+
+bool IsEdictIndexHeader(std::string_view bytes)
+{
+    return bytes.size() >= kEdictIndexHeaderSize && bytes.compare(0, sizeof kMagic, std::string_view(kMagic, sizeof kMagic)) == 0 &&
+           GetWord(bytes, 4, 4) == kVersion;
+}
+
+EdictIndexState CheckEdictIndex(const std::string& dictPath, const std::string& indexPath)
+{
+    if (indexPath.empty()) return EdictIndexState::Missing;
+    const Descriptor dict(dictPath);
+    EdictFileStamp stamp;
+    if (dict.fd < 0 || !GetFileStamp(dict.fd, stamp)) {
+        // Without its dictionary no index can be used; one that is there is still not missing.
+        const Descriptor index(indexPath);
+        return index.fd < 0 ? EdictIndexState::Missing : EdictIndexState::Stale;
+    }
+    CEdictIndexFile index;
+    return index.Open(indexPath, stamp);
+}
+
+EdictIndexState CEdictIndexFile::Open(const std::string& path, const EdictFileStamp& dictionary)
 {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat status {};
-    const auto words = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) / 4 : 0;
-    if (words < 2) {
-        ::close(fd);
-        return false;
+    const Descriptor file(path);
+    EdictFileStamp stamp;
+    if (file.fd < 0 || !GetFileStamp(file.fd, stamp)) return EdictIndexState::Missing;
+    if (stamp.size < kEdictIndexHeaderSize || !m_file.Map(file.fd, stamp.size)) return EdictIndexState::Stale;
+    const std::string_view bytes = m_file.GetBytes();
+    const std::uint64_t count = IsEdictIndexHeader(bytes) ? GetWord(bytes, 28, 4) : 0;
+    const bool matches = IsEdictIndexHeader(bytes) && stamp.size == kEdictIndexHeaderSize + 4 * count &&
+                         bytes.substr(0, kEdictIndexHeaderSize) == MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(count));
+    if (!matches) {
+        m_file.Unmap();
+        return EdictIndexState::Stale;
     }
-    m_fd = fd;
-    m_count = words - 1 > 0xFFFFFFFFULL ? 0xFFFFFFFFU : static_cast<std::uint32_t>(words - 1);
-    return true;
+    m_count = static_cast<std::uint32_t>(count);
+    return EdictIndexState::Matches;
 }
 
 void CEdictIndexFile::Close()
 {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
+    m_file.Unmap();
     m_count = 0;
 }
 
-bool CEdictIndexFile::GetOffset(std::uint32_t i, std::uint32_t& offset)
+std::uint32_t CEdictIndexFile::GetOffset(std::uint32_t i) const
 {
-    if (m_fd < 0 || i >= m_count) return false;
-    unsigned char word[4];
-    ssize_t got = 0;
-    do {
-        got = ::pread(m_fd, word, sizeof word, static_cast<off_t>(4 + 4 * static_cast<std::uint64_t>(i)));
-    } while (got < 0 && errno == EINTR);
-    if (got != static_cast<ssize_t>(sizeof word)) return false;
-    offset = static_cast<std::uint32_t>(word[0]) | static_cast<std::uint32_t>(word[1]) << 8 |
-             static_cast<std::uint32_t>(word[2]) << 16 | static_cast<std::uint32_t>(word[3]) << 24;
-    return true;
+    return static_cast<std::uint32_t>(GetWord(m_file.GetBytes(), kEdictIndexHeaderSize + 4 * static_cast<std::size_t>(i), 4));
 }
