@@ -101,8 +101,8 @@ void CEdictFile::CloseFiles()
 {
     m_dict.reset();
     m_index.Close();
-    m_dictBytes.Unmap();
     m_reported = {};
+    m_line = std::string();
     m_block.clear();
     m_block.shrink_to_fit();
 }
@@ -197,53 +197,82 @@ bool CEdictFile::OpenIndex(const EdictFileInfo& info)
     // Keys start at the characters that are not ASCII: a term beginning with ASCII is scanned for.
     const bool answers = std::all_of(m_terms.begin(), m_terms.end(),
                                      [](const std::string& term) { return static_cast<unsigned char>(term[0]) >= 0x80; });
-    if (state == EdictIndexState::Matches && answers && m_dictBytes.Map(fd, static_cast<std::size_t>(m_dictSize))) return true;
+    if (state == EdictIndexState::Matches && answers) return true;
     m_index.Close();
     return false;
 }
 
-std::uint32_t CEdictFile::FindFirstCandidate(const std::string& term) const
+std::uint32_t CEdictFile::FindFirstCandidate(const std::string& term)
 {
-    const std::string_view dict = m_dictBytes.GetBytes();
+    const int fd = ::fileno(m_dict.get());
     std::uint32_t low = 0;
     std::uint32_t high = m_index.GetCount();
+    std::string text;
     while (low < high) {
         const std::uint32_t mid = low + (high - low) / 2;
-        const std::uint32_t offset = m_index.GetOffset(mid);
-        const std::string_view text = offset == 0 || offset > dict.size() ? std::string_view() : dict.substr(offset - 1);
+        std::uint32_t offset = 0;
+        std::size_t got = 0;
+        text.resize(term.size() + 1);
+        if (!m_index.GetOffset(mid, offset) || offset == 0 || !ReadFileAt(fd, offset - 1, text.data(), text.size(), got)) got = 0;
+        text.resize(got);
         if (CompareKey(term, text) > 0) low = mid + 1;
         else high = mid;
     }
     return low;
 }
 
+bool CEdictFile::ReadLineAround(std::uint64_t key, std::uint64_t& lineStart)
+{
+    constexpr std::uint64_t kBefore = 512;
+    constexpr std::uint64_t kAfter = 1536;
+    std::uint64_t start = key > kBefore ? key - kBefore : 0;
+    std::uint64_t end = std::min(m_dictSize, key + kAfter);
+    for (;;) {
+        m_line.resize(static_cast<std::size_t>(end - start));
+        std::size_t got = 0;
+        if (!ReadFileAt(::fileno(m_dict.get()), start, m_line.data(), m_line.size(), got)) return false;
+        const auto at = static_cast<std::size_t>(key - start);
+        if (at >= got) return false;
+        const void* before = ::memrchr(m_line.data(), '\n', at);
+        const void* after = std::memchr(m_line.data() + at, '\n', got - at);
+        const bool whole = (before != nullptr || start == 0) && (after != nullptr || start + got >= m_dictSize);
+        if (whole) {
+            const std::size_t first = before ? static_cast<std::size_t>(static_cast<const char*>(before) - m_line.data()) + 1 : 0;
+            std::size_t last = after ? static_cast<std::size_t>(static_cast<const char*>(after) - m_line.data()) : got;
+            if (last > first && m_line[last - 1] == '\r') --last;
+            m_line.resize(last);
+            m_line.erase(0, first);
+            lineStart = start + first;
+            m_keyAt = at - first;
+            return true;
+        }
+        // A line longer than the block: read more on the side where it goes on.
+        if (before == nullptr && start > 0) start = key > 4 * (key - start) ? key - 4 * (key - start) : 0;
+        if (after == nullptr) end = std::min(m_dictSize, end + 4 * (end - key));
+    }
+}
+
 std::unique_ptr<CStackEntry> CEdictFile::SearchIndex()
 {
-    const std::string_view dict = m_dictBytes.GetBytes();
     while (m_curTerm < m_terms.size()) {
         const std::string& term = m_terms[m_curTerm];
-        const std::uint32_t offset = m_curIndex < m_index.GetCount() ? m_index.GetOffset(m_curIndex) : 0;
+        std::uint32_t offset = 0;
+        std::uint64_t lineStart = 0;
         // An offset outside the dictionary belongs to no key (a damaged index): it is passed over
         // like a key of another text, without ending the term's run.
-        const bool inside = offset > 0 && offset <= dict.size();
-        if (m_curIndex >= m_index.GetCount() || (inside && CompareKey(term, dict.substr(offset - 1), term.size()) != 0)) {
+        const bool key = m_index.GetOffset(m_curIndex, offset);
+        const bool line = key && offset > 0 && offset <= m_dictSize && ReadLineAround(offset - 1, lineStart);
+        const std::string_view keyText = line ? std::string_view(m_line).substr(m_keyAt) : std::string_view();
+        if (!key || (line && CompareKey(term, keyText, term.size()) != 0)) {
             if (++m_curTerm < m_terms.size()) m_curIndex = FindFirstCandidate(m_terms[m_curTerm]);
             continue;
         }
         if (AskStop()) return nullptr;
         ++m_curIndex;
-        if (!inside) continue;
-        const std::size_t key = offset - 1;
-        const void* before = ::memrchr(dict.data(), '\n', key);
-        const std::size_t lineStart = before ? static_cast<std::size_t>(static_cast<const char*>(before) - dict.data()) + 1 : 0;
-        if (!m_reported.insert(lineStart).second) continue;
-        std::size_t lineEnd = dict.find('\n', key);
-        if (lineEnd == npos) lineEnd = dict.size();
-        std::string_view line = dict.substr(lineStart, lineEnd - lineStart);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const CEdictEntry entry{std::string(line)};
+        if (!line || !m_reported.insert(lineStart).second) continue;
+        const CEdictEntry entry{m_line};
         // The key holds the term as it stands: the line holds it on a character boundary.
-        if ((m_mode == 0 && dict.compare(key, term.size(), term) == 0) || EntryMatches(entry)) return MakeEntry(entry);
+        if ((m_mode == 0 && keyText.substr(0, term.size()) == term) || EntryMatches(entry)) return MakeEntry(entry);
     }
     return nullptr;
 }

@@ -82,14 +82,18 @@ private:
     std::unique_ptr<CStackEntry> SearchIndex();
     std::unique_ptr<CStackEntry> SearchLinear();
     // The first key whose text does not sort before the term.
-    std::uint32_t FindFirstCandidate(const std::string& term) const;
+    std::uint32_t FindFirstCandidate(const std::string& term);
+    // Reads the line that holds the dictionary byte at key (without its line end) into m_line, in
+    // one read unless the line is longer than the block; m_keyAt: where the key lies in m_line.
+    bool ReadLineAround(std::uint64_t key, std::uint64_t& lineStart);
     bool FillBuffer();
 
     std::unique_ptr<std::FILE, FileCloser> m_dict;
     std::uint64_t m_dictSize = 0;
     CEdictIndexFile m_index;
-    CMappedFile m_dictBytes;                   // the dictionary, while the index search runs
     std::unordered_set<std::uint64_t> m_reported;  // start offsets of the lines the index search gave
+    std::string m_line;                            // the index search's line, and its block
+    std::size_t m_keyAt = 0;
     std::vector<std::string> m_terms;
     std::vector<std::string> m_lowerTerms;  // lower-cased terms for the scan; empty: no letter
     bool m_useIndex = true;

@@ -1,5 +1,7 @@
 #include "dictionary/edict_index.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,32 +91,62 @@ EdictIndexState CheckEdictIndex(const std::string& dictPath, const std::string& 
     return index.Open(indexPath, stamp);
 }
 
+bool ReadFileAt(int fd, std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got)
+{
+    got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, buffer + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 EdictIndexState CEdictIndexFile::Open(const std::string& path, const EdictFileStamp& dictionary)
 {
     Close();
-    const Descriptor file(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     EdictFileStamp stamp;
-    if (file.fd < 0 || !GetFileStamp(file.fd, stamp)) return EdictIndexState::Missing;
-    if (stamp.size < kEdictIndexHeaderSize || !m_file.Map(file.fd, stamp.size)) return EdictIndexState::Stale;
-    const std::string_view bytes = m_file.GetBytes();
-    const std::uint64_t count = IsEdictIndexHeader(bytes) ? GetWord(bytes, 28, 4) : 0;
-    const bool matches = IsEdictIndexHeader(bytes) && stamp.size == kEdictIndexHeaderSize + 4 * count &&
-                         bytes.substr(0, kEdictIndexHeaderSize) == MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(count));
-    if (!matches) {
-        m_file.Unmap();
+    if (fd < 0 || !GetFileStamp(fd, stamp)) {
+        if (fd >= 0) ::close(fd);
+        return EdictIndexState::Missing;
+    }
+    std::string header(kEdictIndexHeaderSize, '\0');
+    std::size_t got = 0;
+    const bool read = ReadFileAt(fd, 0, header.data(), header.size(), got) && got == header.size();
+    const std::uint64_t count = read && IsEdictIndexHeader(header) ? GetWord(header, 28, 4) : 0;
+    if (!read || !IsEdictIndexHeader(header) || stamp.size != kEdictIndexHeaderSize + 4 * count ||
+        header != MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(count))) {
+        ::close(fd);
         return EdictIndexState::Stale;
     }
+    m_fd = fd;
     m_count = static_cast<std::uint32_t>(count);
     return EdictIndexState::Matches;
 }
 
 void CEdictIndexFile::Close()
 {
-    m_file.Unmap();
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
     m_count = 0;
+    m_block.clear();
 }
 
-std::uint32_t CEdictIndexFile::GetOffset(std::uint32_t i) const
+bool CEdictIndexFile::GetOffset(std::uint32_t i, std::uint32_t& offset)
 {
-    return static_cast<std::uint32_t>(GetWord(m_file.GetBytes(), kEdictIndexHeaderSize + 4 * static_cast<std::size_t>(i), 4));
+    constexpr std::uint32_t kBlockKeys = 256;
+    if (m_fd < 0 || i >= m_count) return false;
+    if (i < m_blockFirst || i - m_blockFirst >= m_block.size() / 4) {
+        m_block.resize(4 * static_cast<std::size_t>(std::min(kBlockKeys, m_count - i)));
+        std::size_t got = 0;
+        if (!ReadFileAt(m_fd, kEdictIndexHeaderSize + 4 * static_cast<std::uint64_t>(i), m_block.data(), m_block.size(), got)) got = 0;
+        m_block.resize(got / 4 * 4);
+        m_blockFirst = i;
+        if (m_block.empty()) return false;
+    }
+    offset = static_cast<std::uint32_t>(GetWord(m_block, 4 * static_cast<std::size_t>(i - m_blockFirst), 4));
+    return true;
 }

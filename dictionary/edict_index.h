@@ -12,8 +12,6 @@
 // (4 bytes). An index is used only while the dictionary still has that size and time; a file of
 // another layout (an index of an older version of this program or of another program) is refused.
 
-#include "dictionary/mapped_file.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,17 +59,28 @@ enum class EdictIndexState {
 };
 EdictIndexState CheckEdictIndex(const std::string& dictPath, const std::string& indexPath);
 
-// An open index file, mapped into memory.
+// Reads up to count bytes at an offset of an open file, in as few calls as it takes; false on an
+// error. got: the bytes read (fewer at the end of the file).
+bool ReadFileAt(int fd, std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got);
+
+// An open index file. Keys are read in blocks: the keys of a term lie side by side.
 class CEdictIndexFile {
 public:
+    CEdictIndexFile() = default;
+    ~CEdictIndexFile() { Close(); }
+    CEdictIndexFile(const CEdictIndexFile&) = delete;
+    CEdictIndexFile& operator=(const CEdictIndexFile&) = delete;
+
     // Opens the index of a dictionary in the state given; anything but Matches leaves it closed.
     EdictIndexState Open(const std::string& path, const EdictFileStamp& dictionary);
     void Close();
     std::uint32_t GetCount() const { return m_count; }
-    // The 1-based dictionary offset of key i (i below GetCount).
-    std::uint32_t GetOffset(std::uint32_t i) const;
+    // The 1-based dictionary offset of key i; false when i is past the end or cannot be read.
+    bool GetOffset(std::uint32_t i, std::uint32_t& offset);
 
 private:
-    CMappedFile m_file;
+    int m_fd = -1;
     std::uint32_t m_count = 0;
+    std::string m_block;           // the words of the keys from m_blockFirst on
+    std::uint32_t m_blockFirst = 0;
 };

@@ -177,7 +177,9 @@ TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
             EXPECT_EQ(m_reader.UsesIndex(), japanese) << query;
             EXPECT_EQ(viaIndex.size(), scanned.size()) << query << " mode " << mode;
             EXPECT_TRUE(viaIndex == scanned) << query << " mode " << mode;
-            if (mode == 0 && c.hits > 0) EXPECT_EQ(scanned.size(), c.hits) << query;
+            if (mode == 0 && c.hits > 0) {
+                EXPECT_EQ(scanned.size(), c.hits) << query;
+            }
         }
     }
 }
@@ -241,7 +243,10 @@ TEST_F(EdictFixtureTest, DamagedLinesGiveEntriesOrNothing)
     EXPECT_EQ(Meanings("water", EdictInfo(dict, index)), scan);  // an English term is scanned for
 
     // Japanese terms go through the index and find what the scan finds.
-    const std::string kana = m_folder.Write("kana", Euc("水 [みず] /(n) water/\n水ぎわ\n\n[みず]\nx [y] /(See 水)/\r\nみず") + "\xBF");
+    // Among them a key far into a line longer than the index search's block.
+    const std::string filler(3000, 'x');
+    const std::string kana = m_folder.Write(
+        "kana", Euc("水 [みず] /(n) water/\nlong [l] /" + filler + " 水 " + filler + "/\n水ぎわ\n\n[みず]\nx [y] /(See 水)/\r\nみず") + "\xBF");
     const std::string kanaIndex = m_folder.Path("kana.idx");
     ASSERT_TRUE(BuildEdictIndex(kana, kanaIndex, error)) << error;
     for (const char* term : {"水", "みず", "ず"}) {
