@@ -2,14 +2,13 @@
 // the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
 // inside headwords and two English words, the index build, a kanji look-up with and without the
 // kanji cache, and the analysis of an inflected word. Each figure stands beside a baseline measured
-// in the same run (the median of seven runs): a plain read of the EDICT file in 1 MB blocks,
-// counting its lines (read_ms, x_read), and for the index search the scan for the same query
+// in the same run (the median of seven runs): a plain read of the EDICT file in 1 MB blocks
+// (read_ms, x_read), and for the index search the scan for the same query
 // (scan_ms, x_scan). Every search builds the card entry of each hit.
 
 #include "base/code_page.h"
 #include "base/profile.h"
 #include "dictionary/analysis_candidates.h"
-#include "dictionary/byte_search.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
 #include "dictionary/kanji_cache.h"
@@ -46,19 +45,17 @@ std::string Euc(const char* utf8)
     return tessra::Utf8ToCodePage(tessra::kCodePageEucJp, utf8);
 }
 
-// One plain read of the EDICT file in the process: 1 MB blocks, its lines counted. Seconds.
+// One plain read of the EDICT file in the process, in 1 MB blocks (the scan reads it so). Seconds.
 double PlainRead()
 {
     const Clock::time_point start = Clock::now();
     std::FILE* file = std::fopen(kEdict, "rb");
     if (file == nullptr) return -1;
     std::vector<char> block(1 << 20);
-    std::size_t lines = 0;
-    while (const std::size_t got = std::fread(block.data(), 1, block.size(), file)) {
-        lines += CountByte(std::string_view(block.data(), got), '\n');
-    }
+    std::size_t bytes = 0;
+    while (const std::size_t got = std::fread(block.data(), 1, block.size(), file)) bytes += got;
     std::fclose(file);
-    benchmark::DoNotOptimize(lines);
+    benchmark::DoNotOptimize(bytes);
     return SecondsSince(start);
 }
 
