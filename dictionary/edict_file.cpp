@@ -80,7 +80,6 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     if (m_range <= 0) m_range = static_cast<int>(std::min<std::uint64_t>(m_dictSize / 64, 0x7FFFFFFF));
     m_useIndex = OpenIndex(info);
     if (m_useIndex) {
-        m_reported.clear();
         m_curTerm = 0;
         m_curIndex = FindFirstCandidate(m_terms.front());
         GetProgress().SetMode(tessra::IProgress::kTextMode);
