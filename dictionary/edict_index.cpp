@@ -23,9 +23,10 @@ std::uint64_t GetWord(std::string_view bytes, std::size_t at, int length)
     return word;
 }
 
-// An open file descriptor, closed with the object.
+// A file opened for reading, closed with the object. Non-blocking, so that a FIFO in the place of a
+// file is refused (as not a regular file) instead of waited for.
 struct Descriptor {
-    explicit Descriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit Descriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
     ~Descriptor()
     {
         if (fd >= 0) ::close(fd);
@@ -107,7 +108,7 @@ bool ReadFileAt(int fd, std::uint64_t offset, char* buffer, std::size_t count, s
 EdictIndexState CEdictIndexFile::Open(const std::string& path, const EdictFileStamp& dictionary)
 {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     EdictFileStamp stamp;
     if (fd < 0 || !GetFileStamp(fd, stamp)) {
         if (fd >= 0) ::close(fd);

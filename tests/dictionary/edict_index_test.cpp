@@ -89,6 +89,12 @@ TEST(EdictIndexState, AnIndexMatchesOnlyTheDictionaryAsItWasBuilt)
          EdictIndexState::Stale},
         {"no index file", [](const std::string&, const std::string& index) { std::filesystem::remove(index); },
          EdictIndexState::Missing},
+        {"a FIFO in its place",
+         [](const std::string&, const std::string& index) {
+             std::filesystem::remove(index);
+             ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0);
+         },
+         EdictIndexState::Missing},
         {"an older layout: the size word, then the keys",
          [](const std::string&, const std::string& index) {
              std::ofstream(index, std::ios::binary) << Word(static_cast<std::uint32_t>(kDictionary.size())) + Word(1) + Word(13);
