@@ -18,8 +18,9 @@ const std::string& DebianEdictIndex()
         const fs::path index = fs::read_symlink("/proc/self/exe", error).parent_path() / "edict-debian.idx";
         if (error) return std::string();
         if (CheckEdictIndex(kDebianEdict, index.string()) != EdictIndexState::Matches) {
+            // The index is this build folder's own cache: an older layout is simply replaced.
             std::string message;
-            if (!BuildEdictIndex(kDebianEdict, index.string(), message)) {
+            if (!BuildEdictIndex(kDebianEdict, index.string(), message, true)) {
                 ADD_FAILURE() << message;
                 return std::string();
             }
