@@ -59,10 +59,12 @@ void ReportImport(const CLevelStack::ImportResult& result)
     }
     if (result.unconvertible > 0) {
         const int count = result.unconvertible;
-        text += "; " + std::to_string(count) + (count == 1 ? " line of the UTF-8 file was" : " lines of the UTF-8 file were") +
+        text += "; " + std::to_string(count) +
+                (count == 1 ? " line of the UTF-8 file was" : " lines of the UTF-8 file were") +
                 " skipped for characters that Shift-JIS cannot hold";
     }
-    tessra::ShowMessage(text + ".", "Import", result.added == 0 ? tessra::PromptIcon::Error : tessra::PromptIcon::Warning);
+    tessra::ShowMessage(text + ".", "Import",
+                        result.added == 0 ? tessra::PromptIcon::Error : tessra::PromptIcon::Warning);
 }
 
 }  // namespace

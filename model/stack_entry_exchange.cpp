@@ -62,8 +62,8 @@ std::string CStackEntry::EscapeNewlines(const std::string& text)
             caretWouldJoin = false;
         } else {
             const std::size_t length = tessra::CharLength(tessra::kCodePageShiftJis, text, pos);
-            caretWouldJoin =
-                length == 1 && (text[pos] == '^' || tessra::IsLeadByte(tessra::kCodePageShiftJis, static_cast<unsigned char>(text[pos])));
+            const auto byte = static_cast<unsigned char>(text[pos]);
+            caretWouldJoin = length == 1 && (byte == '^' || tessra::IsLeadByte(tessra::kCodePageShiftJis, byte));
             result.append(text, pos, length);
             pos += length;
         }
