@@ -21,6 +21,7 @@
 #include <wx/utils.h>
 
 #include <fstream>
+#include <iterator>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTessraDoc, wxDocument);
 
@@ -262,7 +263,9 @@ void CTessraDoc::OnAutoImport()
         if (!in) continue;  // an unreadable file is skipped
         CWaitCursor wait;
         CLessonRow* lesson = OnNewLesson();
-        if (CLevelStack* stack = lesson->FindStack(3)) stack->ReadEntries(in, answer->filterIndex);
+        if (CLevelStack* stack = lesson->FindStack(3)) {
+            stack->ReadFileEntries(std::string(std::istreambuf_iterator<char>(in), {}), answer->filterIndex);
+        }
         // The lesson is named after the file (model text, in the code page of the prompts).
         const std::string fileName = path.substr(path.find_last_of('/') + 1);
         lesson->SetName(tessra::Utf8ToCodePage(PromptCodePage(), fileName), true);
