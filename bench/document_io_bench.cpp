@@ -5,8 +5,8 @@
 // the process (as in a program that has run for a while), so that neither side pays for the
 // first touch of fresh pages, which on virtual machines costs more than the work measured.
 
+#include "base/whole_file.h"
 #include "model/document_file.h"
-#include "model/file_bytes.h"
 #include "model/stack_file.h"
 #include "tests/support/large_document.h"
 
@@ -50,7 +50,7 @@ struct LargeDocumentFile {
         document = generator.Make(kEntries, tessra::Clock().Now());
         if (!SaveDocumentFile(*document, path)) throw std::runtime_error("the document was not saved");
         std::string error;
-        if (!tessra::ReadFileBytes(path, bytes, error)) throw std::runtime_error(error);
+        if (!tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) throw std::runtime_error(error);
     }
     ~LargeDocumentFile()
     {
@@ -79,7 +79,7 @@ double ReadBaseline(const std::string& path)
     const Clock::time_point start = Clock::now();
     std::string bytes;
     std::string error;
-    tessra::ReadFileBytes(path, bytes, error);
+    tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error);
     benchmark::DoNotOptimize(bytes.data());
     return SecondsSince(start);
 }

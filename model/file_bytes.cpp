@@ -78,43 +78,6 @@ void SyncFolder(const std::string& folder)
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error)
-{
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) {
-        error = ErrorText(errno);
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0) {
-        error = ErrorText(errno);
-        return false;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        error = ErrorText(EISDIR);
-        return false;
-    }
-    std::string read;
-    // One read of the known size, then on until the end in case the file grew meanwhile.
-    std::size_t capacity = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : 4096;
-    std::size_t size = 0;
-    for (;;) {
-        if (size == capacity) capacity *= 2;
-        read.resize(capacity);
-        const ssize_t count = ::read(fd.Get(), read.data() + size, capacity - size);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            error = ErrorText(errno);
-            return false;
-        }
-        if (count == 0) break;
-        size += static_cast<std::size_t>(count);
-    }
-    read.resize(size);
-    bytes = std::move(read);
-    return true;
-}
-
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes, std::string& error)
 {
     const std::string target = ReplacedFile(path);

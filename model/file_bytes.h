@@ -1,15 +1,11 @@
 #pragma once
-// Whole files as bytes: reading one into memory, and replacing one safely. A replacement is
-// written beside the old file, flushed to the disk and renamed over it, so that the path always
+// Replacing a whole file safely. A replacement is written beside the old file, flushed to the disk and renamed over it, so that the path always
 // holds either the old contents or the new ones, never a mixture.
 
 #include <string>
 #include <string_view>
 
 namespace tessra {
-
-// Reads the whole file. False, with the reason in error, when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
 
 // Replaces the file's contents (or creates it). A symbolic link stays and the file it points to
 // is replaced; the file keeps its permissions. False, with the reason in error, when any step

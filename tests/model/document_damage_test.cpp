@@ -2,9 +2,9 @@
 // nothing and ends in bounded time.
 
 #include "base/clock.h"
+#include "base/whole_file.h"
 #include "base/windows_text.h"
 #include "model/document_file.h"
-#include "model/file_bytes.h"
 #include "model/format_version.h"
 #include "model/lesson_row.h"
 #include "model/stack_file.h"
@@ -124,7 +124,7 @@ TEST_F(DocumentDamageTest, FileCutShortAnywhere)
 {
     std::string bytes;
     std::string error;
-    ASSERT_TRUE(tessra::ReadFileBytes(std::string(TESSRA_TEST_DATA_DIR) + "/documents/v20.tsq", bytes, error));
+    ASSERT_TRUE(tessra::ReadWholeFile(std::string(TESSRA_TEST_DATA_DIR) + "/documents/v20.tsq", kMaxDocumentBytes, bytes, error));
     const std::string text = tessra::FromWindowsLineEnds(bytes);
     int loaded = 0;
     for (std::size_t size = 1; size < text.size(); ++size) {

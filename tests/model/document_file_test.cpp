@@ -3,6 +3,7 @@
 
 #include "model/document_file.h"
 
+#include "base/whole_file.h"
 #include "model/file_bytes.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -30,7 +31,7 @@ std::string Bytes(const std::string& path)
 {
     std::string bytes;
     std::string error;
-    EXPECT_TRUE(tessra::ReadFileBytes(path, bytes, error)) << error;
+    EXPECT_TRUE(tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) << error;
     return bytes;
 }
 
@@ -163,6 +164,23 @@ TEST_F(DocumentFileTest, UnreadableFilesAndReadOnlyFiles)
     ExpectOneError(missing, "No such file or directory");
     EXPECT_FALSE(LoadDocumentFile(m_document, m_folder.Path().string()));
     ExpectOneError(m_folder.Path().string(), "Is a directory");
+    EXPECT_EQ(m_document.GetLessons().size(), 1u);
+
+    // A pipe would block the open for ever, a device or a huge file would fill the memory.
+    const std::string fifo = m_folder.File("fifo.tsq");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = m_folder.File("huge.tsq");
+    WriteBytes(huge, "#");
+    fs::resize_file(huge, kMaxDocumentBytes + 1);
+    const struct {
+        std::string path;
+        std::string reason;
+    } refused[] = {{fifo, "not a regular file"}, {"/dev/zero", "not a regular file"}, {huge, "larger than 256 MB"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(LoadDocumentFile(m_document, c.path));
+        ExpectOneError(c.path, ":\n" + c.reason + ".");
+    }
     EXPECT_EQ(m_document.GetLessons().size(), 1u);
 
     const std::string path = m_folder.File("fixed.tsq");

@@ -3,11 +3,11 @@
 // document.
 
 #include "base/clock.h"
+#include "base/whole_file.h"
 #include "base/windows_text.h"
 #include "model/color_mode.h"
 #include "model/color_modes.h"
 #include "model/document_file.h"
-#include "model/file_bytes.h"
 #include "model/format_version.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -40,7 +40,7 @@ std::string Bytes(const std::string& path)
 {
     std::string bytes;
     std::string error;
-    EXPECT_TRUE(tessra::ReadFileBytes(path, bytes, error)) << path << ": " << error;
+    EXPECT_TRUE(tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) << path << ": " << error;
     return bytes;
 }
 
