@@ -9,6 +9,9 @@
 #include "tests/app/app_fixture.h"
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace tessra::test {
@@ -174,6 +177,50 @@ TEST_F(DocumentCommandsTest, ADamagedFileIsReportedAndChangesNothing)
     EXPECT_EQ(ReadWholeFile(good), sample);
     EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File1"), good);
     EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File2"), "");
+}
+
+// A pipe named like a document is refused at once (it would block the open for ever), and an
+// exception that escapes a menu command is reported; the program and its documents go on.
+TEST_F(DocumentCommandsTest, RefusedFilesAndFailingCommandsLeaveTheOpenDocuments)
+{
+    CTessraDoc* doc = NewModifiedDocument();
+    const std::vector<std::string> lessons = LessonNames(doc);
+    const std::string fifo = File("pipe.tsq");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    m_prompter->QueueFile(FileAnswer{fifo, 1, {}});
+    ASSERT_TRUE(Run(cmd::kFileOpen));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+    EXPECT_EQ(m_prompter->messages[0].text, "Can't open the file " + fifo + ":\nnot a regular file.");
+
+    // Sent as the menus send their commands.
+    const int failing = wxWindow::NewControlId();
+    std::function<void()> fail;
+    Frame()->Bind(wxEVT_MENU, [&fail](wxCommandEvent&) { fail(); }, failing);
+    const struct {
+        std::function<void()> fail;
+        std::string reason;
+    } cases[] = {
+        {[] { throw std::bad_alloc(); }, "there is not enough memory"},
+        {[] { throw std::runtime_error("the disk went away"); }, "the disk went away"},
+        {[] { throw 42; }, "an unknown error occurred"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        m_prompter->messages.clear();
+        fail = c.fail;
+        wxCommandEvent event(wxEVT_MENU, failing);
+        event.SetEventObject(Frame());
+        Frame()->HandleWindowEvent(event);
+        Idle();
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+        EXPECT_EQ(m_prompter->messages[0].text, "The command could not be completed:\n" + c.reason + ".");
+    }
+    ASSERT_EQ(DocumentCount(), 1);
+    EXPECT_EQ(ActiveDoc(), doc);
+    EXPECT_EQ(LessonNames(doc), lessons);
+    EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(DocumentCommandsTest, AFailedSaveKeepsTheDocumentModified)
