@@ -220,7 +220,7 @@ TEST_F(DocumentFormatTest, SmallHandMadeFiles)
         {"", 0, 1, 2},                                                       // empty: a file without lessons
         {"#Tessra file format v2.0\n Data ", 0, 1, 2},                       // no lesson behind "Data"
         {"#Tessra file format v2.0\nTestOrder 4 3 2 1 Data ", 0, 4, 3},       // only one option
-        {"#Tessra file format v2.0\nUnknown 17 TestOrder 5 6 7 8 Data \x1C" "L\x1C trailing words", 1, 5, 6},
+        {"#Tessra file format v2.0\nUnknown 17 TestOrder 5 6 7 8 Data \x1C" "L\x1C \n\n", 1, 5, 6},
         {"\x1C" "L\x1C\x1D" "1 9 8", 1, 1, 2},                                // no header: 9 and 8 are the colours
         {"\x1C" "L\x1C\x1D" "1 9 8 7 6 5 4 \x1D" "A\x1D" "B\x1D" "C\x1D" "D\x1D", 1, 7, 6},
     };
