@@ -104,10 +104,11 @@ void CStackFile::TakeLessonsFrom(CStackFile& other, bool sorted)
     LessonList lessons;
     lessons.swap(other.m_lessons);
     other.m_findCursor = other.m_lessons.end();
-    for (auto& lesson : lessons) {
-        if (sorted) InsertLessonSorted(std::move(lesson));
-        else AddLesson(std::move(lesson));
+    if (sorted) {
+        InsertLessonsSorted(std::move(lessons));
+        return;
     }
+    for (auto& lesson : lessons) AddLesson(std::move(lesson));
 }
 
 bool CStackFile::ReadText(std::istream& in)
@@ -258,7 +259,8 @@ void CStackFile::ReadHeaderless(std::istream& in)
     while (tessra::ScanSkipSpace(in) == kLessonSeparator) {
         auto lesson = std::make_unique<CLessonRow>();
         lesson->Read(in, 1);
-        InsertLessonSorted(std::move(lesson));
+        // In file order; taking them over orders them by name.
+        AddLesson(std::move(lesson));
         lessons = true;
     }
 

@@ -209,6 +209,32 @@ TEST_F(DocumentFormatTest, ContentOfTheVersionedFiles)
     EXPECT_EQ(headerless.GetVersion(), kFormatV20);
 }
 
+// The lessons of a file without a header come out ordered by name; lessons of equal names keep
+// their file order, and the lessons already open keep theirs, each new one going before the first
+// of them whose name sorts after its own.
+TEST_F(DocumentFormatTest, HeaderlessLessonsAreOrderedByName)
+{
+    CStackFile file;
+    for (const char* name : {"m", "c"}) {
+        auto lesson = std::make_unique<CLessonRow>();
+        lesson->SetName(name, false);
+        lesson->CompleteStacks();
+        file.AddLesson(std::move(lesson));
+    }
+    // A lesson of n entries, so that lessons of equal names can be told apart.
+    auto lesson = [](const std::string& name, int entries) {
+        std::string text = "\x1C" + name + "\x1C\x1D" "1";
+        for (int i = 0; i < entries; ++i) text += "\x1E" "w\x1E\x1E\x1E\x1E" "1700000000 ";
+        return text;
+    };
+    ASSERT_TRUE(file.LoadText(lesson("b", 1) + lesson("z", 0) + lesson("a", 0) + lesson("m", 3) + lesson("c", 1) +
+                              lesson("b", 2) + lesson("\x82\x81", 0) + lesson("\xB1", 0)));
+    std::vector<std::string> order;
+    for (const auto& row : file.GetLessons()) order.push_back(row->GetName() + std::to_string(row->GetEntryCount()));
+    EXPECT_EQ(order, (std::vector<std::string>{"a0", "b1", "b2", "c1", "m0", "c0", "m3", "z0", "\xB1" "0", "\x82\x81" "0"}));
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
 TEST_F(DocumentFormatTest, SmallHandMadeFiles)
 {
     const struct {
