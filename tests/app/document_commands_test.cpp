@@ -8,10 +8,12 @@
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace tessra::test {
@@ -235,7 +237,8 @@ TEST_F(DocumentCommandsTest, AFailedSaveKeepsTheDocumentModified)
     EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File1"), "");
 }
 
-// Saving over a read-only file asks first: No writes nothing, Yes makes it writable and saves.
+// Saving over a read-only file asks first: No writes nothing, Yes makes it writable and saves; a
+// save that fails after Yes leaves the file read-only.
 TEST_F(DocumentCommandsTest, SavingOverAReadOnlyFileAsksFirst)
 {
     CTessraDoc* doc = NewModifiedDocument();
@@ -249,6 +252,24 @@ TEST_F(DocumentCommandsTest, SavingOverAReadOnlyFileAsksFirst)
     ASSERT_EQ(m_prompter->messages.size(), 1u);
     EXPECT_EQ(m_prompter->messages[0].text, path + " is read only. Do you want to make it writable and save the changes?");
     EXPECT_EQ(m_prompter->messages[0].caption, "File write error");
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_TRUE(doc->IsModified());
+
+    // Yes, and the save fails (the disk is full, as a file-size limit makes it): the file is
+    // read-only again.
+    SaveAsAnswer(path);
+    m_prompter->QueueAnswer(PromptAnswer::Yes);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{100, saved.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool ran = Run(cmd::kFileSaveAs);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(m_prompter->messages.back().caption, "Error");
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, std::filesystem::perms(0444));
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_TRUE(doc->IsModified());
 
