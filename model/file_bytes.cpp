@@ -57,9 +57,9 @@ bool WriteAll(int fd, std::string_view bytes)
 }
 
 // The file that a save replaces: the path itself, or the file that a symbolic link (a chain of
-// them) names, also when that file does not exist yet. Empty, with the reason in error, for a
+// them) names, also when that file does not exist yet. Nothing, with the reason in error, for a
 // chain that does not end (a loop).
-std::string ReplacedFile(const std::string& path, std::string& error)
+std::optional<std::string> ReplacedFile(const std::string& path, std::string& error)
 {
     constexpr int kMaxLinks = 40;
     std::string current = path;
@@ -70,14 +70,14 @@ std::string ReplacedFile(const std::string& path, std::string& error)
         const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
         if (length < 0 || static_cast<std::size_t>(length) == sizeof target) {
             error = ErrorText(length < 0 ? errno : ENAMETOOLONG);
-            return {};
+            return std::nullopt;
         }
         const std::string named(target, static_cast<std::size_t>(length));
         const std::size_t slash = current.rfind('/');
         current = named.starts_with('/') || slash == std::string::npos ? named : current.substr(0, slash + 1) + named;
     }
     error = ErrorText(ELOOP);
-    return {};
+    return std::nullopt;
 }
 
 // The temporary file of a save is named after a hash of the document's name, so that the name
@@ -134,8 +134,9 @@ void SyncFolder(const std::string& folder)
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes, std::string& error)
 {
-    const std::string target = ReplacedFile(path, error);
-    if (target.empty()) return false;
+    const std::optional<std::string> replaced = ReplacedFile(path, error);
+    if (!replaced) return false;
+    const std::string& target = *replaced;
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
