@@ -40,6 +40,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -117,6 +119,22 @@ int CTessraApp::OnExit()
 {
     ExitInstance();
     return wxApp::OnExit();
+}
+
+bool CTessraApp::OnExceptionInMainLoop()
+{
+    std::string reason;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        reason = "there is not enough memory";
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+        reason = "an unknown error occurred";
+    }
+    tessra::ShowMessage("The command could not be completed:\n" + reason + ".", "Error", tessra::PromptIcon::Error);
+    return true;
 }
 
 bool CTessraApp::InitInstance(const StartupOptions& options)

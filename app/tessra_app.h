@@ -54,6 +54,9 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // An exception that escapes a command is reported in a message box and the program goes on:
+    // the other documents and their unsaved changes stay.
+    bool OnExceptionInMainLoop() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 

@@ -4,6 +4,7 @@
 #include "tests/app/app_fixture.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace tessra::test {
 namespace {
@@ -75,6 +76,18 @@ TEST_F(AppTest, ADocumentOnTheCommandLineOpensAndOneThatFailsEndsStartUp)
     WriteWholeFile(path, "#Tessra file format v2.0\r\nbroken");
     EXPECT_FALSE(Start(path));
     EXPECT_EQ(m_prompter->messages.back().caption, "File format error");
+}
+
+// A most recent file that is a pipe is refused at once: start-up goes on without it.
+TEST_F(AppTest, AMostRecentFileThatIsNoRegularFileIsRefused)
+{
+    const std::string fifo = File("pipe.tsq");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    m_profile->WriteProfileString("Recent File List", "File1", fifo);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(DocumentCount(), 0);
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Can't open the file " + fifo + ":\nnot a regular file.");
 }
 
 // Exit asks about each modified document; Cancel keeps the program running.
