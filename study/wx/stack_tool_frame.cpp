@@ -7,6 +7,7 @@
 #include "model/level_stack.h"
 #include "study/entry_source.h"
 #include "study/study_strings.h"
+#include "study/wx/buttons_form_view.h"
 #include "study/wx/study_bitmaps.h"
 
 #include <type_traits>  // wx/weakref.h needs it and does not include it
@@ -52,6 +53,7 @@ bool CStackToolFrameWnd::CreateTool(const wxSize& size)
 {
     if (!Create(nullptr, wxID_ANY, wxS("sometitle"), wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE)) return false;
     Bind(wxEVT_CLOSE_WINDOW, &CStackToolFrameWnd::OnCloseWindow, this);
+    Bind(wxEVT_CHAR_HOOK, &CStackToolFrameWnd::OnCharHook, this);
     if (m_toolbarId != 0 && !CreateToolbarFromResource()) return false;
     OnCreateClient();
     if (wxWindow* main = GetMainWindow(); main != nullptr && main->IsShown()) {
@@ -145,6 +147,12 @@ void CStackToolFrameWnd::GiveMainWindowBack()
     main->Enable(true);
     main->Show();
     main->Raise();
+}
+
+void CStackToolFrameWnd::OnCharHook(wxKeyEvent& event)
+{
+    if (m_keyButtons != nullptr && m_keyButtons->HandleKey(event)) return;
+    event.Skip();
 }
 
 void CStackToolFrameWnd::OnCloseWindow(wxCloseEvent& event)
