@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
+#include "controls/wx/owned_window.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "model/level_stack.h"
 #include "study/entry_source.h"
@@ -123,9 +124,14 @@ bool CStackToolFrameWnd::ShowTool()
 
 bool CStackToolFrameWnd::ShowTool(bool hideMainWindow)
 {
+    wxWindow* main = GetMainWindow();
+    if (main == this) main = nullptr;
+    // The main window is out of use while this one shows: it must never come between the user
+    // and this window, also not when a message box of this window closes.
+    if (auto* owner = dynamic_cast<wxTopLevelWindow*>(main)) tessra::SetWindowOwner(*this, owner);
     const bool shown = Show();
-    Raise();
-    if (wxWindow* main = GetMainWindow(); main != nullptr && main != this) {
+    tessra::BringWindowToFront(*this);
+    if (main != nullptr) {
         if (hideMainWindow) main->Hide();
         main->Enable(false);
         m_mainTaken = true;
@@ -142,6 +148,7 @@ void CStackToolFrameWnd::CloseTool()
 void CStackToolFrameWnd::GiveMainWindowBack()
 {
     m_mainTaken = false;
+    tessra::SetWindowOwner(*this, nullptr);
     if (IsMainWindowGoing()) return;
     wxWindow* main = GetMainWindow();
     main->Enable(true);
