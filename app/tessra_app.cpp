@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/help_book.h"
 #include "app/main_frame.h"
+#include "app/program_data.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_doc_manager.h"
@@ -65,6 +66,11 @@ constexpr const char* kGettingStartedHint =
     "To start working with the open demo file, use\nits <Tessra!> button on the left side, or click\nwith the right "
     "mouse button on a stack to open\nthe context menu.\n\nMore information is available in the online help.\nDo you "
     "want to open the tutorial help pages now?";
+// The same hint when start-up found no document to open.
+constexpr const char* kGettingStartedWithoutDocumentHint =
+    "To start working, create a file with File|New or\nopen one with File|Open. Then use its <Tessra!>\nbutton on the "
+    "left side, or click with the right\nmouse button on a stack to open the context menu.\n\nMore information is "
+    "available in the online help.\nDo you want to open the tutorial help pages now?";
 
 bool IsRecentFileCommand(UINT command)
 {
@@ -237,12 +243,20 @@ int CTessraApp::ExitInstance()
     m_help.reset();
     m_started = false;
     m_firstIdle = true;
+    m_searchOpenedDocument = false;
     return 0;
 }
 
 void CTessraApp::OpenFirstDocumentIn(const std::string& folder)
 {
-    for (const std::string& path : FindFirstDocuments(folder)) m_docManager->OpenDocumentFile(path);
+    m_searchOpenedDocument = false;
+    const std::vector<std::string> folders = folder.empty() ? tessra::ProgramDataFolders() : std::vector<std::string>{folder};
+    for (const std::string& start : folders) {
+        for (const std::string& path : FindFirstDocuments(start)) {
+            if (m_docManager->OpenDocumentFile(path) != nullptr) m_searchOpenedDocument = true;
+        }
+        if (m_searchOpenedDocument) return;
+    }
 }
 
 CMainFrame* CTessraApp::GetMainFrame() const
@@ -277,7 +291,9 @@ void CTessraApp::ShowFirstRunHints()
         GetLanguageSupport()->ShowDictionarySetup();
     }
     if (tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) != 1) return;
-    if (tessra::Prompter().MessageBox({kGettingStartedHint, "Getting started hint", tessra::PromptButtons::YesNo,
+    const bool demoOpen = m_searchOpenedDocument && GetMainFrame() != nullptr && GetMainFrame()->CountDocuments() > 0;
+    const char* hint = demoOpen ? kGettingStartedHint : kGettingStartedWithoutDocumentHint;
+    if (tessra::Prompter().MessageBox({hint, "Getting started hint", tessra::PromptButtons::YesNo,
                                        tessra::PromptIcon::Information}) == tessra::PromptAnswer::Yes) {
         RunCommand(cmd::kTutorials);
     }

@@ -33,7 +33,8 @@ struct StartupOptions {
     bool installPrompter = true;
     // The document named on the command line; empty: none.
     std::string file;
-    // Where the first-document search starts; empty: the current folder.
+    // Where the first-document search starts; empty: the program's data folder, which holds the
+    // demo document.
     std::string searchFolder;
     // Whether the main window is shown.
     bool show = true;
@@ -65,6 +66,8 @@ public:
 
     // Opens the documents that the first-document search finds from the folder (empty: the
     // current folder).
+    // Opens what the first-document search finds from the folder (empty: the program's data
+    // folders, the first that holds a document); remembers whether a document came up.
     void OpenFirstDocumentIn(const std::string& folder);
 
     CMainFrame* GetMainFrame() const;
@@ -98,6 +101,7 @@ private:
     std::function<void(const std::string&)> m_openUrl;
     bool m_started = false;
     bool m_firstIdle = true;
+    bool m_searchOpenedDocument = false;  // start-up opened what the search found (the demo)
     bool m_installedPrompter = false;
 };
 
