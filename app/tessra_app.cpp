@@ -361,8 +361,8 @@ void CTessraApp::RunCommand(UINT command)
     case cmd::kTessraTopics: GetHelpBook().ShowContents(); break;
     case cmd::kJpnToolsTopics: GetHelpBook().ShowTopic(CHelpBook::kTopicJpnTools); break;
     case cmd::kTutorials: GetHelpBook().ShowTopic(CHelpBook::kTopicTutorials); break;
-    case cmd::kOnlineWordlistArchive: OpenUrl(std::string(kProductSite) + kArchivePage); break;
-    case cmd::kCheckForUpdate: OpenUrl(std::string(kProductSite) + kUpdatePage); break;
+    case cmd::kOnlineWordlistArchive: GetHelpBook().ShowTopic(CHelpBook::kTopicWordLists); break;
+    case cmd::kCheckForUpdate: GetHelpBook().ShowTopic(CHelpBook::kTopicUpdates); break;
     default: break;
     }
 }
@@ -388,15 +388,6 @@ void CTessraApp::OnDefaultFont()
     // (The tool windows are made again with the new font once they exist.)
 }
 
-void CTessraApp::OpenUrl(const std::string& url)
-{
-    if (m_openUrl) {
-        m_openUrl(url);
-        return;
-    }
-    // A page that cannot be opened is not reported.
-    wxLaunchDefaultBrowser(wxString::FromUTF8(url));
-}
 
 void CTessraApp::OnDropFiles(wxDropFilesEvent& event)
 {

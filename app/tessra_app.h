@@ -45,10 +45,6 @@ public:
     // Profile values of the application.
     static constexpr const char* kSectionApp = "App";
     static constexpr const char* kKeyRuns = "Runs";
-    // The product's web site, and the pages that two help commands open there.
-    static constexpr const char* kProductSite = "https://tessra.example.org";
-    static constexpr const char* kArchivePage = "/Tessra/Archive/Archive.htm";
-    static constexpr const char* kUpdatePage = "/Tessra/tsqChkUpdv20.htm";
 
     CTessraApp();
     ~CTessraApp() override;
@@ -76,9 +72,6 @@ public:
     // True until the first idle pass after start-up has run.
     bool IsFirstIdle() const { return m_firstIdle; }
 
-    // Replaces the opening of web pages (tests).
-    void SetUrlOpener(std::function<void(const std::string&)> opener) { m_openUrl = std::move(opener); }
-
 private:
     void InstallServices(CMainFrameEx& frame);
     void ReleaseServices();
@@ -93,12 +86,10 @@ private:
     void OnFilePrintSetup();
     void OnDefaultFont();
     bool CanLookUpText() const;
-    void OpenUrl(const std::string& url);
 
     StartupOptions m_commandLine;
     CTessraDocManager* m_docManager = nullptr;
     std::unique_ptr<CHelpBook> m_help;
-    std::function<void(const std::string&)> m_openUrl;
     bool m_started = false;
     bool m_firstIdle = true;
     bool m_searchOpenedDocument = false;  // start-up opened what the search found (the demo)

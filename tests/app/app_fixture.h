@@ -67,7 +67,6 @@ protected:
         options.file = std::move(file);
         if (!m_searchDataFolder) options.searchFolder = m_searchFolder.empty() ? m_folder.Path().string() : m_searchFolder;
         m_app = static_cast<CTessraApp*>(wxTheApp);
-        m_app->SetUrlOpener([this](const std::string& url) { m_urls.push_back(url); });
         const bool started = m_app->InitInstance(options);
         m_running = true;
         Idle();
@@ -111,7 +110,6 @@ protected:
     std::shared_ptr<MemoryProfile> m_profile;
     std::string m_searchFolder;
     bool m_searchDataFolder = false;  // the search starts where the program keeps its data
-    std::vector<std::string> m_urls;
     CTessraApp* m_app = nullptr;
     bool m_running = false;
 };
