@@ -126,5 +126,35 @@ TEST_F(AppTest, WithoutRecentFilesTheBoundedSearchOpensTheFirstDocuments)
     EXPECT_EQ(ActiveDoc()->GetPathName(), (root / "a_lessons" / "first.tsq").string());
 }
 
+// The first start without a recent file opens the demo document from the program's data folder,
+// and the getting-started hint speaks of a demo only when one is open.
+TEST_F(AppTest, TheFirstStartOpensTheDemoDocumentAndTheHintSpeaksOfItOnlyWhenOpen)
+{
+    struct Case {
+        bool dataFolder;
+        bool demoOpen;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.dataFolder ? "data folder" : "empty folder");
+        m_profile = std::make_shared<MemoryProfile>();  // never started before
+        m_searchDataFolder = c.dataFolder;
+        m_prompter->messages.clear();
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(DocumentCount(), c.demoOpen ? 1 : 0);
+        if (c.demoOpen) {
+            const fs::path path = ActiveDoc()->GetPathName();
+            EXPECT_EQ(path.filename(), "Tessra demo.tsq");
+            EXPECT_EQ(path.parent_path().filename(), "demo");
+            EXPECT_GE(ActiveDoc()->GetModel()->GetLessons().size(), 3u);
+        }
+        ASSERT_EQ(m_prompter->messages.size(), 2u);
+        EXPECT_EQ(m_prompter->messages[1].caption, "Getting started hint");
+        EXPECT_EQ(m_prompter->messages[1].text.find("demo") != std::string::npos, c.demoOpen) << m_prompter->messages[1].text;
+        Stop();
+    }
+}
+
 }  // namespace
 }  // namespace tessra::test
