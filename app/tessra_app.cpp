@@ -19,7 +19,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/dict_lookup_popup.h"
 #include "japanese/wx/ime_access.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/clipboard_port.h"
 #include "model/first_document_search.h"
 #include "model/general_font.h"

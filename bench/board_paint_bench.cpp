@@ -5,9 +5,9 @@
 // everything), measured once in the same run. The program draws with wxWidgets and needs a
 // display: run it under xvfb-run.
 
-#include "app/board/board_drawing.h"
-#include "app/board/board_painter.h"
-#include "model/board_layout.h"
+#include "board/wx/board_drawing.h"
+#include "board/wx/board_painter.h"
+#include "board/board_layout.h"
 #include "model/stack_file.h"
 #include "tests/support/board_document.h"
 

@@ -4,7 +4,7 @@
 #include "base/clock.h"
 #include "base/profile.h"
 #include "japanese/code_page_helpers.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/file_bytes.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"

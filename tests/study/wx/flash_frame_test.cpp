@@ -6,7 +6,7 @@
 
 #include "controls/command_ids.h"
 #include "controls/wx/arrow_bitmap_button.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "model/document_file.h"
 #include "study/entry_source.h"
 #include "study/study_strings.h"

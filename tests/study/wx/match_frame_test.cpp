@@ -3,7 +3,7 @@
 // last row. Screenshots go to the "screenshots" folder beside the program.
 
 #include "controls/wx/arrow_bitmap_button.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/match_frame.h"

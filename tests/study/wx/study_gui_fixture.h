@@ -7,7 +7,7 @@
 #include "base/clock.h"
 #include "base/code_page.h"
 #include "base/random.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/board_selection.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
