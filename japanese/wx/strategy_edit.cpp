@@ -1,6 +1,7 @@
 #include "japanese/wx/strategy_edit.h"
 
 #include "base/code_page.h"
+#include "base/wx/utf8_string.h"
 #include "controls/command_ids.h"
 #include "controls/wx/text_drawer.h"
 #include "japanese/wx/code_page_edit_strategy.h"
@@ -27,8 +28,7 @@ wxString FromCodePage(int codePage, const std::string& text)
 
 std::string ToCodePage(int codePage, const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return tessra::Utf8ToCodePage(codePage, std::string_view(utf8.data(), utf8.length()));
+    return tessra::Utf8ToCodePage(codePage, tessra::ToUtf8(text));
 }
 
 }  // namespace
