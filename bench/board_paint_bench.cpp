@@ -114,7 +114,7 @@ BENCHMARK(BM_RepaintScrollStep)->Unit(benchmark::kMicrosecond);
 void BM_RepaintOneStack(benchmark::State& state)
 {
     const Board& board = Board::Get();
-    const BoardRect cell = board.layout.GetCellRect(kLessons / 2 + 3, 3);
+    const tessra::Rect cell = board.layout.GetCellRect(kLessons / 2 + 3, 3);
     const int scrollY = board.layout.GetRowTop(kLessons / 2);
     RunPaint(state, wxRect(cell.left, cell.top - scrollY, cell.right - cell.left, cell.bottom - cell.top));
 }

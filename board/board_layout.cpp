@@ -4,12 +4,12 @@
 
 namespace {
 
-bool Contains(const BoardRect& rect, int x, int y)
+bool Contains(const tessra::Rect& rect, int x, int y)
 {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-BoardRect Offset(BoardRect rect, int dy)
+tessra::Rect Offset(tessra::Rect rect, int dy)
 {
     rect.top += dy;
     rect.bottom += dy;
@@ -26,13 +26,13 @@ BoardLayout::BoardLayout()
     for (int cell = 0; cell <= CLessonRow::kLevels; ++cell) row.GetStackRect(cell, m_cells[cell]);
 }
 
-BoardRect BoardLayout::GetRowRect(int row) const
+tessra::Rect BoardLayout::GetRowRect(int row) const
 {
     const int top = GetRowTop(row);
     return {0, top, m_rowWidth, top + m_rowHeight};
 }
 
-BoardRect BoardLayout::GetCellRect(int row, int cell) const
+tessra::Rect BoardLayout::GetCellRect(int row, int cell) const
 {
     return Offset(m_cells[std::clamp(cell, 0, CLessonRow::kLevels)], GetRowTop(row));
 }

@@ -31,9 +31,9 @@ public:
     // Row height plus the gap: the distance from one row's top to the next.
     int GetRowPitch() const { return m_rowHeight + kRowGap; }
     int GetRowTop(int row) const { return row * GetRowPitch(); }
-    BoardRect GetRowRect(int row) const;
+    tessra::Rect GetRowRect(int row) const;
     // A cell of a row on the board: 0 the caption cell, 1 to 5 the stacks of those levels.
-    BoardRect GetCellRect(int row, int cell) const;
+    tessra::Rect GetCellRect(int row, int cell) const;
     // The board's height for that many rows: each row followed by its gap.
     int GetBoardHeight(int rowCount) const { return rowCount * GetRowPitch(); }
 
@@ -44,7 +44,7 @@ public:
 private:
     int m_rowHeight;
     int m_rowWidth;
-    BoardRect m_cells[CLessonRow::kLevels + 1];
+    tessra::Rect m_cells[CLessonRow::kLevels + 1];
 };
 
 // The vertical scroll position that shows the whole row [rowTop, rowBottom) in a view of the given

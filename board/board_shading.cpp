@@ -11,11 +11,11 @@ int Trunc(double value)
 
 }  // namespace
 
-bool LayOutStackFill(const BoardRect& inner, double fillValue, StackFillLayout& layout)
+bool LayOutStackFill(const tessra::Rect& inner, double fillValue, StackFillLayout& layout)
 {
     if (!(fillValue > 0.0)) return false;
     const double fill = std::fmin(fillValue, 1.0);
-    BoardRect rect = inner;
+    tessra::Rect rect = inner;
     rect.left += 10;
     rect.right -= 10;
     rect.top = rect.bottom - Trunc((inner.bottom - inner.top) * fill);
@@ -29,25 +29,25 @@ bool LayOutStackFill(const BoardRect& inner, double fillValue, StackFillLayout& 
     return true;
 }
 
-BoardRect StackBandRect(const StackFillLayout& layout, double lower, double upper)
+tessra::Rect StackBandRect(const StackFillLayout& layout, double lower, double upper)
 {
-    const BoardRect& fill = layout.fill;
+    const tessra::Rect& fill = layout.fill;
     const int height = fill.bottom - fill.top;
-    BoardRect band{fill.left, fill.bottom - Trunc(height * upper + 0.5), fill.right, fill.bottom - Trunc(height * lower + 0.5)};
+    tessra::Rect band{fill.left, fill.bottom - Trunc(height * upper + 0.5), fill.right, fill.bottom - Trunc(height * lower + 0.5)};
     if (band.top > 1) band.top -= 1;
     if (band.bottom == band.top) band.bottom += 2;
     else if (band.bottom - band.top == 1) band.bottom += 1;
     return band;
 }
 
-std::vector<ShadeStep> GlossSteps(const StackFillLayout& layout, const BoardRect& band)
+std::vector<ShadeStep> GlossSteps(const StackFillLayout& layout, const tessra::Rect& band)
 {
     std::vector<ShadeStep> steps;
     const int width = layout.shadingWidth;
     const int step = layout.shadingStep;
     if (step < 1) return steps;
     const int centre = layout.fill.left + (layout.fill.right - layout.fill.left) / 4;
-    BoardRect rect{centre - width, band.top, centre + width, band.bottom};
+    tessra::Rect rect{centre - width, band.top, centre + width, band.bottom};
     for (int i = 0; i < width; i += step) {
         steps.push_back({rect, static_cast<double>(i) / width});
         rect.left += step;
@@ -56,13 +56,13 @@ std::vector<ShadeStep> GlossSteps(const StackFillLayout& layout, const BoardRect
     return steps;
 }
 
-std::vector<ShadeStep> DarkEdgeSteps(const StackFillLayout& layout, const BoardRect& band)
+std::vector<ShadeStep> DarkEdgeSteps(const StackFillLayout& layout, const tessra::Rect& band)
 {
     std::vector<ShadeStep> steps;
     const int width = layout.shadingWidth;
     const int step = layout.shadingStep;
     if (step < 1) return steps;
-    BoardRect rect{layout.fill.right - width, band.top, band.right, band.bottom};
+    tessra::Rect rect{layout.fill.right - width, band.top, band.right, band.bottom};
     for (int i = 0; i < width; i += step) {
         steps.push_back({rect, static_cast<double>(i) / width});
         rect.left += step;
@@ -70,10 +70,10 @@ std::vector<ShadeStep> DarkEdgeSteps(const StackFillLayout& layout, const BoardR
     return steps;
 }
 
-LegendLayout LayOutLegend(const BoardRect& client, bool iniUsed, bool hilUsed)
+LegendLayout LayOutLegend(const tessra::Rect& client, bool iniUsed, bool hilUsed)
 {
     LegendLayout layout;
-    BoardRect rect = client;
+    tessra::Rect rect = client;
     const int width = client.right - client.left;
     if (iniUsed) {
         layout.hasInitialBox = true;
@@ -89,7 +89,7 @@ LegendLayout LayOutLegend(const BoardRect& client, bool iniUsed, bool hilUsed)
     return layout;
 }
 
-std::vector<GradientBand> LegendGradientBands(const BoardRect& area)
+std::vector<GradientBand> LegendGradientBands(const tessra::Rect& area)
 {
     std::vector<GradientBand> bands;
     const int width = area.right - area.left;
@@ -107,7 +107,7 @@ std::vector<GradientBand> LegendGradientBands(const BoardRect& area)
     return bands;
 }
 
-BoardRect LegendLabelRect(const BoardRect& client, int labelWidth, int textHeight, int index)
+tessra::Rect LegendLabelRect(const tessra::Rect& client, int labelWidth, int textHeight, int index)
 {
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
@@ -118,7 +118,7 @@ BoardRect LegendLabelRect(const BoardRect& client, int labelWidth, int textHeigh
     return {centre - margin, textTop, centre + margin, client.bottom};
 }
 
-BoardRect LessonCaptionBox(const BoardRect& captionCell)
+tessra::Rect LessonCaptionBox(const tessra::Rect& captionCell)
 {
     return {captionCell.left + 2, captionCell.top + 17 - 7, captionCell.right - 2, captionCell.bottom - 17 - 7};
 }

@@ -137,7 +137,7 @@ void CBoardCanvas::ScrollFocusIntoView()
     if (focused == nullptr || focused->GetFile() != &m_file) return;
     const int row = FindRow(focused->GetLesson());
     if (row < 0) return;
-    const BoardRect rect = m_layout.GetRowRect(row);
+    const tessra::Rect rect = m_layout.GetRowRect(row);
     const int y = GetScrollY();
     const int target = ScrollToShowRow(y, GetClientSize().y, rect.top, rect.bottom);
     if (target != y) ScrollToY(target);
@@ -162,17 +162,17 @@ bool CBoardCanvas::HandleKey(int keyCode, bool shift, bool control)
 
 wxRect CBoardCanvas::GetRowClientRect(int row) const
 {
-    return ToWxRect(OffsetRect(m_layout.GetRowRect(row), 0, -GetScrollY()));
+    return ToWxRect(m_layout.GetRowRect(row).Offset(0, -GetScrollY()));
 }
 
 wxRect CBoardCanvas::GetCellClientRect(int row, int cell) const
 {
-    return ToWxRect(OffsetRect(m_layout.GetCellRect(row, cell), 0, -GetScrollY()));
+    return ToWxRect(m_layout.GetCellRect(row, cell).Offset(0, -GetScrollY()));
 }
 
-void CBoardCanvas::RefreshBoardRect(const BoardRect& boardRect)
+void CBoardCanvas::RefreshBoardRect(const tessra::Rect& boardRect)
 {
-    const wxRect rect = ToWxRect(OffsetRect(boardRect, 0, -GetScrollY()));
+    const wxRect rect = ToWxRect(boardRect.Offset(0, -GetScrollY()));
     // Rows out of sight are left alone: thousands of them change at once when the mode changes.
     if (rect.Intersects(wxRect(GetClientSize()))) RefreshRect(rect, false);
 }
@@ -209,12 +209,12 @@ std::unique_ptr<CSelStackButton> CBoardCanvas::ButtonAt(const wxPoint& point)
     if (hit.kind == BoardHit::Kind::Stack) {
         if (CLevelStack* stack = row->FindStack(hit.level)) {
             auto button = std::make_unique<CLevelStackButton>(stack, stack->GetCaption());
-            button->Create(this, OffsetRect(m_layout.GetCellRect(hit.row, hit.level), 0, -scrollY));
+            button->Create(this, m_layout.GetCellRect(hit.row, hit.level).Offset(0, -scrollY));
             return button;
         }
     }
     auto button = std::make_unique<CLessonButton>(row);
-    button->Create(this, OffsetRect(m_layout.GetRowRect(hit.row), 0, -scrollY));
+    button->Create(this, m_layout.GetRowRect(hit.row).Offset(0, -scrollY));
     return button;
 }
 
@@ -237,7 +237,7 @@ void CBoardCanvas::OnPaint(wxPaintEvent&)
     // every row between them.
     for (const wxRect& area : PaintRectangles(dc, GetUpdateRegion())) {
         // The board beneath the rows; a fill without outline stops one pixel short.
-        BoardRect background = FromWxRect(area);
+        tessra::Rect background = tessra::FromWxRect(area);
         ++background.right;
         ++background.bottom;
         FillWithoutOutline(dc, background, BoardColors::Get().window);

@@ -84,7 +84,7 @@ private:
     const std::vector<CLessonRow*>& SyncRows();
     // Makes the lookups of the rows again when the rows changed.
     void IndexRows();
-    void RefreshBoardRect(const BoardRect& boardRect);
+    void RefreshBoardRect(const tessra::Rect& boardRect);
     static ButtonMouse MouseOf(const wxMouseEvent& event);
 
     CStackFile& m_file;

@@ -23,26 +23,7 @@ COLORREF FromWxColour(const wxColour& color)
            static_cast<COLORREF>(color.Blue()) << 16;
 }
 
-wxRect ToWxRect(const BoardRect& rect)
-{
-    return wxRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
-BoardRect FromWxRect(const wxRect& rect)
-{
-    return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
-}
-
-BoardRect OffsetRect(BoardRect rect, int dx, int dy)
-{
-    rect.left += dx;
-    rect.right += dx;
-    rect.top += dy;
-    rect.bottom += dy;
-    return rect;
-}
-
-bool Intersects(const BoardRect& a, const wxRect& b)
+bool Intersects(const tessra::Rect& a, const wxRect& b)
 {
     return a.left < b.x + b.width && b.x < a.right && a.top < b.y + b.height && b.y < a.bottom;
 }
@@ -107,19 +88,19 @@ const wxBrush& HatchBrush()
 
 }  // namespace
 
-void FillWithoutOutline(wxDC& dc, const BoardRect& rect, COLORREF color)
+void FillWithoutOutline(wxDC& dc, const tessra::Rect& rect, COLORREF color)
 {
     FillExact(dc, rect.left, rect.top, rect.right - 1, rect.bottom - 1, color);
 }
 
-void FillOutlined(wxDC& dc, const BoardRect& rect, COLORREF color)
+void FillOutlined(wxDC& dc, const tessra::Rect& rect, COLORREF color)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
     FillExact(dc, rect.left, rect.top, rect.right, rect.bottom, 0x000000);
     FillExact(dc, rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1, color);
 }
 
-void HatchWithoutOutline(wxDC& dc, const BoardRect& rect)
+void HatchWithoutOutline(wxDC& dc, const tessra::Rect& rect)
 {
     if (rect.right - 1 <= rect.left || rect.bottom - 1 <= rect.top) return;
     dc.SetPen(*wxTRANSPARENT_PEN);

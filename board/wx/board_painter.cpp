@@ -17,13 +17,13 @@ void PaintBoardRows(wxDC& dc, const std::vector<CLessonRow*>& rows, const BoardL
         if (stats != nullptr) ++stats->rows;
 
         CLessonButton lesson(row);
-        lesson.Create(host, OffsetRect(layout.GetRowRect(index), 0, -scrollY));
-        if (Intersects(OffsetRect(LessonCaptionBox(layout.GetCellRect(index, 0)), 0, -scrollY), area)) {
+        lesson.Create(host, layout.GetRowRect(index).Offset(0, -scrollY));
+        if (Intersects((LessonCaptionBox(layout.GetCellRect(index, 0))).Offset(0, -scrollY), area)) {
             lesson.DrawItem(dc);
             if (stats != nullptr) ++stats->captions;
         }
         for (int level = 1; level <= CLessonRow::kLevels; ++level) {
-            const BoardRect cell = OffsetRect(layout.GetCellRect(index, level), 0, -scrollY);
+            const tessra::Rect cell = layout.GetCellRect(index, level).Offset(0, -scrollY);
             if (!Intersects(cell, area)) continue;
             CLevelStack* stack = row->FindStack(level);
             if (stack == nullptr) continue;

@@ -31,7 +31,7 @@ void CColorModeButton::SetPressed(bool pressed)
     m_nameFactor = pressed ? 3.0 : 1.2;
 }
 
-void CColorModeButton::DrawMarkedBox(wxDC& dc, const BoardRect& box, COLORREF color)
+void CColorModeButton::DrawMarkedBox(wxDC& dc, const tessra::Rect& box, COLORREF color)
 {
     FillWithoutOutline(dc, box, color);
     HatchWithoutOutline(dc, box);
@@ -44,7 +44,7 @@ void CColorModeButton::DrawItem(wxDC& dc)
     m_oldColor = mode.GetColor(CColorMode::kColOld);
     m_newColor = mode.GetColor(CColorMode::kColNew);
 
-    const BoardRect& rect = GetRect();
+    const tessra::Rect& rect = GetRect();
     const LegendLayout layout = LayOutLegend(rect, mode.GetIniUsed(), mode.GetHilUsed());
     if (layout.hasInitialBox) DrawMarkedBox(dc, layout.initialBox, mode.GetColor(CColorMode::kColIni));
     if (layout.hasHighlightBox) DrawMarkedBox(dc, layout.highlightBox, mode.GetColor(CColorMode::kColHil));
@@ -57,7 +57,7 @@ void CColorModeButton::DrawItem(wxDC& dc)
 void CColorModeButton::DrawLabels(wxDC& dc)
 {
     const CColorMode& mode = m_colorModes->GetActiveColorMode();
-    const BoardRect& client = GetRect();
+    const tessra::Rect& client = GetRect();
     // The legend's texts are the program's own (plain ASCII): a plain drawer lays them out.
     CTextDrawer plain;
     CTextDrawer* drawer = &plain;
@@ -89,12 +89,12 @@ void CColorModeButton::DrawLabels(wxDC& dc)
     dc.SetTextForeground(ToWxColour(Blend(m_oldColor, m_newColor, m_nameFactor)));
     wxRect drawn = box;
     drawer->DrawText(dc, drawn, name, kDtCenter | kDtVCenter);
-    m_nameRect = FromWxRect(box);
+    m_nameRect = tessra::FromWxRect(box);
 }
 
 void CColorModeButton::OnLButtonDown(const ButtonMouse& mouse)
 {
-    const BoardRect& name = m_nameRect;
+    const tessra::Rect& name = m_nameRect;
     const bool onName = mouse.point.x >= name.left && mouse.point.x < name.right && mouse.point.y >= name.top &&
                         mouse.point.y < name.bottom;
     if (!onName || m_file == nullptr) return;

@@ -31,7 +31,7 @@ public:
     void SetPressed(bool pressed);
     double GetNameFactor() const { return m_nameFactor; }
     // Where the name was last drawn, in the window's client coordinates; empty before.
-    const BoardRect& GetNameRect() const { return m_nameRect; }
+    const tessra::Rect& GetNameRect() const { return m_nameRect; }
 
     void DrawItem(wxDC& dc) override;
     // On the name: the mode menu below the legend. Anywhere else: nothing.
@@ -41,7 +41,7 @@ public:
     void ShowModeMenu(const wxPoint& screenPoint);
 
 private:
-    void DrawMarkedBox(wxDC& dc, const BoardRect& box, COLORREF color);
+    void DrawMarkedBox(wxDC& dc, const tessra::Rect& box, COLORREF color);
     void DrawLabels(wxDC& dc);
 
     COLORREF m_newColor;
@@ -49,6 +49,6 @@ private:
     CColorModeParameter* m_colorModes = nullptr;
     bool m_showModeName = true;
     double m_nameFactor = 1.2;
-    BoardRect m_nameRect;
+    tessra::Rect m_nameRect;
     CStackFile* m_file = nullptr;
 };

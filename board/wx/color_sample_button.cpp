@@ -23,9 +23,9 @@ CColorSampleButton::CColorSampleButton(wxWindow* parent, wxWindowID id, const wx
 void CColorSampleButton::PaintSample(wxDC& dc)
 {
     const wxSize size = GetClientSize();
-    const BoardRect client{0, 0, size.x, size.y};
+    const tessra::Rect client{0, 0, size.x, size.y};
     // Drawn without an outline, as far as one pixel beyond the client area.
-    const BoardRect area{0, 0, size.x + 1, size.y + 1};
+    const tessra::Rect area{0, 0, size.x + 1, size.y + 1};
     FillWithoutOutline(dc, area, m_color);
     if (m_hatched) HatchWithoutOutline(dc, area);
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool Contains(const BoardRect& rect, const wxPoint& point)
+bool Contains(const tessra::Rect& rect, const wxPoint& point)
 {
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
@@ -33,10 +33,10 @@ CHeaderRowWindow::CHeaderRowWindow(wxWindow* parent, CStackFile& file, const wxP
     m_legend.SetColorModeParameter(header.GetColorModes());
     m_legend.SetShowModeName(true);
     m_legend.SetStackFile(&file);
-    m_legend.Create(this, OffsetRect(header.GetLegendRect(), 0, top));
+    m_legend.Create(this, header.GetLegendRect().Offset(0, top));
     for (int level = 1; level <= CLessonRow::kLevels; ++level) {
         auto button = std::make_unique<CLevelHeaderButton>(&file, level);
-        button->Create(this, OffsetRect(header.GetLevelHeaderRect(level), 0, top));
+        button->Create(this, header.GetLevelHeaderRect(level).Offset(0, top));
         m_levelHeaders[static_cast<std::size_t>(level - 1)] = std::move(button);
     }
 
@@ -46,7 +46,7 @@ CHeaderRowWindow::CHeaderRowWindow(wxWindow* parent, CStackFile& file, const wxP
     m_mainButton->LoadBitmaps("IDB_MENU_UP", "IDB_MENU_DOWN", "IDB_MENU_UP", "IDB_MENU_UP");
     m_mainButton->SetTransparentColor(0xFFFFFF);
     m_mainButton->SizeToContent();
-    const BoardRect cell = OffsetRect(header.GetMainButtonCell(), 0, top);
+    const tessra::Rect cell = header.GetMainButtonCell().Offset(0, top);
     const wxSize buttonSize = m_mainButton->GetSize();
     m_mainButton->Move(cell.right - buttonSize.x, cell.bottom - buttonSize.y);
 

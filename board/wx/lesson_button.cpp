@@ -21,9 +21,9 @@ CLessonButton::CLessonButton(unsigned group, CLessonRow* row, bool showCaption)
 void CLessonButton::DrawItem(wxDC& dc)
 {
     if (!m_showCaption || m_row == nullptr) return;
-    BoardRect cell;
+    tessra::Rect cell;
     m_row->GetStackRect(0, cell);
-    BoardRect box = OffsetRect(LessonCaptionBox(cell), GetRect().left, GetRect().top);
+    tessra::Rect box = LessonCaptionBox(cell).Offset(GetRect().left, GetRect().top);
     FillOutlined(dc, box, GetCurrentColor());
     Draw(dc, box, kFrameFlat);
 
@@ -34,7 +34,7 @@ void CLessonButton::DrawItem(wxDC& dc)
     GetLanguageSupport()->GetTextDrawer()->DrawText(dc, nameBox, m_row->GetName(), kDtCenter);
 
     dc.SetTextForeground(ToWxColour(BoardColors::Get().shadow));
-    wxRect countBox = ToWxRect(OffsetRect(box, 0, 20));
+    wxRect countBox = ToWxRect(box.Offset(0, 20));
     CTextDrawer plain;
     plain.DrawText(dc, countBox, "[" + std::to_string(m_row->GetEntryCount()) + " entries]",
                    kDtCenter | kDtVCenter | kDtSingleLine | kDtNoClip);

@@ -16,7 +16,7 @@ CLevelHeaderButton::CLevelHeaderButton(CStackFile* file, int level)
 
 void CLevelHeaderButton::DrawItem(wxDC& dc)
 {
-    BoardRect rect = GetRect();
+    tessra::Rect rect = GetRect();
     FillOutlined(dc, rect, GetCurrentColor());
     Draw(dc, rect, kFrameFlat);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

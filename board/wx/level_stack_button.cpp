@@ -32,10 +32,10 @@ void CLevelStackButton::DrawItem(wxDC& dc)
     DrawFillState(dc, GetRect());
 }
 
-void CLevelStackButton::DrawFillState(wxDC& dc, const BoardRect& rect)
+void CLevelStackButton::DrawFillState(wxDC& dc, const tessra::Rect& rect)
 {
     FillOutlined(dc, rect, GetCurrentColor());
-    BoardRect inner = rect;
+    tessra::Rect inner = rect;
     Draw(dc, inner, IsFocused() ? kFramePressed : IsSelected() ? kFrameFlat : kFrameRaised);
     if (m_stack == nullptr) return;
 
@@ -43,22 +43,22 @@ void CLevelStackButton::DrawFillState(wxDC& dc, const BoardRect& rect)
     const int dx = rect.left;
     const int dy = rect.top;
     StackFillLayout layout;
-    if (!LayOutStackFill(OffsetRect(inner, -dx, -dy), m_stack->GetFillState(), layout)) return;
+    if (!LayOutStackFill(inner.Offset(-dx, -dy), m_stack->GetFillState(), layout)) return;
 
     for (const ColorBand& band : m_stack->GetColorBands()) {
-        const BoardRect bandRect = StackBandRect(layout, band.lower, band.upper);
-        FillWithoutOutline(dc, OffsetRect(bandRect, dx, dy), band.color);
+        const tessra::Rect bandRect = StackBandRect(layout, band.lower, band.upper);
+        FillWithoutOutline(dc, bandRect.Offset(dx, dy), band.color);
 
         SetBaseColor(band.color, false);
         const COLORREF light = GetLightColor();
         for (const ShadeStep& step : GlossSteps(layout, bandRect)) {
-            FillWithoutOutline(dc, OffsetRect(step.rect, dx, dy), Blend(m_glossColor, light, step.factor));
+            FillWithoutOutline(dc, step.rect.Offset(dx, dy), Blend(m_glossColor, light, step.factor));
         }
         SetBaseColor(band.color, false);
         for (const ShadeStep& step : DarkEdgeSteps(layout, bandRect)) {
-            FillWithoutOutline(dc, OffsetRect(step.rect, dx, dy), Blend(m_fillColor, m_darkColor, step.factor));
+            FillWithoutOutline(dc, step.rect.Offset(dx, dy), Blend(m_fillColor, m_darkColor, step.factor));
         }
-        if (band.special) HatchWithoutOutline(dc, OffsetRect(bandRect, dx, dy));
+        if (band.special) HatchWithoutOutline(dc, bandRect.Offset(dx, dy));
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
     void DrawItem(wxDC& dc) override;
     // Face, frame and, when the stack has entries, its colour bands.
-    void DrawFillState(wxDC& dc, const BoardRect& rect);
+    void DrawFillState(wxDC& dc, const tessra::Rect& rect);
 
     // Shift-click spans the rectangle from the selection to this stack; otherwise Ctrl toggles
     // and a plain click selects this stack alone.

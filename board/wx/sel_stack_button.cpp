@@ -12,7 +12,7 @@ CSelStackButton::CSelStackButton(unsigned group, CSelectable* cell) : m_group(gr
     m_selectedColor = Blend(colors.shadow, colors.menu, 0.5);
 }
 
-void CSelStackButton::Create(wxWindow* parent, const BoardRect& rect)
+void CSelStackButton::Create(wxWindow* parent, const tessra::Rect& rect)
 {
     m_parent = parent;
     m_rect = rect;
@@ -63,7 +63,7 @@ void CSelStackButton::OnLButtonDblClk(const ButtonMouse&) {}
 
 void CSelStackButton::OnContextMenu(const wxPoint&, const ButtonMouse&) {}
 
-void CSelStackButton::Draw(wxDC& dc, BoardRect& rect, int state)
+void CSelStackButton::Draw(wxDC& dc, tessra::Rect& rect, int state)
 {
     const BoardColors& colors = BoardColors::Get();
     const COLORREF first = state == kFramePressed ? colors.highlight : colors.shadow;

@@ -40,9 +40,9 @@ public:
 
     // Places the button in its window (null: drawn only, as into a bitmap) at a rectangle of the
     // window's client coordinates.
-    void Create(wxWindow* parent, const BoardRect& rect);
+    void Create(wxWindow* parent, const tessra::Rect& rect);
     wxWindow* GetParent() const { return m_parent; }
-    const BoardRect& GetRect() const { return m_rect; }
+    const tessra::Rect& GetRect() const { return m_rect; }
     // A point of the button (relative to its top-left corner) on the screen.
     wxPoint ClientToScreen(const wxPoint& point) const;
     // Has the window paint the button anew.
@@ -73,7 +73,7 @@ public:
     virtual void OnContextMenu(const wxPoint& screenPoint, const ButtonMouse& mouse);
 
     // The one-pixel frame of a state around the rectangle, which then shrinks by one pixel.
-    static void Draw(wxDC& dc, BoardRect& rect, int state);
+    static void Draw(wxDC& dc, tessra::Rect& rect, int state);
 
     // The board selection.
     static void ClearSelection();
@@ -94,5 +94,5 @@ private:
     unsigned m_group;
     CSelectable* m_cell;
     wxWindow* m_parent = nullptr;
-    BoardRect m_rect;
+    tessra::Rect m_rect;
 };

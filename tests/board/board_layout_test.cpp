@@ -17,9 +17,9 @@ TEST(BoardLayout, RowsStandOneUnderTheOtherWithTheirCells)
 {
     const BoardLayout layout;
     EXPECT_EQ(layout.GetRowPitch(), 61);
-    EXPECT_EQ(layout.GetRowRect(2), (BoardRect{0, 122, 471, 178}));
-    EXPECT_EQ(layout.GetCellRect(1, 5), (BoardRect{398, 64, 468, 114}));
-    EXPECT_EQ(layout.GetCellRect(0, 0), (BoardRect{3, 3, 103, 53}));
+    EXPECT_EQ(layout.GetRowRect(2), (tessra::Rect{0, 122, 471, 178}));
+    EXPECT_EQ(layout.GetCellRect(1, 5), (tessra::Rect{398, 64, 468, 114}));
+    EXPECT_EQ(layout.GetCellRect(0, 0), (tessra::Rect{3, 3, 103, 53}));
     EXPECT_EQ(layout.GetBoardHeight(1000), 61000);
 }
 
@@ -65,10 +65,10 @@ TEST(BoardLayout, ScrollingShowsARowWithTheSmallestMove)
 
 TEST(StackShading, FillLayoutOfAFullAHardlyFilledAndAnEmptyStack)
 {
-    const BoardRect inner{1, 1, 69, 49};  // a 70 x 50 cell inside its frame
+    const tessra::Rect inner{1, 1, 69, 49};  // a 70 x 50 cell inside its frame
     StackFillLayout full;
     ASSERT_TRUE(LayOutStackFill(inner, 1.0, full));
-    EXPECT_EQ(full.fill, (BoardRect{11, 1, 59, 50}));
+    EXPECT_EQ(full.fill, (tessra::Rect{11, 1, 59, 50}));
     EXPECT_EQ(full.shadingWidth, 9);
     EXPECT_EQ(full.shadingStep, 1);
 
@@ -85,12 +85,12 @@ TEST(StackShading, BandsOverlapByOneLineAndNoneIsInvisible)
 {
     StackFillLayout layout;
     ASSERT_TRUE(LayOutStackFill({1, 1, 69, 49}, 1.0, layout));
-    const BoardRect upper = StackBandRect(layout, 1.0 / 3, 1.0);
-    const BoardRect lower = StackBandRect(layout, 0.0, 1.0 / 3);
-    EXPECT_EQ(upper, (BoardRect{11, 1, 59, 34}));
-    EXPECT_EQ(lower, (BoardRect{11, 33, 59, 50}));
+    const tessra::Rect upper = StackBandRect(layout, 1.0 / 3, 1.0);
+    const tessra::Rect lower = StackBandRect(layout, 0.0, 1.0 / 3);
+    EXPECT_EQ(upper, (tessra::Rect{11, 1, 59, 34}));
+    EXPECT_EQ(lower, (tessra::Rect{11, 33, 59, 50}));
     // A band thinner than a line still covers one.
-    const BoardRect sliver = StackBandRect(layout, 0.5, 0.5001);
+    const tessra::Rect sliver = StackBandRect(layout, 0.5, 0.5001);
     EXPECT_EQ(sliver.bottom - sliver.top, 2);
 }
 
@@ -98,15 +98,15 @@ TEST(StackShading, GlossAndDarkEdgeNeedAShadingStep)
 {
     StackFillLayout wide;
     ASSERT_TRUE(LayOutStackFill({1, 1, 69, 49}, 1.0, wide));
-    const BoardRect band{11, 1, 59, 50};
+    const tessra::Rect band{11, 1, 59, 50};
     const std::vector<ShadeStep> gloss = GlossSteps(wide, band);
     ASSERT_EQ(gloss.size(), 9u);
-    EXPECT_EQ(gloss.front().rect, (BoardRect{14, 1, 32, 50}));
-    EXPECT_EQ(gloss.back().rect, (BoardRect{22, 1, 24, 50}));  // lightest in the middle
+    EXPECT_EQ(gloss.front().rect, (tessra::Rect{14, 1, 32, 50}));
+    EXPECT_EQ(gloss.back().rect, (tessra::Rect{22, 1, 24, 50}));  // lightest in the middle
     EXPECT_DOUBLE_EQ(gloss.back().factor, 8.0 / 9);
     const std::vector<ShadeStep> edge = DarkEdgeSteps(wide, band);
     ASSERT_EQ(edge.size(), 9u);
-    EXPECT_EQ(edge.front().rect, (BoardRect{50, 1, 59, 50}));
+    EXPECT_EQ(edge.front().rect, (tessra::Rect{50, 1, 59, 50}));
     EXPECT_EQ(edge.back().rect.left, 58);
 
     // Under 40 pixels of fill width there is no step, so neither is drawn.
@@ -119,11 +119,11 @@ TEST(StackShading, GlossAndDarkEdgeNeedAShadingStep)
 
 TEST(LegendShading, MarkedBoxesTakeTwoPercentAtTheirEnds)
 {
-    const BoardRect client{0, 0, 500, 23};
+    const tessra::Rect client{0, 0, 500, 23};
     const LegendLayout both = LayOutLegend(client, true, true);
-    EXPECT_EQ(both.initialBox, (BoardRect{490, 0, 500, 23}));
-    EXPECT_EQ(both.highlightBox, (BoardRect{0, 0, 10, 23}));
-    EXPECT_EQ(both.gradient, (BoardRect{10, 0, 490, 23}));
+    EXPECT_EQ(both.initialBox, (tessra::Rect{490, 0, 500, 23}));
+    EXPECT_EQ(both.highlightBox, (tessra::Rect{0, 0, 10, 23}));
+    EXPECT_EQ(both.gradient, (tessra::Rect{10, 0, 490, 23}));
     const LegendLayout neither = LayOutLegend(client, false, false);
     EXPECT_FALSE(neither.hasInitialBox || neither.hasHighlightBox);
     EXPECT_EQ(neither.gradient, client);
@@ -133,7 +133,7 @@ TEST(LegendShading, GradientRunsFromTheOldToTheNewEnd)
 {
     const std::vector<GradientBand> bands = LegendGradientBands({10, 0, 490, 23});
     ASSERT_EQ(bands.size(), 49u);
-    EXPECT_EQ(bands.front().rect, (BoardRect{10, 0, 19, 23}));
+    EXPECT_EQ(bands.front().rect, (tessra::Rect{10, 0, 19, 23}));
     EXPECT_DOUBLE_EQ(bands.front().position, 0.0);
     EXPECT_EQ(bands.back().rect.right, 490);
     EXPECT_DOUBLE_EQ(bands.back().position, 1.0);
@@ -147,10 +147,10 @@ TEST(LegendShading, GradientRunsFromTheOldToTheNewEnd)
 
 TEST(LegendShading, LabelsAndCaptionBoxes)
 {
-    const BoardRect client{0, 0, 501, 23};
-    EXPECT_EQ(LegendLabelRect(client, 60, 14, 0), (BoardRect{0, 4, 70, 23}));
-    EXPECT_EQ(LegendLabelRect(client, 60, 14, 1), (BoardRect{431, 4, 501, 23}));
-    EXPECT_EQ(LessonCaptionBox({3, 3, 103, 53}), (BoardRect{5, 13, 101, 29}));
+    const tessra::Rect client{0, 0, 501, 23};
+    EXPECT_EQ(LegendLabelRect(client, 60, 14, 0), (tessra::Rect{0, 4, 70, 23}));
+    EXPECT_EQ(LegendLabelRect(client, 60, 14, 1), (tessra::Rect{431, 4, 501, 23}));
+    EXPECT_EQ(LessonCaptionBox({3, 3, 103, 53}), (tessra::Rect{5, 13, 101, 29}));
 }
 
 TEST(ColorModeGrid, TextContrastFollowsTheBrightestChannel)

@@ -111,9 +111,9 @@ TEST_F(BoardMenuTest, TessraButtonOpensTheFileMenuWithTheColorModeSubmenu)
 TEST_F(BoardMenuTest, LegendSwitchesTheModeFromItsNameOnly)
 {
     CColorModeButton& legend = Header().GetLegend();
-    const BoardRect name = legend.GetNameRect();
+    const tessra::Rect name = legend.GetNameRect();
     ASSERT_LT(name.left, name.right);
-    const BoardRect& rect = legend.GetRect();
+    const tessra::Rect& rect = legend.GetRect();
 
     // Beside the name: nothing opens.
     Click(Header().ClientToScreen(wxPoint(rect.left + 40, (rect.top + rect.bottom) / 2)));

@@ -202,7 +202,7 @@ protected:
     }
     wxPoint HeaderPoint(const CSelStackButton& button) const
     {
-        const BoardRect& rect = button.GetRect();
+        const tessra::Rect& rect = button.GetRect();
         return Header().ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
     }
 
