@@ -17,6 +17,7 @@
 #include "model/study_host.h"
 #include "tests/support/board_document.h"
 #include "tests/support/fake_document_host.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -106,24 +107,6 @@ public:
     std::optional<std::string> GetPlainText() override { return text; }
 };
 
-// Runs the event loop until the condition holds or the time is up; the condition's last value.
-inline bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 2000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        wxMilliSleep(5);
-    }
-}
-
-inline void Pump(int milliseconds = 60)
-{
-    PumpUntil([] { return false; }, milliseconds);
-}
-
 class BoardTest : public testing::Test {
 protected:
     static constexpr Seconds kNow = 1710327600;  // 2024-03-13 12:00 CET
@@ -157,7 +140,7 @@ protected:
         m_panel = new CBoardPanel(m_frame, *m_file);
         m_frame->Show();
         m_frame->Raise();
-        ASSERT_TRUE(PumpUntil([this] { return m_panel->GetCanvas()->IsShownOnScreen(); }));
+        ASSERT_TRUE(WaitUntil([this] { return m_panel->GetCanvas()->IsShownOnScreen(); }));
         Pump();
     }
 

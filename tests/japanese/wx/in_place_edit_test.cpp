@@ -6,6 +6,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -20,14 +21,7 @@
 
 namespace {
 
-void Pump(int milliseconds = 100)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
-}
+using tessra::test::Pump;
 
 std::shared_ptr<tessra::Font> JapaneseFont()
 {

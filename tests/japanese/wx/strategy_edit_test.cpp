@@ -12,6 +12,7 @@
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
 #include "japanese/wx/jpn_edit.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -51,14 +52,7 @@ std::shared_ptr<tessra::Font> MakeFont(int charset, const char* face, int height
     return std::make_shared<tessra::Font>(record, tessra::FontHeightUnit::Logical);
 }
 
-void Pump(int milliseconds = 100)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
-}
+using tessra::test::Pump;
 
 wxString ScreenshotFolder()
 {
