@@ -105,10 +105,9 @@ public:
     void Rename();
     void MoveUp();
     void MoveDown();
-    // True when the lesson is the first / the last of its file, that is when it can NOT move up /
-    // down.
-    bool CanMoveUp() const;
-    bool CanMoveDown() const;
+    // True when the lesson is the first / the last of its file, so that it cannot move up / down.
+    bool IsFirstOfFile() const;
+    bool IsLastOfFile() const;
     // Asks the main window to remove the selected lesson.
     void RemoveCommand();
     // The study windows and the editor on the stacks selected on the board.
