@@ -53,6 +53,7 @@ std::shared_ptr<tessra::Font> MakeFont(int charset, const char* face, int height
 }
 
 using tessra::test::Pump;
+using tessra::test::WaitUntil;
 
 wxString ScreenshotFolder()
 {
@@ -191,7 +192,7 @@ TEST_F(StrategyEditTest, RomajiBecomesKanaAndCapsLockKatakana)
     EXPECT_EQ(CRomajiTable::GetInstance().HasKanaFocus(), 1);
 
     m_sim.Text("nihongo");
-    Pump(150);
+    WaitUntil([&] { return field->GetText() == Sjis(L"にほんご"); });
     EXPECT_EQ(field->GetText(), Sjis(L"にほんご"));
 
     // Caps Lock on the keyboard: katakana.

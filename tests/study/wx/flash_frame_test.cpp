@@ -105,7 +105,7 @@ TEST_F(FlashFrameTest, TestOfTwoSelectedStacksMovesTheEntriesAndSurvivesSaveAndR
     Pump(80);
     wxUIActionSimulator keys;
     keys.Char(WXK_RIGHT);
-    Pump(120);
+    WaitUntil([&] { return taberu->GetOwner() == doc.Stack(0, 3); });
     EXPECT_EQ(taberu->GetOwner(), doc.Stack(0, 3));
     EXPECT_EQ(taberu->GetRefreshDate(), kGuiNow);
     EXPECT_EQ(taberu->GetSuccesses(), 2);
