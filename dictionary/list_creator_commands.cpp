@@ -3,6 +3,30 @@
 #include "dictionary/dictionary_filter.h"
 #include "japanese/jstring.h"
 
+const char* ListCreatorCommandString(unsigned command)
+{
+    using namespace listcmd;
+    switch (command) {
+    case kQuery: return "Search the selected text in the dictionary\nQuery (F6)";
+    case kAnalyze: return "Analyze the selected entries as inflected words\nAnalyze";
+    case kKanjiInfo: return "Show the kanji of the selected entries\nKanji Info (F8)";
+    case kSelectKanji: return "Select kanji for the selected text\nSelect Kanji (F7)";
+    case kAddToTextpad: return "Add the selected entries to the Textpad\nAdd to Textpad";
+    case kShowCommon: return "Show the entries marked as common\nEntries marked as common (EDICT 2001 and later)";
+    case kShowNotCommon: return "Show the entries not marked as common\nEntries not marked as common";
+    case kAddToStack: return "Add the selected entries to the stack selected on the board\nAdd to selected stack (INS)";
+    case kCopyMenu: return "Copy entries or the selected cell\nCopy";
+    case kPrintMenu: return "Print the entries\nPrint";
+    case kAutoPaste: return "Analyze every text copied to the clipboard\nAuto paste clipboard";
+    case kShowOnlyKanji: return "Show the entries only\nShow only kanji";
+    case kShowAllAttributes: return "Show entry, reading, meaning and type\nShow all attributes";
+    case kHiraganaMode: return "Romaji typing becomes hiragana\nHiragana entry mode";
+    case kRomajiMode: return "Romaji typing stays romaji\nRooma-ji entry mode";
+    case kAlwaysOnTop: return "Keep the dictionary above the other windows\nAlways on top";
+    default: return nullptr;
+    }
+}
+
 bool IsListCreatorCommandEnabled(unsigned command, const ListCreatorState& state)
 {
     using namespace listcmd;

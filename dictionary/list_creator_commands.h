@@ -48,6 +48,9 @@ struct ListCreatorState {
     bool topmost = false;
 };
 
+// The status prompt and tooltip of a toolbar command, "prompt\ntooltip"; null for other ids.
+const char* ListCreatorCommandString(unsigned command);
+
 bool IsListCreatorCommandEnabled(unsigned command, const ListCreatorState& state);
 // The checked (pressed) state of a toggle or radio command; false for the others.
 bool IsListCreatorCommandChecked(unsigned command, const ListCreatorState& state);
