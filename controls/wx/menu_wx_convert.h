@@ -27,6 +27,11 @@ inline wxRect ToWxRect(const MenuRect& r)
     return wxRect(r.left, r.top, r.Width(), r.Height());
 }
 
+inline MenuRect FromWxRect(const wxRect& r)
+{
+    return MenuRect{r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
 // An image with an alpha channel: transparent pixels become fully transparent.
 wxImage ToWxImage(const PixelImage& image);
 wxBitmap ToWxBitmap(const PixelImage& image);

@@ -1,0 +1,145 @@
+// The sizing dialog bar: a tool dialog docked as a pane of a frame, its controls still answered by
+// the dialog, closed, floated and docked again, resized by its sizing edge, and the dialog given its
+// controls back when the bar goes.
+
+#include "controls/wx/sizing_dialog_bar.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace {
+
+void Pump(int milliseconds = 100)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    do {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    } while (wxGetLocalTimeMillis() < end);
+}
+
+class SizingDialogBarTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("Frame"), wxPoint(20, 20), wxSize(640, 480));
+        manager.SetManagedWindow(frame);
+        manager.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
+        dialog = new wxDialog(nullptr, 400, wxS("Tool"));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        button = new wxButton(dialog, 41, wxS("Look up"));
+        sizer->Add(button, 0, wxALL, 5);
+        dialog->SetSizer(sizer);
+        dialog->SetClientSize(200, 120);
+        dialog->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks; }, 41);
+        frame->Show();
+        Pump(100);
+    }
+    void TearDown() override
+    {
+        manager.UnInit();
+        frame->Destroy();
+        dialog->Destroy();
+        Pump(50);
+    }
+
+    CSizingDialogBar* Dock(int direction)
+    {
+        auto* bar = new CSizingDialogBar;
+        EXPECT_TRUE(bar->Create(manager, dialog, wxS("Dictionary"), direction));
+        Pump(150);
+        return bar;
+    }
+
+    wxFrame* frame = nullptr;
+    wxAuiManager manager;
+    wxDialog* dialog = nullptr;
+    wxButton* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(SizingDialogBarTest, TheDockedDialogStillAnswersItsControls)
+{
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_TOP);
+    EXPECT_EQ(button->GetParent(), bar);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_TOP);
+    EXPECT_EQ(bar->GetPane().caption, wxS("Dictionary"));
+    EXPECT_EQ(bar->GetPane().best_size, wxSize(200, 120 + CSizingDialogBar::kEdgeWidth + CSizingDialogBar::kBorderWidth));
+
+    wxUIActionSimulator sim;
+    sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    Pump(50);
+    sim.MouseClick();
+    Pump(100);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SizingDialogBarTest, CloseHidesAndTheSecondButtonFloatsAndDocks)
+{
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    bar->HideBar();
+    EXPECT_FALSE(bar->GetPane().IsShown());
+    bar->ShowBar();
+    EXPECT_TRUE(bar->IsShown());
+    bar->ToggleDocking();
+    Pump(100);
+    EXPECT_TRUE(bar->IsFloating());
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_NONE);
+    bar->ToggleDocking();
+    Pump(100);
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+}
+
+TEST_F(SizingDialogBarTest, DraggingTheEdgeResizesTheDockedBar)
+{
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_TOP);
+    const int before = bar->GetSize().y;
+    // The sizing edge lies just below the pane.
+    const wxRect pane = bar->GetScreenRect();
+    wxRect site = frame->GetClientRect();
+    site.SetPosition(frame->ClientToScreen(wxPoint(0, 0)));
+    wxUIActionSimulator sim;
+    const wxPoint edge(pane.x + 50, pane.GetBottom() + 3);
+    sim.MouseMove(edge);
+    Pump(50);
+    sim.MouseDown();
+    Pump(50);
+    sim.MouseMove(edge + wxPoint(0, 60));
+    Pump(50);
+    sim.MouseUp();
+    Pump(200);
+    EXPECT_GT(bar->GetSize().y, before + 40) << "dragged down: taller";
+
+    sim.MouseMove(bar->GetScreenRect().GetBottomLeft() + wxPoint(50, 3));
+    Pump(50);
+    sim.MouseDown();
+    Pump(50);
+    sim.MouseMove(wxPoint(pane.x + 50, site.y - 200));
+    Pump(50);
+    sim.MouseUp();
+    Pump(200);
+    EXPECT_GE(bar->GetSize().y, CSizingDialogBar::kMinDockedSize) << "never lower than the minimum";
+}
+
+TEST_F(SizingDialogBarTest, TheDialogGetsItsControlsBackWhenTheBarGoes)
+{
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_LEFT);
+    manager.DetachPane(bar);
+    bar->Destroy();
+    Pump(50);
+    EXPECT_EQ(button->GetParent(), dialog);
+    ASSERT_NE(dialog->GetSizer(), nullptr);
+    EXPECT_NE(dialog->GetSizer()->GetItem(button), nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, 41);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
