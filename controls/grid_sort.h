@@ -11,8 +11,8 @@
 namespace tessra {
 
 struct CGridSortItem {
-    CGridSortItem(std::size_t row, std::string_view text) : row(row), text(text) {}
-    CGridSortItem(std::size_t row, int value) : row(row), value(value) {}
+    CGridSortItem(std::size_t rowIndex, std::string_view rowText) : row(rowIndex), text(rowText) {}
+    CGridSortItem(std::size_t rowIndex, int count) : row(rowIndex), value(count) {}
 
     std::size_t row = 0;
     std::string_view text;  // viewed, not copied: the rows' texts outlive the sort

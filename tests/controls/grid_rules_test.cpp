@@ -2,6 +2,7 @@
 // the sort state, the sorts, the cell tool ids and the hover tip's texts and fonts.
 
 #include "base/code_page.h"
+#include "controls/grid_rows.h"
 #include "controls/grid_rules.h"
 #include "controls/grid_sort.h"
 #include "controls/hover_tip_text.h"
@@ -159,6 +160,32 @@ TEST(HoverTipText, EntryBoldAndLargerCommentSmaller)
     EXPECT_EQ(HoverTipFieldFont(3, column).weight, kFontWeightNormal);
     EXPECT_EQ(HoverTipFieldFont(1, column), column);
     EXPECT_EQ(HoverTipFieldFont(2, column), column);
+}
+
+}  // namespace
+}  // namespace tessra
+
+namespace tessra {
+namespace {
+
+TEST(GridRows, CellsPackedInOneBlock)
+{
+    GridCells cells({"\x89\xc6", "", "house;home"});
+    EXPECT_EQ(cells.GetCount(), 3);
+    EXPECT_EQ(cells.Get(0), "\x89\xc6");
+    EXPECT_EQ(cells.Get(1), "");
+    EXPECT_EQ(cells.Get(2), "house;home");
+    EXPECT_EQ(cells.Get(3), "") << "beyond the last cell";
+    EXPECT_EQ(cells.Get(-1), "");
+    cells.Set(1, "reading");
+    cells.Set(4, "new");
+    EXPECT_EQ(cells.GetCount(), 5);
+    EXPECT_EQ(cells.Get(1), "reading");
+    EXPECT_EQ(cells.Get(2), "house;home");
+    EXPECT_EQ(cells.Get(4), "new");
+    EXPECT_TRUE(GridCells().IsEmpty());
+    EXPECT_EQ(GridCells().Get(0), "");
+    EXPECT_LE(sizeof(GridRow), 3 * sizeof(void*)) << "a row is its item data, one pointer and a little";
 }
 
 }  // namespace
