@@ -18,19 +18,28 @@ constexpr unsigned char FoldAscii(unsigned char c)
 int CompareTextNoCase(std::string_view a, std::string_view b, int codePage)
 {
     const std::size_t common = std::min(a.size(), b.size());
-    bool trail = false;  // the bytes at i are the second half of a double-byte character
-    for (std::size_t i = 0; i < common; ++i) {
+    std::size_t i = 0;
+    std::size_t boundary = 0;  // a character starts here; both texts agree up to i
+    for (;;) {
+        i = static_cast<std::size_t>(std::mismatch(a.begin() + static_cast<std::ptrdiff_t>(i),
+                                                   a.begin() + static_cast<std::ptrdiff_t>(common),
+                                                   b.begin() + static_cast<std::ptrdiff_t>(i))
+                                         .first -
+                                     a.begin());
+        if (i == common) break;
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[i]);
-        if (ca == cb) {
-            trail = !trail && IsLeadByte(codePage, ca);
-            continue;
-        }
-        // Both texts agree up to here, so both stand at the same kind of byte.
+        // Folding changes nothing unless an upper-case letter is involved.
+        if (FoldAscii(ca) == ca && FoldAscii(cb) == cb) return ca < cb ? -1 : 1;
+        // Is the byte at i the second half of a double-byte character?
+        while (boundary < i) boundary += IsLeadByte(codePage, static_cast<unsigned char>(a[boundary])) ? 2 : 1;
+        const bool trail = boundary > i;
         if (trail || IsLeadByte(codePage, ca) || IsLeadByte(codePage, cb)) return ca < cb ? -1 : 1;
         const unsigned char fa = FoldAscii(ca);
         const unsigned char fb = FoldAscii(cb);
         if (fa != fb) return fa < fb ? -1 : 1;
+        // The same letter in another case: two single-byte characters, go on after them.
+        boundary = ++i;
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;

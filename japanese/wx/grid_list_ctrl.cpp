@@ -252,8 +252,8 @@ int CGridListCtrl::InsertItem(int row, const std::vector<std::string>& texts, st
     added.image = image;
     m_rows.insert(m_rows.begin() + row, std::move(added));
     if (m_focusRow >= row) ++m_focusRow;
-    UpdateScrollbars();
-    RefreshRect(BodyRect());
+    if (m_anchorRow >= row) ++m_anchorRow;
+    RowsChanged(row);
     return row;
 }
 
@@ -277,8 +277,13 @@ bool CGridListCtrl::DeleteItem(int row)
     } else if (m_focusRow > row) {
         --m_focusRow;
     }
-    UpdateScrollbars();
-    Refresh();
+    if (m_anchorRow == row) {
+        m_anchorRow = -1;
+    } else if (m_anchorRow > row) {
+        --m_anchorRow;
+    }
+    HideHoverTip();
+    RowsChanged(row);
     return true;
 }
 
@@ -333,6 +338,19 @@ void CGridListCtrl::RefreshItem(int row)
     }
     const wxRect body = BodyRect();
     RefreshRect(wxRect(body.x, body.y + (row - m_topRow) * m_rowHeight, body.width, m_rowHeight).Intersect(body));
+}
+
+void CGridListCtrl::RowsChanged(int fromRow)
+{
+    // Filling a list adds many rows at once: the scroll bars follow once, when the program is idle.
+    if (!m_scrollbarsPending) {
+        m_scrollbarsPending = true;
+        CallAfter([this] {
+            m_scrollbarsPending = false;
+            UpdateScrollbars();
+        });
+    }
+    if (m_view == View::List || fromRow < m_topRow + GetCountPerPage() + 1) RefreshRect(BodyRect());
 }
 
 // Selection and focus.

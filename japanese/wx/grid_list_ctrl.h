@@ -159,6 +159,7 @@ private:
 
     void UpdateRowHeight();
     void UpdateScrollbars();
+    void RowsChanged(int fromRow);
     void LayoutHeader();
     void ScrollTo(int topRow, int scrollX);
     wxRect BodyRect() const;
@@ -197,6 +198,7 @@ private:
     std::vector<tessra::GridRow> m_rows;
     const tessra::CGridCellSource* m_source = nullptr;
     CGridHeader* m_header = nullptr;
+    bool m_scrollbarsPending = false;
     int m_rowHeight = 20;
     int m_topRow = 0;
     int m_scrollX = 0;
