@@ -3,6 +3,7 @@
 // controls back when the bar goes.
 
 #include "controls/wx/sizing_dialog_bar.h"
+#include "tests/support/gui_screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -32,7 +33,7 @@ protected:
         manager.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
         dialog = new wxDialog(nullptr, 400, wxS("Tool"));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        button = new wxButton(dialog, 41, wxS("Look up"));
+        button = new wxButton(dialog, 41, wxS("辞書で調べる"));
         sizer->Add(button, 0, wxALL, 5);
         dialog->SetSizer(sizer);
         dialog->SetClientSize(200, 120);
@@ -51,7 +52,7 @@ protected:
     CSizingDialogBar* Dock(int direction)
     {
         auto* bar = new CSizingDialogBar;
-        EXPECT_TRUE(bar->Create(manager, dialog, wxS("Dictionary"), direction));
+        EXPECT_TRUE(bar->Create(manager, dialog, wxS("辞書"), direction));
         Pump(150);
         return bar;
     }
@@ -69,8 +70,10 @@ TEST_F(SizingDialogBarTest, TheDockedDialogStillAnswersItsControls)
     EXPECT_EQ(button->GetParent(), bar);
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_TOP);
-    EXPECT_EQ(bar->GetPane().caption, wxS("Dictionary"));
+    EXPECT_EQ(bar->GetPane().caption, wxS("辞書"));
     EXPECT_EQ(bar->GetPane().best_size, wxSize(200, 120 + CSizingDialogBar::kEdgeWidth + CSizingDialogBar::kBorderWidth));
+
+    tessra::test::SaveScreenshot(frame, wxS("sizing_dialog_bar.png"));
 
     wxUIActionSimulator sim;
     sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(5, 5));

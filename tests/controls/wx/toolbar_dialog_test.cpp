@@ -6,6 +6,7 @@
 #include "controls/menu_resources.h"
 #include "controls/wx/owner_drawn_list_box.h"
 #include "controls/wx/toolbar_dialog.h"
+#include "tests/support/gui_screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -58,7 +59,7 @@ public:
             SetSizer(sizer);
         } else {
             field = new wxButton(this, 10, wxS("OK"), wxPoint(10, 10));
-            new wxButton(this, 11, wxS("Close"), wxPoint(120, 60));
+            new wxButton(this, 11, wxS("閉じる"), wxPoint(120, 60));
         }
         SetClientSize(300, 200);
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, Platform(kAnswered));
@@ -72,7 +73,15 @@ protected:
     void SetUp() override
     {
         tessra::RegisterToolbar(kToolbar, tessra::MakeToolbar(16, 15, {kAnswered, 0, kChecked, kUnanswered}));
-        tessra::RegisterBitmap(kToolbar, tessra::PixelImage(48, 15));
+        // Three coloured squares, one per button.
+        tessra::PixelImage strip(48, 15);
+        const COLORREF colours[] = {tessra::Rgb(200, 40, 40), tessra::Rgb(40, 160, 40), tessra::Rgb(40, 40, 200)};
+        for (int x = 0; x < 48; ++x) {
+            for (int y = 2; y < 13; ++y) {
+                if (x % 16 >= 2 && x % 16 < 14) strip.Set(x, y, colours[x / 16]);
+            }
+        }
+        tessra::RegisterBitmap(kToolbar, strip);
     }
     void TearDown() override
     {
@@ -133,6 +142,7 @@ TEST_F(ToolbarDialogTest, ButtonsTakeTheirStatesFromTheDialogOnIdle)
     EXPECT_FALSE(bar->GetToolEnabled(Platform(kUnanswered))) << "no handler: disabled";
     EXPECT_TRUE(bar->GetToolState(Platform(kChecked)));
     EXPECT_FALSE(bar->GetToolState(Platform(kAnswered)));
+    tessra::test::SaveScreenshot(dialog, wxS("toolbar_dialog.png"));
 
     // A handler that appears later enables its button on the next idle pass.
     dialog->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, Platform(kUnanswered));
