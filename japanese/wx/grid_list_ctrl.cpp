@@ -113,7 +113,6 @@ bool CGridListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_KEY_DOWN, &CGridListCtrl::OnKeyDown, this);
     Bind(wxEVT_KILL_FOCUS, &CGridListCtrl::OnKillFocus, this);
     Bind(wxEVT_TIMER, &CGridListCtrl::OnHoverTimer, this);
-    Bind(wxEVT_LIST_COL_CLICK, &CGridListCtrl::OnHeaderClick, this);
     LayoutHeader();
     return true;
 }
@@ -894,12 +893,6 @@ bool CGridListCtrl::EditCell(wxWindow* editor, int row, int column)
 }
 
 // Sorting.
-
-void CGridListCtrl::OnHeaderClick(wxListEvent& event)
-{
-    // The owner decides whether a header click sorts (it calls OnColumnClick).
-    event.Skip();
-}
 
 void CGridListCtrl::OnColumnClick(int column)
 {

@@ -155,7 +155,6 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnHoverTimer(wxTimerEvent& event);
-    void OnHeaderClick(wxListEvent& event);
 
     void UpdateRowHeight();
     void UpdateScrollbars();
