@@ -788,6 +788,12 @@ void CGridListCtrl::OnKillFocus(wxFocusEvent& event)
 
 void CGridListCtrl::OnKeyDown(wxKeyEvent& event)
 {
+    // Keys queued by an editor that has ended count only while the grid still has the focus (a Tab
+    // that moved the focus on takes the F2 after it along).
+    if (!HasFocus()) {
+        event.Skip();
+        return;
+    }
     const int code = event.GetKeyCode();
     const tessra::GridKey key = GridKeyOf(code);
     tessra::GridKeyState state;

@@ -15,6 +15,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -246,6 +247,25 @@ TEST_F(GridListCtrlTest, ReturnF2AndTabEditThroughTheInPlaceEditor)
     Key(WXK_RETURN);
     EXPECT_EQ(begins, 3) << "no current column: Return starts no edit";
     EXPECT_EQ(ended.size(), 3u);
+}
+
+TEST_F(GridListCtrlTest, WithoutColumnMovesTabEndsTheEditAndLeavesTheGrid)
+{
+    new wxTextCtrl(m_owner, wxID_ANY, wxString(), wxPoint(5, 288), wxSize(100, 24));
+    grid->CreateHoverTip(true, false, false);
+    grid->SetFocus();
+    grid->Focus(0);
+    grid->SetCurrentColumn(2);
+    Pump(50);
+    Key(WXK_F2);
+    ASSERT_EQ(begins, 1);
+    m_sim.Text("x");
+    Key(WXK_TAB);
+    Pump(150);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].text, "x");
+    EXPECT_EQ(begins, 1) << "no edit of another cell";
+    EXPECT_EQ(grid->GetCurrentColumn(), 2);
 }
 
 TEST_F(GridListCtrlTest, AHeaderClickSortsAndShowsTheArrow)
