@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/help_book.h"
 #include "app/main_frame.h"
+#include "app/options/options_prop_sheet.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_doc_manager.h"
@@ -200,8 +201,7 @@ void CTessraApp::InstallServices(CMainFrameEx& frame)
         return GetLanguageSupport()->CreateTextDrawer(&font, 0);
     }));
     InstallProgressDialogFactory();
-    // The options sheet comes later: until then the study windows' options command stays disabled.
-    tessra::InstallStudyWindows(&frame);
+    tessra::InstallStudyWindows(&frame, RunStudyFileOptions);
 }
 
 void CTessraApp::ReleaseServices()

@@ -1,5 +1,6 @@
 #include "app/tessra_doc.h"
 
+#include "app/options/options_prop_sheet.h"
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/prompter.h"
@@ -20,6 +21,7 @@
 #include <wx/utils.h>
 
 #include <fstream>
+#include <iterator>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTessraDoc, wxDocument);
 
@@ -213,8 +215,14 @@ CLessonRow* CTessraDoc::OnNewLesson()
 
 void CTessraDoc::OnFileOptions()
 {
-    // The options sheet is not part of this program yet.
-    CToolWindowManager::ReportNotSupported();
+    COptionsPropSheet sheet(nullptr, COptionsPropSheet::kColorModePage);
+    sheet.SetCaption(wxS("Options of file '") + GetPlainTitle() + wxS("'"));
+    sheet.LoadOptions(*m_pFile);
+    if (sheet.ShowModal() != wxID_OK) return;
+    CWaitCursor wait;
+    sheet.StoreOptions(*m_pFile);
+    UpdateAllViews();
+    SetModifiedFlag(true);
 }
 
 void CTessraDoc::PasteToSelectedStack()
@@ -255,7 +263,9 @@ void CTessraDoc::OnAutoImport()
         if (!in) continue;  // an unreadable file is skipped
         CWaitCursor wait;
         CLessonRow* lesson = OnNewLesson();
-        if (CLevelStack* stack = lesson->FindStack(3)) stack->ReadEntries(in, answer->filterIndex);
+        if (CLevelStack* stack = lesson->FindStack(3)) {
+            stack->ReadFileEntries(std::string(std::istreambuf_iterator<char>(in), {}), answer->filterIndex);
+        }
         // The lesson is named after the file (model text, in the code page of the prompts).
         const std::string fileName = path.substr(path.find_last_of('/') + 1);
         lesson->SetName(tessra::Utf8ToCodePage(PromptCodePage(), fileName), true);

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string_view WithoutLineEnd(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 // An optionally signed decimal integer of the exchange line, blanks allowed around it.
 bool IsNumberField(std::string_view field)
 {
@@ -49,6 +42,13 @@ bool IsStackExchangeLine(std::string_view line)
 }
 
 }  // namespace
+
+std::string_view WithoutLineEnd(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
 
 bool IsBlankExchangeLine(std::string_view line)
 {

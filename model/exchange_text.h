@@ -9,6 +9,9 @@
 // The largest import file and clipboard text that are read (64 MiB).
 inline constexpr std::size_t kMaxExchangeTextBytes = 64u << 20;
 
+// The line without its LF and one CR before it.
+std::string_view WithoutLineEnd(std::string_view line);
+
 // True for a line that holds nothing but blanks and TABs (or nothing at all).
 bool IsBlankExchangeLine(std::string_view line);
 

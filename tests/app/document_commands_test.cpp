@@ -238,14 +238,15 @@ TEST_F(DocumentCommandsTest, RemovingALessonAsksOnlyWhenItHoldsEntries)
 }
 
 // AutoImport: one new lesson per readable file, named after the file (in the model's code page),
-// its entries in the level-3 stack; an unreadable file is skipped without a message.
+// its entries in the level-3 stack; an unreadable file is skipped without a message. Files read
+// as import files do: a text-mode export's CR CR LF ends a line, a UTF-8 file is converted.
 TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerFile)
 {
     ASSERT_TRUE(Run(cmd::kFileNew));
     const std::string words = File("words.txt");
     const std::string japanese = File("\xE5\x8D\x98\xE8\xAA\x9E.txt");  // 単語.txt
-    WriteWholeFile(words, "neko\tneko\tcat\t\r\ninu\tinu\tdog\t\r\n");
-    WriteWholeFile(japanese, "tori\ttori\tbird\t\r\n");
+    WriteWholeFile(words, "neko\tneko\tcat\t\r\r\ninu\tinu\tdog\tpet\r\r\n");
+    WriteWholeFile(japanese, "\xE9\xB3\xA5\ttori\tbird\t\r\n");  // 鳥 in UTF-8
     m_prompter->QueueFile(FileAnswer{words, 1, {words, File("missing.txt"), japanese}});
     ASSERT_TRUE(Run(cmd::kAutoImport));
     ASSERT_EQ(m_prompter->fileRequests.size(), 1u);
@@ -255,8 +256,13 @@ TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerFile)
     CTessraDoc* doc = ActiveDoc();
     EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New", "words.txt", "\x92\x50\x8C\xEA.txt"}));
     const auto& lessons = doc->GetModel()->GetLessons();
-    EXPECT_EQ((*std::next(lessons.begin()))->FindStack(3)->GetEntryCount(), 2);
-    EXPECT_EQ(lessons.back()->FindStack(3)->GetEntryCount(), 1);
+    const CLevelStack* wordStack = (*std::next(lessons.begin()))->FindStack(3);
+    ASSERT_EQ(wordStack->GetEntryCount(), 2);
+    for (const CStackEntry* entry : wordStack->GetEntries()) {
+        EXPECT_EQ(entry->GetAttr4(), entry->GetAttr1() == "inu" ? "pet" : "");
+    }
+    ASSERT_EQ(lessons.back()->FindStack(3)->GetEntryCount(), 1);
+    EXPECT_EQ(lessons.back()->FindStack(3)->GetEntries()[0]->GetAttr1(), "\x92\xB9");
     EXPECT_TRUE(doc->IsModified());
 }
 

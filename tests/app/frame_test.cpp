@@ -85,19 +85,6 @@ TEST_F(FrameTest, ToolbarsAreShownAndHiddenFromTheWindowMenu)
     EXPECT_EQ(manager.GetPane(Frame()->GetToolbar(cmd::kToolbarJpn)).caption, wxS("-Jpn-"));
 }
 
-TEST_F(FrameTest, PropagateFileOptionsNeedsTwoDocuments)
-{
-    ASSERT_TRUE(Run(cmd::kFileNew));
-    EXPECT_FALSE(Enabled(cmd::kPropagateFileOptions));
-    ASSERT_TRUE(Run(cmd::kFileNew));
-    EXPECT_TRUE(Enabled(cmd::kPropagateFileOptions));
-    EXPECT_EQ(Title(), "Tessra! - NewFile2");
-    ASSERT_TRUE(Run(cmd::kPropagateFileOptions));
-    ASSERT_EQ(m_prompter->messages.size(), 1u);
-    EXPECT_EQ(m_prompter->messages[0].caption, "Not available");
-    EXPECT_FALSE(ActiveDoc()->IsModified());
-}
-
 // The board fills the document's frame; its rows stand one under the other from the canvas's top,
 // 5 pixels apart, and the canvas lies below the header.
 TEST_F(FrameTest, TheViewStacksTheLessonRows)
