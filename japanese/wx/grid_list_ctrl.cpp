@@ -795,7 +795,11 @@ void CGridListCtrl::OnKeyDown(wxKeyEvent& event)
         return;
     }
     const int code = event.GetKeyCode();
-    const tessra::GridKey key = GridKeyOf(code);
+    tessra::GridKey key = GridKeyOf(code);
+    // The list view has no current column: Left and Right move along the flow of its rows.
+    if (m_view == View::List && (key == tessra::GridKey::Left || key == tessra::GridKey::Right)) {
+        key = tessra::GridKey::Other;
+    }
     tessra::GridKeyState state;
     state.currentColumn = m_currentColumn;
     state.columnCount = GetColumnCount();
@@ -817,29 +821,29 @@ void CGridListCtrl::OnKeyDown(wxKeyEvent& event)
     if (result.swallow) return;
 
     // The keys the list itself answers: moving the focused row.
-    int target = -1;
+    // Without a focused row, a relative move starts at the first row.
+    const int from = std::max(m_focusRow, 0);
+    int target = from;
     const int page = GetCountPerPage();
     switch (code) {
-    case WXK_UP: target = m_focusRow - 1; break;
-    case WXK_DOWN: target = m_focusRow + 1; break;
-    case WXK_PAGEUP: target = m_focusRow - page; break;
-    case WXK_PAGEDOWN: target = m_focusRow + page; break;
+    case WXK_UP: target = m_focusRow < 0 ? 0 : from - 1; break;
+    case WXK_DOWN: target = m_focusRow < 0 ? 0 : from + 1; break;
+    case WXK_PAGEUP: target = from - page; break;
+    case WXK_PAGEDOWN: target = from + page; break;
     case WXK_HOME: target = 0; break;
     case WXK_END: target = GetItemCount() - 1; break;
     case WXK_LEFT:
-        if (m_view == View::List) target = m_focusRow - RowsPerListColumn();
+        if (m_view == View::List) target = from - RowsPerListColumn();
         break;
     case WXK_RIGHT:
-        if (m_view == View::List) target = m_focusRow + RowsPerListColumn();
+        if (m_view == View::List) target = from + RowsPerListColumn();
         break;
     case WXK_TAB:
         Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
         return;
     default: event.Skip(); return;
     }
-    if (GetItemCount() == 0) return;
-    if (m_focusRow < 0) target = 0;
-    Focus(std::clamp(target, 0, GetItemCount() - 1));
+    if (GetItemCount() > 0) Focus(std::clamp(target, 0, GetItemCount() - 1));
 }
 
 // Editing.

@@ -349,6 +349,17 @@ TEST_F(GridListCtrlTest, OnlyVisibleRowsAreDrawnAndTheOwnerKeepsTheTexts)
     EXPECT_LE(source.calls, visible * grid->GetColumnCount());
     EXPECT_EQ(grid->GetItemText(6, 0), "") << "row 7 has no entry text";
     EXPECT_EQ(grid->GetItemText(0, 2), "kanji");
+
+    // The keys move the focused row and keep it in view.
+    grid->SetFocus();
+    Key(WXK_END);
+    EXPECT_EQ(grid->GetFocusedItem(), 99999);
+    EXPECT_EQ(grid->GetTopItem() + grid->GetCountPerPage(), 100000);
+    Key(WXK_PAGEUP);
+    EXPECT_EQ(grid->GetFocusedItem(), 99999 - grid->GetCountPerPage());
+    EXPECT_EQ(grid->GetSelectedItemCount(), 1);
+    Key(WXK_HOME);
+    EXPECT_EQ(grid->GetTopItem(), 0);
     grid->SetCellSource(nullptr);
 }
 
@@ -367,6 +378,10 @@ TEST_F(GridListCtrlTest, ListViewFlowsTheFirstColumn)
     Click(CellCentre(perColumn, 0));
     EXPECT_EQ(grid->GetFocusedItem(), perColumn);
     EXPECT_EQ(begins, 0) << "no editing in list view";
+    Key(WXK_RIGHT);
+    EXPECT_EQ(grid->GetFocusedItem(), 2 * perColumn) << "Right moves along the flow";
+    Key(WXK_LEFT);
+    EXPECT_EQ(grid->GetFocusedItem(), perColumn);
     SaveScreenshot(m_frame, wxS("grid_list_view.png"));
     grid->SetView(CGridListCtrl::View::Report);
     Pump(50);
