@@ -156,14 +156,19 @@ bool CTessraDoc::OnOpenDocument(const wxString& path)
 bool CTessraDoc::OnSaveDocument(const wxString& path)
 {
     const std::string file = ToUtf8(path);
+    std::optional<unsigned> madeWritable;
     if (tessra::IsReadOnlyFile(file)) {
         const tessra::PromptAnswer answer = tessra::Prompter().MessageBox(
             {file + " is read only. Do you want to make it writable and save the changes?", "File write error",
              tessra::PromptButtons::YesNo, tessra::PromptIcon::None});
         if (answer != tessra::PromptAnswer::Yes) return false;
-        tessra::MakeFileWritable(file);
+        madeWritable = tessra::MakeFileWritable(file);
     }
-    if (!SaveDocumentFile(*m_pFile, file)) return false;
+    if (!SaveDocumentFile(*m_pFile, file)) {
+        // The file was not replaced: it is read-only again, as the user left it.
+        if (madeWritable) tessra::SetFileMode(file, *madeWritable);
+        return false;
+    }
     SetDocumentSaved(true);
     SetModifiedFlag(false);
     return true;

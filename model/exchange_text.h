@@ -30,6 +30,6 @@ bool CheckImportFormat(int format);
 // The number of lines of the text that are neither blank nor lines of the format.
 int CountForeignLines(std::string_view text, int format);
 
-// Reads a regular file of at most kMaxExchangeTextBytes whole. False with a reason in error when it
-// cannot be read, is no regular file or is too large.
+// Reads a regular file of at most kMaxExchangeTextBytes whole (tessra::ReadWholeFile). False with
+// the reason in error when it cannot be read.
 bool ReadExchangeFile(const std::string& path, std::string& bytes, std::string& error);

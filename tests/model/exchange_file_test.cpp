@@ -1,6 +1,7 @@
 // Export to and import from files, in every format of the language services.
 
-#include "model/file_bytes.h"
+#include "base/whole_file.h"
+#include "model/document_file.h"
 #include "tests/model/command_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,7 +20,7 @@ std::string ReadFile(const std::string& path)
 {
     std::string bytes;
     std::string error;
-    EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
+    EXPECT_TRUE(ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) << error;
     return bytes;
 }
 
