@@ -763,7 +763,10 @@ void CGridListCtrl::OnLeftDown(wxMouseEvent& event)
         ClickRow(hit ? row : RowAt(point), event);
         RefreshItem(m_focusRow);
         // The first click makes the cell current; a click on the current cell edits it.
-        if (hadFocus && m_currentColumn != -1 && m_currentColumn == oldColumn) BeginCellEdit(row);
+        // A click on the first column's image is no click on its text.
+        const bool onImage = column == 0 && m_rowImages != nullptr &&
+                             point.x < GetCellRect(row, 0).x + kImageSize + 2;
+        if (hadFocus && m_currentColumn != -1 && m_currentColumn == oldColumn && !onImage) BeginCellEdit(row);
         return;
     }
     SetFocus();
