@@ -2,7 +2,10 @@
 // the dialog, closed, floated and docked again, resized by its sizing edge, and the dialog given its
 // controls back when the bar goes.
 
+#include "controls/command_ids.h"
+#include "controls/menu_resources.h"
 #include "controls/wx/sizing_dialog_bar.h"
+#include "controls/wx/toolbar_dialog.h"
 #include "tests/support/gui_screenshot.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +146,48 @@ TEST_F(SizingDialogBarTest, TheDialogGetsItsControlsBackWhenTheBarGoes)
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(clicks, 1);
+}
+
+// A tool window with a toolbar keeps its buttons' states and commands when docked.
+class DockedToolWindow : public CToolbarDialog {
+public:
+    DockedToolWindow() : CToolbarDialog(401, nullptr)
+    {
+        m_toolbarId = 3902;
+        Create(wxS("Tool"));
+        SetClientSize(200, 100);
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, Answered());
+        Bind(wxEVT_TOOL, [this](wxCommandEvent&) { ++commands; }, Answered());
+    }
+    static int Answered() { return static_cast<int>(tessra::ToPlatformCommandId(33011)); }
+    static int Unanswered() { return static_cast<int>(tessra::ToPlatformCommandId(33012)); }
+    int commands = 0;
+};
+
+TEST_F(SizingDialogBarTest, ADockedToolbarDialogKeepsItsButtons)
+{
+    tessra::RegisterToolbar(3902, tessra::MakeToolbar(16, 15, {33011, 33012}));
+    tessra::PixelImage strip(32, 15, tessra::Rgb(200, 40, 40));
+    tessra::RegisterBitmap(3902, strip);
+    auto* tool = new DockedToolWindow;
+    tool->InitDialog();
+    auto* bar = new CSizingDialogBar;
+    ASSERT_TRUE(bar->Create(manager, tool, wxS("Tool"), wxAUI_DOCK_BOTTOM));
+    Pump(200);
+    CDialogToolBar* toolbar = tool->GetToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->GetParent(), bar);
+    EXPECT_TRUE(toolbar->GetToolEnabled(DockedToolWindow::Answered()));
+    EXPECT_FALSE(toolbar->GetToolEnabled(DockedToolWindow::Unanswered()));
+
+    wxCommandEvent click(wxEVT_TOOL, DockedToolWindow::Answered());
+    click.SetEventObject(toolbar);
+    toolbar->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(tool->commands, 1) << "the command reaches the dialog through the bar";
+    manager.DetachPane(bar);
+    bar->Destroy();
+    tool->Destroy();
+    tessra::ClearMenuResources();
 }
 
 }  // namespace
