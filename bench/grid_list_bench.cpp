@@ -7,7 +7,7 @@
 
 #include "base/clock.h"
 #include "japanese/wx/grid_list_ctrl.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/level_stack.h"
 #include "tests/support/large_document.h"
 

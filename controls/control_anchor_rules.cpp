@@ -15,7 +15,7 @@ int PerMille(int offset, int extent)
 
 }  // namespace
 
-AnchorRecord MeasureAnchor(UINT flags, const MenuRect& control, const MenuRect& parent)
+AnchorRecord MeasureAnchor(UINT flags, const Rect& control, const Rect& parent)
 {
     AnchorRecord record{flags, 0, 0};
     if (Has(flags, kAnchorMove | kAnchorSize)) {
@@ -43,7 +43,7 @@ AnchorRecord MeasureAnchor(UINT flags, const MenuRect& control, const MenuRect& 
     return record;
 }
 
-MenuRect PlaceAnchored(const AnchorRecord& record, MenuRect r, const MenuRect& p)
+Rect PlaceAnchored(const AnchorRecord& record, Rect r, const Rect& p)
 {
     const UINT flags = record.flags;
     const int dx = (p.right - r.right) - record.a;
@@ -69,7 +69,7 @@ MenuRect PlaceAnchored(const AnchorRecord& record, MenuRect r, const MenuRect& p
     return r;
 }
 
-void AnchorTable::Add(int id, UINT flags, const MenuRect& control, const MenuRect& parent)
+void AnchorTable::Add(int id, UINT flags, const Rect& control, const Rect& parent)
 {
     m_records[id] = MeasureAnchor(flags, control, parent);
 }
@@ -80,12 +80,12 @@ const AnchorRecord* AnchorTable::Find(int id) const
     return found != m_records.end() ? &found->second : nullptr;
 }
 
-std::vector<std::pair<int, MenuRect>> AnchorTable::Reposition(const std::function<std::optional<MenuRect>(int)>& find,
-                                                              const MenuRect& parent) const
+std::vector<std::pair<int, Rect>> AnchorTable::Reposition(const std::function<std::optional<Rect>(int)>& find,
+                                                              const Rect& parent) const
 {
-    std::vector<std::pair<int, MenuRect>> placed;
+    std::vector<std::pair<int, Rect>> placed;
     for (const auto& [id, record] : m_records) {
-        const std::optional<MenuRect> control = find(id);
+        const std::optional<Rect> control = find(id);
         if (!control) break;
         placed.emplace_back(id, PlaceAnchored(record, *control, parent));
     }

@@ -4,6 +4,7 @@
 // stretches with it, or keeps one edge at a fixed fraction (per mille) of the dialog's width or
 // height. The distances are measured once, at registration, against the dialog's rectangle.
 
+#include "base/rect.h"
 #include "controls/menu_types.h"
 
 #include <functional>
@@ -35,22 +36,22 @@ struct AnchorRecord {
 
 // The record of a control at `control` in a dialog at `parent` (both in one coordinate system).
 // A proportional flag on a dialog without width (or height) stores the fraction 0.
-AnchorRecord MeasureAnchor(UINT flags, const MenuRect& control, const MenuRect& parent);
+AnchorRecord MeasureAnchor(UINT flags, const Rect& control, const Rect& parent);
 // Where the control now at `control` goes in the dialog now at `parent`.
-MenuRect PlaceAnchored(const AnchorRecord& record, MenuRect control, const MenuRect& parent);
+Rect PlaceAnchored(const AnchorRecord& record, Rect control, const Rect& parent);
 
 // The records of one dialog, by control id.
 class AnchorTable {
 public:
     // Registers (or re-registers) a control.
-    void Add(int id, UINT flags, const MenuRect& control, const MenuRect& parent);
+    void Add(int id, UINT flags, const Rect& control, const Rect& parent);
     const AnchorRecord* Find(int id) const;
     bool IsEmpty() const { return m_records.empty(); }
 
     // The new rectangles of the controls in ascending id order; `find` answers a control's current
     // rectangle, and the first control it does not know ends the pass.
-    std::vector<std::pair<int, MenuRect>> Reposition(const std::function<std::optional<MenuRect>(int)>& find,
-                                                     const MenuRect& parent) const;
+    std::vector<std::pair<int, Rect>> Reposition(const std::function<std::optional<Rect>(int)>& find,
+                                                     const Rect& parent) const;
 
 private:
     std::map<int, AnchorRecord> m_records;

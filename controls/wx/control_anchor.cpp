@@ -4,7 +4,7 @@
 
 namespace {
 
-tessra::MenuRect ParentArea(const wxWindow& parent)
+tessra::Rect ParentArea(const wxWindow& parent)
 {
     return tessra::FromWxRect(wxRect(parent.ClientToScreen(wxPoint(0, 0)), parent.GetClientSize()));
 }
@@ -22,7 +22,7 @@ void CControlAnchor::AddControl(int id, UINT flags)
 void CControlAnchor::Reposition()
 {
     if (m_parent == nullptr) return;
-    const auto find = [this](int id) -> std::optional<tessra::MenuRect> {
+    const auto find = [this](int id) -> std::optional<tessra::Rect> {
         const wxWindow* control = m_parent->FindWindow(id);
         if (control == nullptr) return std::nullopt;
         return tessra::FromWxRect(control->GetScreenRect());

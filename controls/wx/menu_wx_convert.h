@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between the menu code's colours, rectangles and pixel images and wxWidgets' own.
 
+#include "base/wx/wx_rect.h"
 #include "controls/menu_types.h"
 #include "controls/pixel_image.h"
 
@@ -20,16 +21,6 @@ inline wxColour ToWxColour(COLORREF color)
 inline COLORREF FromWxColour(const wxColour& color)
 {
     return Rgb(color.Red(), color.Green(), color.Blue());
-}
-
-inline wxRect ToWxRect(const MenuRect& r)
-{
-    return wxRect(r.left, r.top, r.Width(), r.Height());
-}
-
-inline MenuRect FromWxRect(const wxRect& r)
-{
-    return MenuRect{r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
 // An image with an alpha channel: transparent pixels become fully transparent.

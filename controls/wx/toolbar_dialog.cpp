@@ -1,7 +1,6 @@
 #include "controls/wx/toolbar_dialog.h"
 
 #include "controls/selected_items_text.h"
-#include "controls/wx/owner_drawn_list_box.h"
 
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -9,14 +8,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> SelectedTexts(const COwnerDrawListBox& list)
-{
-    // The owner-drawn list selects one item at a time.
-    std::vector<std::string> texts;
-    if (list.GetSelection() != wxNOT_FOUND) texts.push_back(list.GetString(list.GetSelection()));
-    return texts;
-}
 
 std::vector<std::wstring> SelectedTexts(const wxListBox& list)
 {
@@ -33,11 +24,9 @@ std::vector<std::wstring> SelectedTexts(const wxListBox& list)
     return texts;
 }
 
-template <class Texts>
-auto FirstText(const Texts& texts, bool removeDot)
+std::wstring FirstText(const std::vector<std::wstring>& texts, bool removeDot)
 {
-    using String = typename Texts::value_type;
-    if (texts.empty()) return String();
+    if (texts.empty()) return std::wstring();
     return removeDot ? tessra::WithoutFirstDot(texts.front()) : texts.front();
 }
 
@@ -135,19 +124,9 @@ bool CToolbarDialog::CreateToolbar()
     return true;
 }
 
-std::string CToolbarDialog::GetSelectedItemText(const COwnerDrawListBox& list, bool removeDot)
-{
-    return FirstText(SelectedTexts(list), removeDot);
-}
-
 wxString CToolbarDialog::GetSelectedItemText(const wxListBox& list, bool removeDot)
 {
     return wxString(FirstText(SelectedTexts(list), removeDot));
-}
-
-std::string CToolbarDialog::GetSelectedItemsText(const COwnerDrawListBox& list, bool removeDot)
-{
-    return tessra::JoinSelectedItems(SelectedTexts(list), removeDot);
 }
 
 wxString CToolbarDialog::GetSelectedItemsText(const wxListBox& list, bool removeDot)

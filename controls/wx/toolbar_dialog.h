@@ -12,9 +12,6 @@
 
 #include <wx/toolbar.h>
 
-#include <string>
-
-class COwnerDrawListBox;
 class wxListBox;
 
 // The dialog's toolbar: it asks the dialog (its command target), not its own parent, for the
@@ -43,11 +40,10 @@ public:
     CDialogToolBar* GetToolBar() const { return m_toolBar; }
 
     // The first selected item's text (a single-selection list: its current item), optionally without
-    // its first '.'; empty when nothing is selected.
-    static std::string GetSelectedItemText(const COwnerDrawListBox& list, bool removeDot);
+    // its first '.'; empty when nothing is selected. (The owner-drawn list box of the Japanese
+    // windows has its own, in japanese/wx/list_selection_text.h.)
     static wxString GetSelectedItemText(const wxListBox& list, bool removeDot);
     // Every selected item's text (at most the first 100), each treated as above, joined by CR LF.
-    static std::string GetSelectedItemsText(const COwnerDrawListBox& list, bool removeDot);
     static wxString GetSelectedItemsText(const wxListBox& list, bool removeDot);
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "base/code_page.h"
 #include "controls/grid_rules.h"
-#include "controls/wx/in_place_edit.h"
+#include "japanese/wx/in_place_edit.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "japanese/wx/language_support.h"
 

@@ -5,7 +5,7 @@
 // takes the focus.
 
 #include "controls/hover_tip_text.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 
 #include <wx/popupwin.h>
 

@@ -7,9 +7,9 @@
 namespace tessra {
 namespace {
 
-const MenuRect kDialog{0, 0, 400, 300};
-const MenuRect kWider{0, 0, 600, 300};
-const MenuRect kBigger{0, 0, 600, 500};
+const Rect kDialog{0, 0, 400, 300};
+const Rect kWider{0, 0, 600, 300};
+const Rect kBigger{0, 0, 600, 500};
 
 // One control registered in the 400 x 300 dialog, then placed after the dialog changed size.
 TEST(ControlAnchor, ControlsFollowTheDialogByTheirFlags)
@@ -17,9 +17,9 @@ TEST(ControlAnchor, ControlsFollowTheDialogByTheirFlags)
     struct Case {
         const char* what;
         UINT flags;
-        MenuRect control;
-        MenuRect resized;
-        MenuRect expected;
+        Rect control;
+        Rect resized;
+        Rect expected;
     };
     const Case cases[] = {
         {"1|4 keeps its size and its distance to the right edge", kAnchorMove | kAnchorHorizontal, {300, 20, 380, 40},
@@ -62,8 +62,8 @@ TEST(ControlAnchor, TableKeepsTheLastRecordOfAnIdAndStopsAtAMissingControl)
     table.Add(20, kAnchorMove | kAnchorVertical, {0, 250, 50, 280}, kDialog);
     table.Add(30, kAnchorMove | kAnchorVertical, {0, 250, 50, 280}, kDialog);
 
-    std::map<int, MenuRect> controls{{10, {300, 0, 380, 20}}, {30, {0, 250, 50, 280}}};
-    const auto find = [&](int id) -> std::optional<MenuRect> {
+    std::map<int, Rect> controls{{10, {300, 0, 380, 20}}, {30, {0, 250, 50, 280}}};
+    const auto find = [&](int id) -> std::optional<Rect> {
         const auto found = controls.find(id);
         if (found == controls.end()) return std::nullopt;
         return found->second;
@@ -71,7 +71,7 @@ TEST(ControlAnchor, TableKeepsTheLastRecordOfAnIdAndStopsAtAMissingControl)
     const auto placed = table.Reposition(find, kBigger);
     ASSERT_EQ(placed.size(), 1u) << "control 20 is missing: 30 is not placed";
     EXPECT_EQ(placed[0].first, 10);
-    EXPECT_EQ(placed[0].second, (MenuRect{300, 0, 580, 20}));
+    EXPECT_EQ(placed[0].second, (Rect{300, 0, 580, 20}));
 }
 
 }  // namespace

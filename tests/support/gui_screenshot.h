@@ -2,6 +2,8 @@
 // Screenshots of GUI tests for a human to look at: what the screen shows of a window (under Xvfb),
 // saved as PNG in "screenshots" beside the test program.
 
+#include "tests/support/wait_until.h"
+
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -23,11 +25,7 @@ inline void SaveScreenshot(wxWindow* window, const wxString& name, int margin = 
 {
     window->Refresh();
     window->Update();
-    const wxLongLong end = wxGetLocalTimeMillis() + 120;
-    do {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
+    Pump(120);
     wxRect area = window->GetScreenRect();
     area.Inflate(margin);
     area.Intersect(wxRect(0, 0, 4000, 4000));

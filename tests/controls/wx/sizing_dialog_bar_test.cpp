@@ -7,6 +7,7 @@
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -18,14 +19,8 @@
 
 namespace {
 
-void Pump(int milliseconds = 100)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
-}
+using tessra::test::Pump;
+
 
 class SizingDialogBarTest : public testing::Test {
 protected:

@@ -4,9 +4,9 @@
 
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
-#include "controls/wx/owner_drawn_list_box.h"
 #include "controls/wx/toolbar_dialog.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -19,6 +19,8 @@
 #include <cstring>
 
 namespace {
+
+using tessra::test::Pump;
 
 constexpr UINT kToolbar = 3901;
 constexpr UINT kAnswered = 33001;
@@ -35,15 +37,6 @@ const char* Strings(UINT command)
     return command == kAnswered ? "Look the word up\nLook up" : nullptr;
 }
 
-void Pump(int milliseconds = 100)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
-}
 
 class ToolDialog : public CToolbarDialog {
 public:
@@ -154,23 +147,19 @@ TEST_F(ToolbarDialogTest, ButtonsTakeTheirStatesFromTheDialogOnIdle)
 TEST_F(ToolbarDialogTest, SelectedItemTextsWithAndWithoutTheirFirstDot)
 {
     auto* dialog = new ToolDialog(0, false);
-    auto* owner = new COwnerDrawListBox(dialog, 20, wxPoint(0, 0), wxSize(100, 100));
     auto* native = new wxListBox(dialog, 21, wxPoint(100, 0), wxSize(100, 100), 0, nullptr, wxLB_MULTIPLE);
     auto* single = new wxListBox(dialog, 22, wxPoint(200, 0), wxSize(100, 100));
     for (const char* text : {"1.2.5", "x", "abc"}) {
-        owner->AddString(text);
         native->Append(wxString::FromUTF8(text));
         single->Append(wxString::FromUTF8(text));
     }
-    EXPECT_EQ(CToolbarDialog::GetSelectedItemText(*owner, true), "");
     EXPECT_EQ(CToolbarDialog::GetSelectedItemsText(*native, true), wxS(""));
-    owner->SetSelection(0);
+    EXPECT_EQ(CToolbarDialog::GetSelectedItemText(*single, true), wxS(""));
     native->SetSelection(0);
     native->SetSelection(2);
     single->SetSelection(2);
-    EXPECT_EQ(CToolbarDialog::GetSelectedItemText(*owner, true), "12.5");
-    EXPECT_EQ(CToolbarDialog::GetSelectedItemText(*owner, false), "1.2.5");
-    EXPECT_EQ(CToolbarDialog::GetSelectedItemsText(*owner, true), "12.5") << "single selection: current item";
+    EXPECT_EQ(CToolbarDialog::GetSelectedItemText(*native, true), wxS("12.5"));
+    EXPECT_EQ(CToolbarDialog::GetSelectedItemText(*native, false), wxS("1.2.5"));
     EXPECT_EQ(CToolbarDialog::GetSelectedItemsText(*native, true), wxS("12.5\r\nabc"));
     EXPECT_EQ(CToolbarDialog::GetSelectedItemsText(*single, true), wxS("abc")) << "single selection: current item";
 

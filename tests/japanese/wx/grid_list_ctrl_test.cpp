@@ -3,11 +3,12 @@
 // shows a row's texts, only visible rows are drawn, and both views show Japanese cells.
 
 #include "base/code_page.h"
-#include "controls/wx/in_place_edit.h"
-#include "japanese/wx/grid_list_ctrl.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "japanese/romaji_table.h"
+#include "japanese/wx/grid_list_ctrl.h"
+#include "japanese/wx/in_place_edit.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -26,16 +27,10 @@
 
 namespace {
 
+using tessra::test::Pump;
+
 using tessra::test::SaveScreenshot;
 
-void Pump(int milliseconds = 100)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
-}
 
 std::string Sjis(const wchar_t* text)
 {
