@@ -1,6 +1,8 @@
 #include "dictionary/tool_window_manager.h"
 
 #include "base/prompter.h"
+#include "dictionary/add_to_stack.h"
+#include "model/stack_entry.h"
 
 namespace {
 
@@ -81,4 +83,21 @@ void CToolWindowManager::ActivateKanjiInfo()
 void CToolWindowManager::ActivateKanjiSelection()
 {
     ReportNotSupported();
+}
+
+bool CToolWindowManager::GenerateList(std::vector<std::unique_ptr<CStackEntry>> /*entries*/)
+{
+    ReportNotSupported();
+    return false;
+}
+
+bool CToolWindowManager::AddToStack(const tessra::MenuRect& /*from*/)
+{
+    ReportNotSupported();
+    return false;
+}
+
+bool CToolWindowManager::AddEntriesToStack(const std::vector<CStackEntry*>& entries, const tessra::MenuRect& from)
+{
+    return tessra::PutEntriesOnClipboard(entries) && AddToStack(from);
 }
