@@ -1,6 +1,7 @@
 #include "app/tessra_app.h"
 
 #include "app/about_dlg.h"
+#include "app/doc_tool_window_manager.h"
 #include "app/help_book.h"
 #include "app/main_frame.h"
 #include "app/recent_file_history.h"
@@ -184,8 +185,8 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
 void CTessraApp::InstallServices(CMainFrameEx& frame)
 {
     CJapaneseSupport::Create();
-    // The tool windows come with the dictionary tools; until then the base manager answers.
-    CToolWindowManager::GetInstance();
+    // The tool windows, free and hidden until shown.
+    InstallDocToolWindowManager(false);
     // The lookup popup installs itself when the dictionary tools make it.
     CDictLookupPopup::GetInstance();
 
@@ -369,7 +370,8 @@ void CTessraApp::OnDefaultFont()
     if (!GetLanguageSupport()->ChooseGeneralFont()) return;
     // Every board shows itself in the new font.
     for (wxDocument* doc : m_docManager->GetDocumentsVector()) doc->UpdateAllViews();
-    // (The tool windows are made again with the new font once they exist.)
+    // The tool windows are made again in the new font.
+    InstallDocToolWindowManager(false);
 }
 
 void CTessraApp::OpenUrl(const std::string& url)

@@ -21,7 +21,10 @@ bool IsWindowIndex(int index)
 
 std::shared_ptr<CToolWindowManager> CToolWindowManager::GetInstance()
 {
-    if (!Instance()) Instance() = std::make_shared<CToolWindowManager>();
+    if (!Instance()) {
+        Instance() = std::make_shared<CToolWindowManager>();
+        Instance()->CreateAll();
+    }
     return Instance();
 }
 

@@ -26,6 +26,9 @@ public:
     static void SetInstance(std::shared_ptr<CToolWindowManager> manager);
     static void Release();
 
+    // Makes the tool windows; the base has none.
+    virtual void CreateAll() {}
+
     // Shows (show true) or hides the window of the index; an index outside 0 to 3 does nothing.
     virtual void ShowToolWindow(int index, bool show);
     virtual bool IsToolWindowVisible(int index);

@@ -74,7 +74,8 @@ TEST_F(ProgramResources, MainMenusLoadAndTakeTheImagesOfTheirToolbars)
 
 TEST_F(ProgramResources, ToolbarBitmapsHoldOneImagePerButton)
 {
-    for (const UINT toolbarId : {res::kToolbarFiles, res::kToolbarSelectedFile, res::kToolbarSelectedStack, res::kToolbarJpn}) {
+    for (const UINT toolbarId : {res::kToolbarFiles, res::kToolbarSelectedFile, res::kToolbarSelectedStack, res::kToolbarJpn,
+                                 res::kToolbarTextpad}) {
         const ToolbarResource* toolbar = FindToolbar(toolbarId);
         const PixelImage* bitmap = FindBitmap(toolbarId);
         ASSERT_TRUE(toolbar && bitmap) << toolbarId;
@@ -84,6 +85,7 @@ TEST_F(ProgramResources, ToolbarBitmapsHoldOneImagePerButton)
         EXPECT_EQ(bitmap->height, toolbar->imageHeight) << toolbarId;
     }
     EXPECT_EQ(FindToolbar(res::kToolbarJpn)->imageHeight, 16);
+    EXPECT_EQ(FindToolbar(res::kToolbarTextpad)->imageHeight, 16);
 }
 
 TEST_F(ProgramResources, TrayMenuDefaultsToPastingIntoTheDictionary)
