@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include "app/program_bitmaps.h"
+
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "controls/command_ids.h"
@@ -378,7 +380,10 @@ void CMainFrame::ShowToolHelp(wxMouseEvent& event)
 
 // ---- CMainFrameEx ----
 
-CMainFrameEx::CMainFrameEx(wxDocManager* manager) : CMainFrame(manager, wxString::FromUTF8(kAppTitle)) {}
+CMainFrameEx::CMainFrameEx(wxDocManager* manager) : CMainFrame(manager, wxString::FromUTF8(kAppTitle))
+{
+    SetIcons(MakeTessraIcons());
+}
 
 bool CMainFrameEx::LoadFrame()
 {

@@ -4,6 +4,9 @@
 #include "app/doc_tool_window_manager.h"
 #include "app/help_book.h"
 #include "app/main_frame.h"
+#include "app/program_bitmaps.h"
+#include "app/start_splash.h"
+#include "app/system_tray.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_doc_manager.h"
@@ -44,6 +47,9 @@
 namespace {
 
 namespace cmd = tessra::cmd;
+
+// The notification area shows small icons.
+constexpr int kTrayIconSize = 24;
 
 int PlatformId(UINT command)
 {
@@ -136,7 +142,11 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
     // The number of starts.
     const int runs = tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) + 1;
     tessra::Profile().WriteProfileInt(kSectionApp, kKeyRuns, runs);
-    // (The start splash would open here.)
+    // The start splash.
+    if (options.splash) {
+        m_splash = new CStartSplash(MakeTessraBitmap());
+        m_splash->Open();
+    }
     // The one document type.
     new CTessraDocTemplate(m_docManager);
     // The main frame, its menus and toolbars.
@@ -173,11 +183,14 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
             m_docManager->OpenDocumentFile(history->GetHistoryFile(0).utf8_string());
         }
     }
-    // (The tray icon would be made here.)
+    // The tray icon, where the desktop has a notification area.
+    m_tray = std::make_unique<CSystemTray>();
+    m_tray->Create("Dictionary of Tessra", MakeTessraIcon(kTrayIconSize), tessra::res::kMenuTray);
+    m_tray->SetMenuDefaultItem(2, true);
     frame->UpdateFrameMenu();
     frame->UpdateFrameTitle();
     if (options.show) frame->Show();
-    // (The start splash would start its closing timer here.)
+    if (m_splash != nullptr) m_splash->StartCloseTimer();
     m_started = true;
     return true;
 }
@@ -232,6 +245,9 @@ int CTessraApp::ExitInstance()
             recent->SaveToProfile();
         }
     }
+    m_tray.reset();
+    if (m_splash != nullptr) m_splash->Destroy();
+    m_splash = nullptr;
     ReleaseServices();
     delete m_docManager;
     m_docManager = nullptr;
