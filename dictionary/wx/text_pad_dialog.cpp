@@ -101,6 +101,7 @@ CTextPadDialog::CTextPadDialog(wxWindow* parent) : CCommonDialogBase(kTemplateId
     const wxSize textSize = ConvertDialogToPixels(wxSize(186, 89));
     SetClientSize(std::max(textSize.x, toolbarSize.x), textSize.y + toolbarSize.y);
     Layout();
+    Centre();
 
     for (UINT command = cmd::kQuery; command <= cmd::kConvertToKanji; ++command) {
         if (FindCommand(command) == nullptr) continue;
