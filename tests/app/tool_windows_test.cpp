@@ -184,6 +184,28 @@ TEST_F(ToolWindowsTest, GenerateListMakesANewDocumentWhoseThirdStackHoldsTheEntr
     EXPECT_EQ(third->GetEntries()[0]->GetOwner(), third);
 }
 
+// An entry that says when it goes.
+class WatchedEntry : public CStackEntry {
+public:
+    explicit WatchedEntry(bool& gone) : m_gone(gone) {}
+    ~WatchedEntry() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+TEST_F(ToolWindowsTest, AListThatFindsNoDocumentIsDeleted)
+{
+    // Without a main window the new document cannot come: the entries go with the list.
+    CDocToolWindowManager manager(false);
+    bool gone = false;
+    std::vector<std::unique_ptr<CStackEntry>> entries;
+    entries.push_back(std::make_unique<WatchedEntry>(gone));
+    EXPECT_FALSE(manager.GenerateList(std::move(entries)));
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(m_prompter->messages.size(), 1u);
+}
+
 // A font dialog that answers at once with a larger general font.
 class FontChoosingSupport : public CJapaneseSupport {
 public:
