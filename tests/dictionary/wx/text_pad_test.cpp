@@ -5,63 +5,43 @@
 #include "dictionary/wx/text_pad_dialog.h"
 
 #include "base/code_page.h"
-#include "base/profile.h"
 #include "controls/command_ids.h"
-#include "controls/menu_resources.h"
 #include "controls/wx/strategy_edit.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
-#include "japanese/romaji_table.h"
-#include "japanese/wx/japanese_support.h"
-#include "resources/program_resources.h"
-#include "tests/support/fake_clipboard.h"
-#include "tests/support/fake_prompter.h"
-#include "tests/support/gui_screen.h"
+#include "tests/dictionary/wx/tool_window_fixture.h"
 
-#include <gtest/gtest.h>
 #include <wx/toolbar.h>
 
-#include <memory>
 #include <string>
 
+namespace tessra::test {
 namespace {
-
-namespace cmd = tessra::cmd;
-using tessra::test::PumpEvents;
 
 int ToolId(UINT command)
 {
-    return static_cast<int>(tessra::ToPlatformCommandId(command));
+    return static_cast<int>(ToPlatformCommandId(command));
 }
 
 std::string Sjis(const char* utf8)
 {
-    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
+    return Utf8ToCodePage(kCodePageShiftJis, utf8);
 }
 
-class TextpadTest : public testing::Test {
+class TextpadTest : public ToolWindowTest {
 protected:
     void SetUp() override
     {
-        tessra::InstallProfile(std::make_shared<tessra::MemoryProfile>());
-        tessra::RegisterProgramResources();
-        CRomajiTable::Release();
-        CJapaneseSupport::Create();
+        ToolWindowTest::SetUp();
         m_manager = std::make_shared<CJpnToolWindowManager>(false);
         m_manager->CreateAll();
         CToolWindowManager::SetInstance(m_manager);
         ASSERT_NE(Pad(), nullptr);
-        Pad()->Move(60, 60);
     }
 
     void TearDown() override
     {
         m_manager.reset();
-        CToolWindowManager::Release();
-        PumpEvents(30);
-        CRomajiTable::Release();
-        ResetLanguageSupport();
-        tessra::ClearMenuResources();
-        tessra::InstallProfile(nullptr);
+        ToolWindowTest::TearDown();
     }
 
     CTextPadDialog* Pad() const { return m_manager->GetTextpad(); }
@@ -74,8 +54,6 @@ protected:
         Field()->GetStrategy()->PreTranslateMessage(message);
     }
 
-    tessra::test::ScopedFakePrompter m_prompter;
-    tessra::test::ScopedFakeClipboard m_clipboard;
     std::shared_ptr<CJpnToolWindowManager> m_manager;
 };
 
@@ -208,7 +186,8 @@ TEST_F(TextpadTest, Screenshot)
     Key(edit::kVkLeft, true);
     m_manager->OnIdleUpdateCmdUI();
     PumpEvents(300);
-    tessra::test::SaveScreen(wxS("textpad.png"), Pad()->GetScreenRect());
+    SaveScreen(wxS("textpad.png"), Pad()->GetScreenRect());
 }
 
 }  // namespace
+}  // namespace tessra::test
