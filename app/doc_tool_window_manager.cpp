@@ -1,7 +1,7 @@
 #include "app/doc_tool_window_manager.h"
 
-#include "app/board/board_canvas.h"
-#include "app/board/board_panel.h"
+#include "board/wx/board_canvas.h"
+#include "board/wx/board_panel.h"
 #include "app/main_frame.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_view.h"
@@ -35,7 +35,7 @@ std::string DateTimeNow()
     return text;
 }
 
-tessra::MenuRect WorkArea()
+tessra::Rect WorkArea()
 {
     const wxRect area = wxGetClientDisplayRect();
     return {area.x, area.y, area.x + area.width, area.y + area.height};
@@ -65,7 +65,7 @@ bool CDocToolWindowManager::GenerateList(std::vector<std::unique_ptr<CStackEntry
     return true;
 }
 
-bool CDocToolWindowManager::AddToStack(const tessra::MenuRect& from)
+bool CDocToolWindowManager::AddToStack(const tessra::Rect& from)
 {
     if (!tessra::CheckOneStackSelected()) return false;
     CMainFrame* frame = TheMainFrame();
@@ -73,16 +73,16 @@ bool CDocToolWindowManager::AddToStack(const tessra::MenuRect& from)
     if (doc == nullptr) return false;
     doc->PasteToSelectedStack();
 
-    const tessra::MenuRect area = WorkArea();
+    const tessra::Rect area = WorkArea();
     // A stack that no board shows counts as one scrolled off the screen.
-    const tessra::MenuRect offScreen{area.right, area.bottom, area.right + 1, area.bottom + 1};
+    const tessra::Rect offScreen{area.right, area.bottom, area.right + 1, area.bottom + 1};
     const CLevelStack* stack = CBoardSelection::Instance().GetSingleSelected();
-    const std::optional<tessra::MenuRect> button = stack != nullptr ? StackButtonOnScreen(*stack) : std::nullopt;
+    const std::optional<tessra::Rect> button = stack != nullptr ? StackButtonOnScreen(*stack) : std::nullopt;
     AnimateZoomRect(tessra::AddToStackTarget(button.value_or(offScreen), area), from);
     return true;
 }
 
-std::optional<tessra::MenuRect> CDocToolWindowManager::StackButtonOnScreen(const CLevelStack& stack)
+std::optional<tessra::Rect> CDocToolWindowManager::StackButtonOnScreen(const CLevelStack& stack)
 {
     CMainFrame* frame = TheMainFrame();
     wxDocManager* manager = frame != nullptr ? frame->GetDocumentManager() : nullptr;
@@ -97,7 +97,7 @@ std::optional<tessra::MenuRect> CDocToolWindowManager::StackButtonOnScreen(const
             if (row < 0) continue;
             const wxRect cell = canvas->GetCellClientRect(row, stack.GetLevel());
             const wxPoint origin = canvas->ClientToScreen(cell.GetTopLeft());
-            return tessra::MenuRect{origin.x, origin.y, origin.x + cell.width, origin.y + cell.height};
+            return tessra::Rect{origin.x, origin.y, origin.x + cell.width, origin.y + cell.height};
         }
     }
     return std::nullopt;

@@ -19,11 +19,11 @@ public:
     bool GenerateList(std::vector<std::unique_ptr<CStackEntry>> entries) override;
     // Pastes the clipboard's entries into the one selected stack and zooms from `from` to its
     // button (or to the screen's bottom-right corner when the button lies off the screen).
-    bool AddToStack(const tessra::MenuRect& from) override;
+    bool AddToStack(const tessra::Rect& from) override;
 
     // The screen rectangle of a stack's button on the board that shows it; nothing when no board
     // shows the stack.
-    static std::optional<tessra::MenuRect> StackButtonOnScreen(const CLevelStack& stack);
+    static std::optional<tessra::Rect> StackButtonOnScreen(const CLevelStack& stack);
 };
 
 // Makes the document-side manager (docked or not) for the main window, lets it make its windows

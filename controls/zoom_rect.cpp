@@ -2,7 +2,7 @@
 
 namespace tessra {
 
-std::vector<MenuRect> ZoomRectFrames(const MenuRect& from, const MenuRect& to, int steps)
+std::vector<Rect> ZoomRectFrames(const Rect& from, const Rect& to, int steps)
 {
     if (steps < 1) steps = 1;
     // Integer division in C++ cuts toward zero, as the steps must.
@@ -10,7 +10,7 @@ std::vector<MenuRect> ZoomRectFrames(const MenuRect& from, const MenuRect& to, i
     const int dy = (to.top - from.top) / steps;
     const int dw = (to.Width() - from.Width()) / steps;
     const int dh = (to.Height() - from.Height()) / steps;
-    std::vector<MenuRect> frames;
+    std::vector<Rect> frames;
     frames.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         frames.push_back({from.left + i * dx, from.top + i * dy, from.right + i * dx + i * dw,

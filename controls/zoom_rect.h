@@ -2,7 +2,7 @@
 // The frames of a zoom animation: an outline that moves and grows from one screen rectangle to
 // another in equal integer steps. The add-to-stack feedback and the start splash draw these frames.
 
-#include "controls/menu_types.h"
+#include "base/rect.h"
 
 #include <vector>
 
@@ -12,6 +12,6 @@ namespace tessra {
 // steps-th of their distance and widens and heightens the rectangle by a steps-th of the size
 // difference, every quotient cut toward zero (so the last frame can stop short of `to`). Fewer
 // than one step counts as one.
-std::vector<MenuRect> ZoomRectFrames(const MenuRect& from, const MenuRect& to, int steps);
+std::vector<Rect> ZoomRectFrames(const Rect& from, const Rect& to, int steps);
 
 }  // namespace tessra

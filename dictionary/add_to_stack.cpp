@@ -33,7 +33,7 @@ bool PutEntriesOnClipboard(const std::vector<CStackEntry*>& entries)
     return false;
 }
 
-MenuRect AddToStackTarget(const MenuRect& stackButton, const MenuRect& workArea)
+Rect AddToStackTarget(const Rect& stackButton, const Rect& workArea)
 {
     if (stackButton.bottom <= workArea.bottom && stackButton.right <= workArea.right) return stackButton;
     return {workArea.right - kCornerSize, workArea.bottom - kCornerSize, workArea.right, workArea.bottom};

@@ -3,7 +3,7 @@
 // entries travel over the clipboard as stack exchange text into the one selected stack of the
 // board, and an outline zooms from the tool window to that stack's button.
 
-#include "controls/menu_types.h"
+#include "base/rect.h"
 
 #include <vector>
 
@@ -23,6 +23,6 @@ bool PutEntriesOnClipboard(const std::vector<CStackEntry*>& entries);
 // Where the zoom ends: the stack button's screen rectangle while it lies within the work area
 // (its right and bottom edges not beyond the area's), else the 10 x 10 square in the area's
 // bottom-right corner.
-MenuRect AddToStackTarget(const MenuRect& stackButton, const MenuRect& workArea);
+Rect AddToStackTarget(const Rect& stackButton, const Rect& workArea);
 
 }  // namespace tessra

@@ -94,13 +94,13 @@ bool CToolWindowManager::GenerateList(std::vector<std::unique_ptr<CStackEntry>> 
     return false;
 }
 
-bool CToolWindowManager::AddToStack(const tessra::MenuRect& /*from*/)
+bool CToolWindowManager::AddToStack(const tessra::Rect& /*from*/)
 {
     ReportNotSupported();
     return false;
 }
 
-bool CToolWindowManager::AddEntriesToStack(const std::vector<CStackEntry*>& entries, const tessra::MenuRect& from)
+bool CToolWindowManager::AddEntriesToStack(const std::vector<CStackEntry*>& entries, const tessra::Rect& from)
 {
     return tessra::PutEntriesOnClipboard(entries) && AddToStack(from);
 }

@@ -5,7 +5,7 @@
 // feature is not supported here." ("Not available"); the program installs the manager that owns the
 // real windows.
 
-#include "controls/menu_types.h"
+#include "base/rect.h"
 
 #include <memory>
 #include <string>
@@ -55,10 +55,10 @@ public:
     virtual bool GenerateList(std::vector<std::unique_ptr<CStackEntry>> entries);
     // Pastes the stack exchange text on the clipboard into the one selected stack, with a zoom
     // from the asking window's screen rectangle; false when nothing was pasted.
-    virtual bool AddToStack(const tessra::MenuRect& from);
+    virtual bool AddToStack(const tessra::Rect& from);
     // What a tool window does to add entries to the selected stack: puts them on the clipboard,
     // then AddToStack. A refused clipboard is reported, and nothing is pasted.
-    bool AddEntriesToStack(const std::vector<CStackEntry*>& entries, const tessra::MenuRect& from);
+    bool AddEntriesToStack(const std::vector<CStackEntry*>& entries, const tessra::Rect& from);
 
     // The message of a request that cannot be served here: "This feature is not supported here."
     static void ReportNotSupported();

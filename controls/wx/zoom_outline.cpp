@@ -1,6 +1,6 @@
 #include "controls/wx/zoom_outline.h"
 
-#include "controls/wx/menu_wx_convert.h"
+#include "base/wx/wx_rect.h"
 #include "controls/zoom_rect.h"
 
 #include <wx/dcclient.h>
@@ -16,7 +16,7 @@ namespace {
 
 class CZoomOutline final : public wxFrame {
 public:
-    CZoomOutline(std::vector<MenuRect> frames, int delayMs, int lineWidth, std::function<void()> done)
+    CZoomOutline(std::vector<Rect> frames, int delayMs, int lineWidth, std::function<void()> done)
         : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1, 1),
                   wxFRAME_SHAPED | wxBORDER_NONE | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW,
                   wxString::FromAscii(kZoomOutlineName)),
@@ -34,7 +34,7 @@ public:
 private:
     void ShowFrame()
     {
-        const MenuRect& frame = m_frames[m_index];
+        const Rect& frame = m_frames[m_index];
         if (frame.IsEmpty()) {
             Hide();
             return;
@@ -74,7 +74,7 @@ private:
         dc.DrawRectangle(inset, inset, size.x - m_lineWidth + 1, size.y - m_lineWidth + 1);
     }
 
-    std::vector<MenuRect> m_frames;
+    std::vector<Rect> m_frames;
     std::size_t m_index = 0;
     int m_lineWidth;
     std::function<void()> m_done;
@@ -83,7 +83,7 @@ private:
 
 }  // namespace
 
-void ZoomRect(const MenuRect& from, const MenuRect& to, int steps, int delayMs, int lineWidth, std::function<void()> done)
+void ZoomRect(const Rect& from, const Rect& to, int steps, int delayMs, int lineWidth, std::function<void()> done)
 {
     new CZoomOutline(ZoomRectFrames(from, to, steps), delayMs, std::max(lineWidth, 1), std::move(done));
 }

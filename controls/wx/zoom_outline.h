@@ -4,7 +4,7 @@
 // GTK cannot draw on the screen itself, so the outline is a small borderless window cut to a ring
 // and painted with a black dotted line on white, which shows on any background.
 
-#include "controls/menu_types.h"
+#include "base/rect.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ inline constexpr const char* kZoomOutlineName = "ZoomOutline";
 // Plays the frames of ZoomRectFrames(from, to, steps), in screen coordinates: each outline stays
 // delayMs milliseconds and is then replaced by the next; after the last one the outline goes and
 // `done` runs. Returns at once; the frames follow on the event loop's timers.
-void ZoomRect(const MenuRect& from, const MenuRect& to, int steps, int delayMs, int lineWidth = 1,
+void ZoomRect(const Rect& from, const Rect& to, int steps, int delayMs, int lineWidth = 1,
               std::function<void()> done = {});
 
 }  // namespace tessra

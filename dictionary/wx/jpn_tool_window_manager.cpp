@@ -15,7 +15,7 @@ bool IsWindowIndex(int index)
 
 }  // namespace
 
-void AnimateZoomRect(const tessra::MenuRect& to, const tessra::MenuRect& from)
+void AnimateZoomRect(const tessra::Rect& to, const tessra::Rect& from)
 {
     tessra::ZoomRect(from, to, 10, 10, 2);
 }

@@ -18,7 +18,7 @@ class wxWindow;
 
 // The add-to-stack feedback: an outline that moves from one screen rectangle to the other in ten
 // steps of 10 ms.
-void AnimateZoomRect(const tessra::MenuRect& to, const tessra::MenuRect& from);
+void AnimateZoomRect(const tessra::Rect& to, const tessra::Rect& from);
 
 class CJpnToolWindowManager : public CToolWindowManager {
 public:

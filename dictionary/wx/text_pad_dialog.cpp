@@ -3,7 +3,7 @@
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
 #include "controls/wx/menu_wx_convert.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/language_support.h"
 #include "model/clipboard_port.h"

@@ -4,10 +4,10 @@
 
 #include "app/doc_tool_window_manager.h"
 #include "base/code_page.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "controls/wx/zoom_outline.h"
 #include "dictionary/wx/text_pad_dialog.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/clipboard_port.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -70,7 +70,7 @@ protected:
         return window;
     }
 
-    static MenuRect ScreenRect(const wxWindow* window)
+    static Rect ScreenRect(const wxWindow* window)
     {
         const wxRect r = window->GetScreenRect();
         return {r.x, r.y, r.x + r.width, r.y + r.height};
@@ -99,7 +99,7 @@ TEST_F(ToolWindowsTest, AddToStackPastesIntoTheOneSelectedStackOnly)
     const std::unique_ptr<CStackEntry> water = Card("水", "water");
     const std::unique_ptr<CStackEntry> fire = Card("火", "fire");
     wxFrame* tool = ToolWindow();
-    const MenuRect from = ScreenRect(tool);
+    const Rect from = ScreenRect(tool);
 
     // One selected stack takes the entries.
     lesson->SelectStack(2, true);
@@ -140,9 +140,9 @@ TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
     wxFrame* tool = ToolWindow();
     lesson->SelectStack(4, true);
     Idle();
-    const std::optional<MenuRect> button = CDocToolWindowManager::StackButtonOnScreen(*lesson->FindStack(4));
+    const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*lesson->FindStack(4));
     ASSERT_TRUE(button.has_value());
-    const MenuRect from = ScreenRect(tool);
+    const Rect from = ScreenRect(tool);
 
     ASSERT_TRUE(Manager()->AddEntriesToStack({word.get()}, from));
     PumpEvents(55);

@@ -5,7 +5,7 @@
 #include "app/start_splash.h"
 #include "app/system_tray.h"
 #include "controls/wx/zoom_outline.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/gui_screen.h"
 

@@ -4,23 +4,23 @@
 
 namespace {
 
-using tessra::MenuRect;
+using tessra::Rect;
 using tessra::ZoomRectFrames;
 
 TEST(ZoomRectFrames, EqualRectanglesGiveTheSameOutlineElevenTimes)
 {
-    const MenuRect rect{10, 20, 110, 220};
-    const std::vector<MenuRect> frames = ZoomRectFrames(rect, rect, 10);
+    const Rect rect{10, 20, 110, 220};
+    const std::vector<Rect> frames = ZoomRectFrames(rect, rect, 10);
     ASSERT_EQ(frames.size(), 11u);
-    for (const MenuRect& frame : frames) EXPECT_EQ(frame, rect);
+    for (const Rect& frame : frames) EXPECT_EQ(frame, rect);
 }
 
 TEST(ZoomRectFrames, StepsAreIntegersCutTowardZero)
 {
     struct Case {
-        MenuRect from, to;
+        Rect from, to;
         int steps;
-        MenuRect second, last;
+        Rect second, last;
     };
     const Case cases[] = {
         // Negative distances are cut toward zero too: -25 / 10 is -2, not -3.
@@ -33,7 +33,7 @@ TEST(ZoomRectFrames, StepsAreIntegersCutTowardZero)
         {{0, 0, 10, 10}, {5, 5, 25, 35}, 0, {5, 5, 25, 35}, {5, 5, 25, 35}},
     };
     for (const Case& c : cases) {
-        const std::vector<MenuRect> frames = ZoomRectFrames(c.from, c.to, c.steps);
+        const std::vector<Rect> frames = ZoomRectFrames(c.from, c.to, c.steps);
         ASSERT_EQ(frames.size(), static_cast<std::size_t>(std::max(c.steps, 1)) + 1);
         EXPECT_EQ(frames.front(), c.from);
         EXPECT_EQ(frames[1], c.second);

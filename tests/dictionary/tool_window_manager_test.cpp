@@ -15,17 +15,17 @@
 
 namespace {
 
-using tessra::MenuRect;
+using tessra::Rect;
 
 // A manager whose document side only records the request.
 class RecordingManager final : public CToolWindowManager {
 public:
-    bool AddToStack(const MenuRect& from) override
+    bool AddToStack(const Rect& from) override
     {
         requests.push_back(from);
         return true;
     }
-    std::vector<MenuRect> requests;
+    std::vector<Rect> requests;
 };
 
 class ToolWindowManagerTest : public testing::Test {
@@ -90,11 +90,11 @@ TEST_F(ToolWindowManagerTest, EntriesTravelOverTheClipboardOrNotAtAll)
     CStackEntry second;
     second.SetAttr1("\x89\xCE");  // 火
     second.SetAttr3("fire");
-    const MenuRect from{40, 50, 340, 250};
+    const Rect from{40, 50, 340, 250};
 
     RecordingManager manager;
     EXPECT_TRUE(manager.AddEntriesToStack({&first, &second}, from));
-    EXPECT_EQ(manager.requests, std::vector<MenuRect>{from});
+    EXPECT_EQ(manager.requests, std::vector<Rect>{from});
     ASSERT_TRUE(m_clipboard->stackText.has_value());
     EXPECT_NE(m_clipboard->stackText->find("water"), std::string::npos);
     EXPECT_NE(m_clipboard->stackText->find("fire"), std::string::npos);
@@ -109,9 +109,9 @@ TEST_F(ToolWindowManagerTest, EntriesTravelOverTheClipboardOrNotAtAll)
 
 TEST(AddToStackTarget, AStackOffTheWorkAreaSendsTheZoomToItsCorner)
 {
-    const MenuRect area{0, 0, 1280, 994};
+    const Rect area{0, 0, 1280, 994};
     struct Case {
-        MenuRect button, target;
+        Rect button, target;
     };
     const Case cases[] = {
         {{100, 200, 180, 240}, {100, 200, 180, 240}},      // on screen
@@ -121,7 +121,7 @@ TEST(AddToStackTarget, AStackOffTheWorkAreaSendsTheZoomToItsCorner)
     };
     for (const Case& c : cases) EXPECT_EQ(tessra::AddToStackTarget(c.button, area), c.target);
     // A work area that does not start at the origin keeps its own corner.
-    EXPECT_EQ(tessra::AddToStackTarget({0, 0, 50, 900}, {0, 30, 1280, 860}), (MenuRect{1270, 850, 1280, 860}));
+    EXPECT_EQ(tessra::AddToStackTarget({0, 0, 50, 900}, {0, 30, 1280, 860}), (Rect{1270, 850, 1280, 860}));
 }
 
 }  // namespace

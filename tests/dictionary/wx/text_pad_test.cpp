@@ -6,7 +6,7 @@
 
 #include "base/code_page.h"
 #include "controls/command_ids.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
 

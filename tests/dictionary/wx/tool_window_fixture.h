@@ -6,7 +6,7 @@
 #include "controls/menu_resources.h"
 #include "dictionary/tool_window_manager.h"
 #include "japanese/romaji_table.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "resources/program_resources.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
