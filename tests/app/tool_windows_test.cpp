@@ -66,7 +66,7 @@ protected:
     {
         auto* window = new wxFrame(nullptr, wxID_ANY, wxS("\u8F9E\u66F8"), wxPoint(820, 620), wxSize(300, 200));
         window->Show();
-        PumpEvents(50);
+        Pump(50);
         return window;
     }
 
@@ -107,7 +107,7 @@ TEST_F(ToolWindowsTest, AddToStackPastesIntoTheOneSelectedStackOnly)
     ASSERT_EQ(lesson->FindStack(2)->GetEntryCount(), 2);
     EXPECT_EQ(lesson->FindStack(2)->GetEntries()[0]->GetAttr1(), Sjis("水"));
     EXPECT_TRUE(m_prompter->messages.empty());
-    PumpUntil([] { return ZoomOutline() == nullptr; });
+    WaitUntil([] { return ZoomOutline() == nullptr; });
 
     // Two selected stacks: the box, and nothing changes.
     lesson->SelectStack(4, false);
@@ -145,7 +145,7 @@ TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
     const Rect from = ScreenRect(tool);
 
     ASSERT_TRUE(Manager()->AddEntriesToStack({word.get()}, from));
-    PumpEvents(55);
+    Pump(55);
     wxTopLevelWindow* outline = ZoomOutline();
     ASSERT_NE(outline, nullptr);
     // Midway the outline lies between the tool window and the stack's button.
@@ -154,8 +154,8 @@ TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
     EXPECT_GT(midway.x, button->left);
     EXPECT_LT(midway.width, from.Width());
     SaveScreen(wxS("zoom_midway.png"));
-    EXPECT_TRUE(PumpUntil([] { return ZoomOutline() == nullptr; }, 1000));
-    PumpEvents(100);
+    EXPECT_TRUE(WaitUntil([] { return ZoomOutline() == nullptr; }, 1000));
+    Pump(100);
     SaveScreen(wxS("zoom_after.png"));
     EXPECT_EQ(lesson->FindStack(4)->GetEntryCount(), 1);
     tool->Destroy();
@@ -225,7 +225,7 @@ TEST_F(ToolWindowsTest, AFontChangeMakesTheWindowsAgain)
     ASSERT_TRUE(Run(cmd::kTextpad));
     const wxWeakRef<CTextPadDialog> old = Pad();
     ASSERT_TRUE(Run(cmd::kDefaultFont));
-    PumpEvents(50);
+    Pump(50);
     ASSERT_NE(Pad(), nullptr);
     EXPECT_NE(Pad(), old.get());
     EXPECT_TRUE(old.get() == nullptr || old->IsBeingDeleted());

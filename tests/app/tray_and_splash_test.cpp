@@ -25,12 +25,12 @@ public:
         m_pid = wxExecute(wxS("trayer --edge top --align right --widthtype request --height 32 --SetDockType false "
                               "--transparent false --tint 0x808080 --expand false"),
                           wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
-        m_running = m_pid > 0 && PumpUntil([] { return wxTaskBarIcon::IsAvailable(); }, 5000);
+        m_running = m_pid > 0 && WaitUntil([] { return wxTaskBarIcon::IsAvailable(); }, 5000);
     }
     ~StandAloneTray()
     {
         if (m_pid > 0) wxKill(m_pid, wxSIGTERM, nullptr, wxKILL_CHILDREN);
-        PumpUntil([] { return !wxTaskBarIcon::IsAvailable(); }, 3000);
+        WaitUntil([] { return !wxTaskBarIcon::IsAvailable(); }, 3000);
     }
     bool IsRunning() const { return m_running; }
 
@@ -85,7 +85,7 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     EXPECT_EQ(m_app->GetTray()->GetDefaultCommand(), cmd::kPasteToDictionary);
     auto support = std::make_shared<RecordingSupport>();
     SetLanguageSupport(support);
-    PumpEvents(500);
+    Pump(500);
     const wxPoint icon = StandAloneTray::IconCentre();
     ASSERT_NE(icon, wxDefaultPosition);
     SaveScreen(wxS("tray_icon.png"), wxRect(1280 - 200, 0, 200, 40));
@@ -100,22 +100,22 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     });
     choose.StartOnce(600);
     input.MouseMove(icon);
-    PumpEvents(50);
+    Pump(50);
     input.MouseClick(wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(PumpUntil([&] { return !support->requests.empty(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
     EXPECT_EQ(support->requests, std::vector<std::string>{"kanji"});
 
     // A single click runs nothing (GTK reports it as an activation); a double click runs the
     // default item.
     support->requests.clear();
-    PumpEvents(300);
+    Pump(300);
     input.MouseMove(icon);
-    PumpEvents(50);
+    Pump(50);
     input.MouseClick();
-    PumpEvents(800);
+    Pump(800);
     EXPECT_TRUE(support->requests.empty());
     input.MouseDblClick();
-    EXPECT_TRUE(PumpUntil([&] { return !support->requests.empty(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
     EXPECT_EQ(support->requests, std::vector<std::string>{"dictionary"});
 }
 
@@ -136,21 +136,21 @@ TEST_F(AppTest, TheSplashGrowsFromItsCentreAndHidesAfterItsTimer)
     CStartSplash* splash = m_app->GetSplash();
     ASSERT_NE(splash, nullptr);
     // The outline grows from the centre before the picture shows.
-    PumpEvents(70);
+    Pump(70);
     const wxTopLevelWindow* outline = Outline();
     ASSERT_NE(outline, nullptr);
     EXPECT_FALSE(splash->IsShown());
     EXPECT_LT(outline->GetSize().x, splash->GetSize().x);
     EXPECT_TRUE(splash->GetScreenRect().Contains(outline->GetScreenRect()));
-    ASSERT_TRUE(PumpUntil([&] { return splash->IsShown(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 1000));
     EXPECT_EQ(Outline(), nullptr);
-    PumpEvents(100);
+    Pump(100);
     SaveScreen(wxS("splash.png"));
 
     // The main window keeps its enabled state, whatever it is.
     Frame()->Disable();
     splash->StartCloseTimer(150);
-    EXPECT_TRUE(PumpUntil([&] { return !splash->IsShown(); }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 1000));
     EXPECT_FALSE(Frame()->IsEnabled());
     Frame()->Enable();
 }
@@ -160,15 +160,15 @@ TEST_F(AppTest, AClickHidesTheSplashAtOnce)
     m_splash = true;
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
-    ASSERT_TRUE(PumpUntil([&] { return splash->IsShown(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 1000));
     wxUIActionSimulator input;
     input.MouseMove(splash->GetScreenRect().GetPosition() + wxPoint(40, 40));
-    PumpEvents(50);
+    Pump(50);
     input.MouseClick();
-    EXPECT_TRUE(PumpUntil([&] { return !splash->IsShown(); }, 500));
+    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 500));
     // The timer still comes, and changes nothing.
     splash->StartCloseTimer(50);
-    PumpEvents(200);
+    Pump(200);
     EXPECT_FALSE(splash->IsShown());
     EXPECT_TRUE(Frame()->IsEnabled());
 }
@@ -179,8 +179,8 @@ TEST_F(AppTest, ASplashClosedWhileItGrowsNeverShows)
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
     splash->Close();
-    EXPECT_TRUE(PumpUntil([] { return Outline() == nullptr; }, 1000));
-    PumpEvents(50);
+    EXPECT_TRUE(WaitUntil([] { return Outline() == nullptr; }, 1000));
+    Pump(50);
     EXPECT_FALSE(splash->IsShown());
 }
 

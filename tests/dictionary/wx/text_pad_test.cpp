@@ -165,10 +165,10 @@ TEST_F(TextpadTest, ToggleShowsAndHidesAndClosingOnlyHides)
     EXPECT_EQ(m_prompter->messages[0].caption, "Not available");
 
     m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
-    PumpEvents(50);
+    Pump(50);
     CTextPadDialog* pad = Pad();
     pad->Close();
-    PumpEvents(30);
+    Pump(30);
     EXPECT_EQ(Pad(), pad);
     EXPECT_FALSE(pad->IsShown());
     EXPECT_FALSE(pad->ShouldPreventAppExit());
@@ -185,7 +185,7 @@ TEST_F(TextpadTest, Screenshot)
     Key(edit::kVkLeft, true);
     Key(edit::kVkLeft, true);
     m_manager->OnIdleUpdateCmdUI();
-    PumpEvents(300);
+    Pump(300);
     SaveScreen(wxS("textpad.png"), Pad()->GetScreenRect());
 }
 

@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         CToolWindowManager::Release();
-        PumpEvents(30);
+        Pump(30);
         CRomajiTable::Release();
         ResetLanguageSupport();
         ClearMenuResources();
