@@ -1,6 +1,7 @@
 #include "dictionary/wx/jpn_tool_window_manager.h"
 
 #include "controls/wx/zoom_outline.h"
+#include "dictionary/wx/list_creator.h"
 #include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/wx/dict_lookup_popup.h"
 
@@ -45,6 +46,42 @@ void CJpnToolWindowManager::DestroyAll()
         CDictLookupPopup::SetInstance(nullptr);
         popup->Destroy();
     }
+}
+
+CCommonDialogBase* CJpnToolWindowManager::CreateListCreator()
+{
+    return new CListCreator(m_docked ? m_mainFrame : nullptr);
+}
+
+CListCreator* CJpnToolWindowManager::GetListCreator() const
+{
+    return static_cast<CListCreator*>(GetToolWindow(kListCreator));
+}
+
+void CJpnToolWindowManager::ShowListCreator(const std::string& text, int analyze)
+{
+    CListCreator* window = GetListCreator();
+    if (window == nullptr) {
+        CToolWindowManager::ShowListCreator(text, analyze);
+        return;
+    }
+    ShowToolWindow(kListCreator, true);
+    if (analyze != 0) {
+        window->Analyze(text);
+    } else {
+        window->Query(text);
+    }
+}
+
+void CJpnToolWindowManager::ActivateListCreator()
+{
+    CListCreator* window = GetListCreator();
+    if (window == nullptr) {
+        CToolWindowManager::ActivateListCreator();
+        return;
+    }
+    ShowToolWindow(kListCreator, true);
+    window->TakeClipboardInput();
 }
 
 CTextPadDialog* CJpnToolWindowManager::CreateTextpad()

@@ -5,14 +5,15 @@
 // (DestroyAll, also when it goes). Undocked, the windows are free top-level windows, hidden until
 // shown; docked, each one sits in a pane of the main frame.
 //
-// The Textpad is the one tool window so far: for the dictionary and kanji windows the create
-// operations make nothing, and their requests keep the base's "not supported" answer.
+// The dictionary window and the Textpad are made here; for the kanji windows the create operations
+// make nothing, and their requests keep the base's "not supported" answer.
 
 #include "dictionary/tool_window_manager.h"
 
 #include <wx/weakref.h>
 
 class CCommonDialogBase;
+class CListCreator;
 class CTextPadDialog;
 class wxWindow;
 
@@ -39,16 +40,21 @@ public:
     bool IsToolWindowVisible(int index) override;
     void SetTextpadText(const std::string& text) override;
     void AppendTextpadText(const std::string& text) override;
+    // Shows the dictionary window and searches the text there (Shift-JIS), or analyses it.
+    void ShowListCreator(const std::string& text, int analyze) override;
+    // Shows the dictionary window and analyses the clipboard's text there.
+    void ActivateListCreator() override;
     void OnIdleUpdateCmdUI() override;
 
     // The window of an index, or null (not made, or gone).
     CCommonDialogBase* GetToolWindow(int index) const;
     CTextPadDialog* GetTextpad() const;
+    CListCreator* GetListCreator() const;
 
 protected:
     // Each makes its window (parent: the main frame when docked, none otherwise) and answers it,
     // or null when it cannot be made.
-    virtual CCommonDialogBase* CreateListCreator() { return nullptr; }
+    virtual CCommonDialogBase* CreateListCreator();
     virtual CCommonDialogBase* CreateKanjiInfo() { return nullptr; }
     virtual CCommonDialogBase* CreateKanjiSelection() { return nullptr; }
     virtual CTextPadDialog* CreateTextpad();
