@@ -25,6 +25,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
 
@@ -106,8 +107,9 @@ void CListCreator::CreateControls()
     m_analyze = new wxCheckBox(this, kAnalyzeId, wxS("Analyze"));
     m_dictionaries = new wxListBox(this, kDictionaryListId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                    wxLB_MULTIPLE | wxLB_SORT | wxLB_NEEDED_SB);
-    m_list = new CGridListCtrl(GetLanguageSupport()->GetGeneralFontAlt(), GetLanguageSupport()->GetGeneralFontAlt(),
-                               GetLanguageSupport()->GetGeneralFontAlt(), GetLanguageSupport()->GetGeneralFontAlt());
+    // Entry and reading in the general (Japanese) font, meaning and type in the alternative one.
+    m_list = new CGridListCtrl(nullptr, nullptr, GetLanguageSupport()->GetGeneralFontAlt(),
+                               GetLanguageSupport()->GetGeneralFontAlt());
     m_list->Create(this, kResultListId);
 
     const wxSize unit = ConvertDialogToPixels(wxSize(1, 1));
@@ -144,31 +146,31 @@ wxBoxSizer* CListCreator::CreateFilterPanel()
         const wchar_t* label;
     } classes[] = {{kCompoundsId, L"Compounds"}, {kVerbsId, L"verbs"},          {kAdjectivesId, L"adjectifs"},
                    {kOthersId, L"others"},       {kNoKatakanaId, L"no katakana"}, {kOnlyKanjiHiraganaId, L"only kanji - hiragana"}};
-    auto* first = new wxBoxSizer(wxHORIZONTAL);
-    first->Add(m_matchMode, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    first->Add(m_position, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    for (std::size_t i = 0; i < std::size(classes); ++i) {
-        m_classes[i] = new wxCheckBox(this, classes[i].id, classes[i].label);
-        first->Add(m_classes[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    }
-    first->Add(new wxButton(this, kApplyClassesId, wxS("Apply"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
-               wxALIGN_CENTER_VERTICAL);
-
     m_scheme = new wxChoice(this, kSchemeId);
     for (const wxString& scheme : kSchemes) m_scheme->Append(scheme);
     m_lowerBound = new wxTextCtrl(this, kLowerBoundId, wxString(), wxDefaultPosition, wxSize(60, -1));
     m_upperBound = new wxTextCtrl(this, kUpperBoundId, wxString(), wxDefaultPosition, wxSize(60, -1));
-    auto* second = new wxBoxSizer(wxHORIZONTAL);
-    second->Add(m_scheme, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    second->Add(m_lowerBound, 0, wxALIGN_CENTER_VERTICAL);
-    second->Add(new wxStaticText(this, kDashId, wxS(" - ")), 0, wxALIGN_CENTER_VERTICAL);
-    second->Add(m_upperBound, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    second->Add(new wxButton(this, kApplyKanjiId, wxS("Apply"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
+    // The match and the kanji range, then the word classes and the two text tests.
+    auto* first = new wxBoxSizer(wxHORIZONTAL);
+    first->Add(m_matchMode, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    first->Add(m_position, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 16);
+    first->Add(m_scheme, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    first->Add(m_lowerBound, 0, wxALIGN_CENTER_VERTICAL);
+    first->Add(new wxStaticText(this, kDashId, wxS(" - ")), 0, wxALIGN_CENTER_VERTICAL);
+    first->Add(m_upperBound, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    first->Add(new wxButton(this, kApplyKanjiId, wxS("Apply"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
+               wxALIGN_CENTER_VERTICAL);
+    auto* second = new wxWrapSizer(wxHORIZONTAL);
+    for (std::size_t i = 0; i < std::size(classes); ++i) {
+        m_classes[i] = new wxCheckBox(this, classes[i].id, classes[i].label);
+        second->Add(m_classes[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM, 8);
+    }
+    second->Add(new wxButton(this, kApplyClassesId, wxS("Apply"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
                 wxALIGN_CENTER_VERTICAL);
 
     m_filterPanel = new wxBoxSizer(wxVERTICAL);
     m_filterPanel->Add(first, 0, wxBOTTOM, 4);
-    m_filterPanel->Add(second, 0);
+    m_filterPanel->Add(second, 0, wxEXPAND);
     return m_filterPanel;
 }
 

@@ -16,6 +16,7 @@
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/gui_screen.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -467,6 +468,32 @@ TEST_F(ListCreatorTest, ListViewAndCommonToggles)
     ASSERT_TRUE(Window().RunCommand(listcmd::kShowCommon));
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(Title(), "Dictionary (0 of 2)");
+}
+
+// The window as the user sees it: the rows of a search with the filter panel, the list view, and
+// an analysis (saved as pictures to look at).
+TEST_F(ListCreatorTest, Screenshots)
+{
+    TESSRA_REQUIRE_FILE(kDebianEdict);
+    UseDebianEdict(true);
+    Window().SetSize(20, 20, 760, 480);
+    Go("たべる");
+    Window().GetResultList()->SetFocus();
+    Key('F', wxMOD_CONTROL);
+    WaitUntil([this] { return Window().GetControl(CListCreator::kMatchModeId)->IsShown(); });
+    Pump(200);
+    SaveScreen(wxS("dictionary_results_filter.png"), Window().GetScreenRect());
+
+    ASSERT_TRUE(Window().RunCommand(listcmd::kShowOnlyKanji));
+    Go("食");
+    Pump(200);
+    SaveScreen(wxS("dictionary_list_view.png"), Window().GetScreenRect());
+
+    ASSERT_TRUE(Window().RunCommand(listcmd::kShowAllAttributes));
+    Window().Analyze(Sjis("食べなかった"));
+    Pump(200);
+    SaveScreen(wxS("dictionary_analysis.png"), Window().GetScreenRect());
+    EXPECT_TRUE(HasRow("食べる"));
 }
 
 }  // namespace
