@@ -129,12 +129,12 @@ BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index, "to", true)->Unit(benchmark
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "no display: run under xvfb-run\n");
+        std::fprintf(stderr, "wxWidgets could not start: run the benchmark under xvfb-run.\n");
         return 1;
     }
-    wxLog::SetActiveTarget(new wxLogStderr);
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     CJapaneseSupport::Create();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

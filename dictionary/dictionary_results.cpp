@@ -6,14 +6,16 @@
 
 namespace {
 
-std::string EucToSjis(const std::string& text)
+std::string EucToSjis(std::string text)
 {
-    return CJString(text, kEncodingEuc).ToSjis().GetText();
+    CJString sjis = CJString(std::move(text), kEncodingEuc).ToSjis();
+    return std::move(sjis.Text());
 }
 
 std::string SjisToEuc(std::string_view text)
 {
-    return CJString(std::string(text), kEncodingSjis).ToEuc().GetText();
+    CJString euc = CJString(std::string(text), kEncodingSjis).ToEuc();
+    return std::move(euc.Text());
 }
 
 }  // namespace
@@ -65,15 +67,14 @@ void CDictionaryResults::RunQuery(CEdictFile& reader, const CJString& query, boo
         if (!reader.Open(euc, n, analyze ? 1 : 0)) continue;
         if (listener != nullptr) listener->SearchRunning(true);
         while (const std::unique_ptr<CStackEntry> entry = reader.Search()) {
-            AddFoundEntry(*entry, analyze, filter, listener);
+            AddFoundEntry(*entry, analyze, filter);
         }
         reader.Close();
         if (listener != nullptr) listener->SearchRunning(false);
     }
 }
 
-bool CDictionaryResults::AddFoundEntry(const CStackEntry& entry, bool analyze, const CDictionaryFilter& filter,
-                                       IDictionarySearchListener* listener)
+bool CDictionaryResults::AddFoundEntry(const CStackEntry& entry, bool analyze, const CDictionaryFilter& filter)
 {
     DictionaryHit hit;
     hit.texts[DictionaryHit::kEntry] = EucToSjis(entry.GetAttr1());
@@ -87,10 +88,7 @@ bool CDictionaryResults::AddFoundEntry(const CStackEntry& entry, bool analyze, c
         m_hits.pop_back();
         return false;
     }
-    if (analyze || filter.PassesFilter(entry)) {
-        m_rows.push_back(index);
-        if (listener != nullptr) listener->RowAdded(m_rows.size() - 1);
-    }
+    if (analyze || filter.PassesFilter(entry)) m_rows.push_back(index);
     return true;
 }
 

@@ -41,8 +41,6 @@ public:
     // A dictionary file is being searched (true) or its search ended (false): the controls go off
     // and come back.
     virtual void SearchRunning(bool running) = 0;
-    // A row was appended to the rows (its number).
-    virtual void RowAdded(std::size_t row) = 0;
 };
 
 class CDictionaryResults {
@@ -63,8 +61,7 @@ public:
                   IDictionarySearchListener* listener = nullptr);
     // Takes one hit of the reader (EUC). False when it is the same entry as a kept hit. A kept hit
     // becomes a row at once when analyze is set, else when the filter lets it pass.
-    bool AddFoundEntry(const CStackEntry& entry, bool analyze, const CDictionaryFilter& filter,
-                       IDictionarySearchListener* listener = nullptr);
+    bool AddFoundEntry(const CStackEntry& entry, bool analyze, const CDictionaryFilter& filter);
 
     // Rebuilds the rows from the hits under the filter, in the order of the hits, with the
     // progress window open; Stop ends the walk and keeps the rows made so far. False when stopped.

@@ -41,6 +41,12 @@ const wxString kMatchModes[] = {wxS("No restriction  (Ctrl+N)"), wxS("Exact Matc
 const wxString kSchemes[] = {wxS("All kanji"), wxS("Jouyou Grade"), wxS("Kanji & Kana"), wxS("New Nelson"),
                              wxS("Halpern"), wxS("Haig"), wxS("De Roo")};
 
+// A field's text changes only when it differs: setting it lays the field out again.
+void SetFieldText(wxTextCtrl* field, const wxString& text)
+{
+    if (field->GetValue() != text) field->ChangeValue(text);
+}
+
 std::string Text(const wxTextCtrl* field)
 {
     return tessra::ToUtf8(field->GetValue());
@@ -56,9 +62,42 @@ bool CListCreator::IsWithin(const wxWindow* window, const wxWindow* ancestor)
     return false;
 }
 
+// The reader's progress window, through which the window learns that a search lets the waiting
+// events run: only then are its controls turned off and the rows found so far shown. A search that
+// ends before it ever lets events run changes no control.
+class CListCreator::SearchProgress final : public tessra::IProgress {
+public:
+    explicit SearchProgress(CListCreator& window) : m_window(window) {}
+
+    void SetMode(int mode) override { Inner().SetMode(mode); }
+    void CreateModeless(bool show) override { Inner().CreateModeless(show); }
+    void SetPos(int percent) override { Inner().SetPos(percent); }
+    void StepIt() override { Inner().StepIt(); }
+    void SetText(const std::string& caption) override { Inner().SetText(caption); }
+    bool PumpMessages() override
+    {
+        m_window.SearchLetsEventsRun();
+        return Inner().PumpMessages();
+    }
+    bool IsOpen() const override { return m_inner != nullptr && m_inner->IsOpen(); }
+    void Close() override { Inner().Close(); }
+
+private:
+    // Made on first use by the installed factory, as the reader's own would be.
+    tessra::IProgress& Inner()
+    {
+        if (!m_inner) m_inner = tessra::MakeProgress();
+        return *m_inner;
+    }
+
+    CListCreator& m_window;
+    std::unique_ptr<tessra::IProgress> m_inner;
+};
+
 CListCreator::CListCreator(wxWindow* parent) : CToolbarDialog(kTemplateId, parent), m_timer(this, kAutoPasteTimerId)
 {
     m_toolbarId = kToolbarId;
+    m_reader.SetProgress(std::make_unique<SearchProgress>(*this));
     m_toolbarStrings = &ListCreatorCommandString;
     RegisterListCreatorToolbar();
     Create(wxS("Dictionary"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
@@ -74,7 +113,10 @@ CListCreator::CListCreator(wxWindow* parent) : CToolbarDialog(kTemplateId, paren
     EnableControls(true);
     ShowFilterPanel(false);
     SetIcon(ListCreatorIcon());
-    SetMinSize(wxSize(kMinWidth, kMinHeight));
+    // Wide enough for every button of the toolbar, never below the smallest size.
+    const int toolbarWidth = GetToolBar() != nullptr ? GetToolBar()->GetBestSize().x + GetSize().x - GetClientSize().x : 0;
+    SetMinSize(wxSize(std::max(kMinWidth, toolbarWidth), kMinHeight));
+    SetSize(std::max(GetSize().x, GetMinSize().x), std::max(GetSize().y, kMinHeight));
     Move(10, 10);
     RefreshDictionaryList();
     UpdateTitle();
@@ -234,32 +276,48 @@ std::string_view CListCreator::GetCellText(std::uintptr_t itemData, int column) 
 void CListCreator::SearchRunning(bool running)
 {
     m_searching = running;
-    if (running) {
-        wxBeginBusyCursor();
-        EnableControls(false);
-        return;
-    }
+    if (running) return;
+    ShowNewRows();
     UpdateTitle();
-    EnableControls(true);
-    wxEndBusyCursor();
+    if (m_controlsOff) {
+        m_controlsOff = false;
+        EnableControls(true);
+        wxEndBusyCursor();
+    }
 }
 
-void CListCreator::RowAdded(std::size_t row)
+void CListCreator::SearchLetsEventsRun()
 {
-    const std::uint32_t hit = m_results.GetRowHit(row);
-    m_list->InsertItem(m_list->GetItemCount(), hit, m_results.GetHit(hit).Image());
+    if (!m_searching) return;
+    if (!m_controlsOff) {
+        m_controlsOff = true;
+        wxBeginBusyCursor();
+        EnableControls(false);
+    }
+    ShowNewRows();
+    UpdateTitle();
+}
+
+void CListCreator::ShowNewRows()
+{
+    const std::size_t rows = m_results.GetRowCount();
+    m_list->ReserveItems(rows);
+    for (auto row = static_cast<std::size_t>(m_list->GetItemCount()); row < rows; ++row) {
+        const std::uint32_t hit = m_results.GetRowHit(row);
+        m_list->InsertItem(static_cast<int>(row), hit, m_results.GetHit(hit).Image());
+    }
 }
 
 void CListCreator::FillRows()
 {
     m_list->DeleteAllItems();
-    m_list->ReserveItems(m_results.GetRowCount());
-    for (std::size_t row = 0; row < m_results.GetRowCount(); ++row) RowAdded(row);
+    ShowNewRows();
 }
 
 void CListCreator::UpdateTitle()
 {
-    SetTitle(wxString::FromUTF8(m_results.Title()));
+    const wxString title = wxString::FromUTF8(m_results.Title());
+    if (GetTitle() != title) SetTitle(title);
 }
 
 // ---- query ----
@@ -387,9 +445,9 @@ void CListCreator::WriteControls()
     m_matchMode->SetSelection(m_options.matchMode);
     m_analyze->SetValue(m_options.analyze);
     m_scheme->SetSelection(m_options.scheme);
-    m_lowerBound->ChangeValue(wxString::FromUTF8(m_options.lowerBoundText));
-    m_upperBound->ChangeValue(wxString::FromUTF8(m_options.upperBoundText));
-    m_position->ChangeValue(wxString::Format(wxS("%d"), m_options.matchPosition));
+    SetFieldText(m_lowerBound, wxString::FromUTF8(m_options.lowerBoundText));
+    SetFieldText(m_upperBound, wxString::FromUTF8(m_options.upperBoundText));
+    SetFieldText(m_position, wxString::Format(wxS("%d"), m_options.matchPosition));
     const bool flags[] = {m_options.showCompounds, m_options.showVerbs,  m_options.showAdjectives,
                           m_options.showOthers,    m_options.noKatakana, m_options.onlyKanjiHiragana};
     for (std::size_t i = 0; i < std::size(flags); ++i) m_classes[i]->SetValue(flags[i]);
@@ -539,7 +597,8 @@ void CListCreator::OnClose(wxCloseEvent& event)
         Destroy();
         return;
     }
-    event.Veto();
+    // The close box stops a running search, else hides the window, which stays for the next
+    // time. Nothing is vetoed: the program may end with the window open.
     if (IsSearching()) {
         m_reader.CloseProgress();
         return;

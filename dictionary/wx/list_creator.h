@@ -121,8 +121,12 @@ private:
     // The window is the ancestor or the window itself.
     static bool IsWithin(const wxWindow* window, const wxWindow* ancestor);
     std::string_view GetCellText(std::uintptr_t itemData, int column) const override;
+    class SearchProgress;
     void SearchRunning(bool running) override;
-    void RowAdded(std::size_t row) override;
+    void SearchLetsEventsRun();
+    // Appends the rows not yet in the list: the rows reach the list whenever the search lets events
+    // run, and at its end.
+    void ShowNewRows();
 
     // The input text into the query field, analysed.
     void AnalyzeInput(const std::string& text);
@@ -191,6 +195,7 @@ private:
     bool m_autoPaste = false;
     bool m_allColumns = true;
     bool m_searching = false;
+    bool m_controlsOff = false;  // the running search turned the controls off
     bool m_initialised = false;
     int m_keyDown = 0;  // the key pressed last and not released yet
 
