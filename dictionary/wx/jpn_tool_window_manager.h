@@ -3,7 +3,7 @@
 // windows once (CreateAll), shows, hides and toggles them by index, hands them the requests of
 // the language support and the other windows, updates their controls on idle and destroys them
 // (DestroyAll, also when it goes). Undocked, the windows are free top-level windows, hidden until
-// shown; docked, each one sits in a pane of the main frame.
+// shown; docked, each one sits in a sizing bar, a pane of the main frame.
 //
 // The dictionary window and the Textpad are made here; for the kanji windows the create operations
 // make nothing, and their requests keep the base's "not supported" answer.
@@ -12,9 +12,10 @@
 
 #include <wx/weakref.h>
 
-class CCommonDialogBase;
 class CListCreator;
+class CSizingDialogBar;
 class CTextPadDialog;
+class CToolbarDialog;
 class wxWindow;
 
 // The add-to-stack feedback: an outline that moves from one screen rectangle to the other in ten
@@ -26,14 +27,15 @@ public:
     explicit CJpnToolWindowManager(bool docked);
     ~CJpnToolWindowManager() override;
 
-    // The main frame: the parent of docked windows. Set before CreateAll.
+    // The main frame: the parent of docked windows, whose dock manager holds their bars. Set
+    // before CreateAll.
     void SetMainFrame(wxWindow* frame) { m_mainFrame = frame; }
     bool IsDocked() const { return m_docked; }
 
     // Makes the windows: dictionary window, kanji information, kanji selection, Textpad.
     void CreateAll() override;
-    // Destroys the kanji information, kanji selection, dictionary and Textpad windows, then the
-    // lookup popup.
+    // Destroys the bars, the kanji information, kanji selection, dictionary and Textpad windows,
+    // then the lookup popup.
     void DestroyAll();
 
     void ShowToolWindow(int index, bool show) override;
@@ -42,25 +44,38 @@ public:
     void AppendTextpadText(const std::string& text) override;
     // Shows the dictionary window and searches the text there (Shift-JIS), or analyses it.
     void ShowListCreator(const std::string& text, int analyze) override;
-    // Shows the dictionary window and analyses the clipboard's text there.
     void ActivateListCreator() override;
+    void ActivateKanjiInfo() override;
+    void ActivateKanjiSelection() override;
     void OnIdleUpdateCmdUI() override;
 
-    // The window of an index, or null (not made, or gone).
-    CCommonDialogBase* GetToolWindow(int index) const;
+    // The window of an index, or null (not made, or gone); the bar that holds it when docked.
+    CToolbarDialog* GetToolWindow(int index) const;
+    CSizingDialogBar* GetToolBar(int index) const;
     CTextPadDialog* GetTextpad() const;
     CListCreator* GetListCreator() const;
 
 protected:
     // Each makes its window (parent: the main frame when docked, none otherwise) and answers it,
     // or null when it cannot be made.
-    virtual CCommonDialogBase* CreateListCreator();
-    virtual CCommonDialogBase* CreateKanjiInfo() { return nullptr; }
-    virtual CCommonDialogBase* CreateKanjiSelection() { return nullptr; }
+    virtual CToolbarDialog* CreateListCreator();
+    virtual CToolbarDialog* CreateKanjiInfo() { return nullptr; }
+    virtual CToolbarDialog* CreateKanjiSelection() { return nullptr; }
     virtual CTextPadDialog* CreateTextpad();
+    // The parent of a new tool window.
+    wxWindow* WindowParent() const { return m_docked ? m_mainFrame : nullptr; }
+    // Docked: puts the new window into a bar of the main frame (null, and the window gone, when
+    // the bar cannot be made); undocked: the window as it is.
+    CToolbarDialog* Place(int index, CToolbarDialog* window);
 
 private:
+    // Shows the window, brings it to the front and lets it take the clipboard's text; false when
+    // the window is not there.
+    bool Activate(int index);
+    void DestroyBar(int index);
+
     wxWindow* m_mainFrame = nullptr;
     bool m_docked;
-    wxWeakRef<CCommonDialogBase> m_windows[4];
+    wxWeakRef<CToolbarDialog> m_windows[4];
+    wxWeakRef<CSizingDialogBar> m_bars[4];
 };

@@ -80,6 +80,8 @@ public:
     void ApplyFilter();
     // Takes the clipboard's text into the query field and analyses it.
     void TakeClipboardInput();
+    // The input from outside when the window is activated: the clipboard's text, analysed.
+    void UseTextpadSelection() override { TakeClipboardInput(); }
     // Refills the dictionary list when it no longer shows the configured files and their state.
     void RefreshDictionaryList();
     void ShowFilterPanel(bool show);

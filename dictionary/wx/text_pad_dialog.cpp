@@ -32,16 +32,6 @@ int PlatformId(UINT command)
     return static_cast<int>(tessra::ToPlatformCommandId(command));
 }
 
-// The tooltip of a command: the string-table text after its newline.
-wxString Tooltip(UINT command)
-{
-    const char* text = tessra::LoadResourceString(command);
-    if (text == nullptr) return {};
-    const std::string string = text;
-    const std::size_t newline = string.find('\n');
-    return newline == std::string::npos ? wxString() : wxString::FromUTF8(string.substr(newline + 1));
-}
-
 // Icon 151: the Textpad's picture of the Japanese toolbar, enlarged.
 wxIcon TextpadIcon()
 {
@@ -84,24 +74,18 @@ const CTextPadDialog::Command* CTextPadDialog::FindCommand(UINT command)
     return nullptr;
 }
 
-CTextPadDialog::CTextPadDialog(wxWindow* parent) : CCommonDialogBase(kTemplateId, parent)
+CTextPadDialog::CTextPadDialog(wxWindow* parent) : CToolbarDialog(kTemplateId, parent)
 {
+    m_toolbarId = kToolbarId;
+    m_toolbarStrings = tessra::LoadResourceString;
     Create(wxS("Brelqist TextPad"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    CreateToolbar();
     m_text = new CStrategyEdit(this, static_cast<wxWindowID>(kTextId),
                                edit::kEsMultiline | edit::kEsAutoVScroll | edit::kEsWantReturn | edit::kWsVScroll | edit::kWsBorder);
     m_text->SetFont(GetLanguageSupport()->GetGeneralFont());
-
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    if (m_toolbar != nullptr) sizer->Add(m_toolbar, 0, wxEXPAND);
     sizer->Add(m_text, 1, wxEXPAND);
     SetSizer(sizer);
-    // 186 x 89 dialog units for the text, and wide enough for every button of the toolbar.
-    const wxSize toolbarSize = m_toolbar != nullptr ? m_toolbar->GetBestSize() : wxSize();
-    const wxSize textSize = ConvertDialogToPixels(wxSize(186, 89));
-    SetClientSize(std::max(textSize.x, toolbarSize.x), textSize.y + toolbarSize.y);
-    Layout();
-    Centre();
+    SetClientSize(ConvertDialogToPixels(wxSize(186, 89)));
 
     for (UINT command = cmd::kQuery; command <= cmd::kConvertToKanji; ++command) {
         if (FindCommand(command) == nullptr) continue;
@@ -112,33 +96,15 @@ CTextPadDialog::CTextPadDialog(wxWindow* parent) : CCommonDialogBase(kTemplateId
     Bind(wxEVT_CLOSE_WINDOW, &CTextPadDialog::OnClose, this);
 }
 
-void CTextPadDialog::CreateToolbar()
-{
-    const tessra::ToolbarResource* toolbar = tessra::FindToolbar(kToolbarId);
-    const tessra::PixelImage* strip = tessra::FindBitmap(kToolbarId);
-    if (toolbar == nullptr || strip == nullptr) return;
-    tessra::ImageList images(toolbar->imageWidth, toolbar->imageHeight);
-    images.AddStrip(*strip);
-    m_toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
-    m_toolbar->SetToolBitmapSize(wxSize(toolbar->imageWidth, toolbar->imageHeight));
-    for (const tessra::ToolbarButton& button : toolbar->buttons) {
-        if (button.command == 0) {
-            m_toolbar->AddSeparator();
-            continue;
-        }
-        const Command* command = FindCommand(button.command);
-        const bool radio = command != nullptr && command->checked != nullptr;
-        const tessra::PixelImage* image = images.Get(button.image);
-        const wxBitmap picture = image != nullptr ? tessra::ToWxBitmap(*image) : wxBitmap(toolbar->imageWidth, toolbar->imageHeight);
-        m_toolbar->AddTool(PlatformId(button.command), wxString(), picture, Tooltip(button.command),
-                           radio ? wxITEM_RADIO : wxITEM_NORMAL);
-    }
-    m_toolbar->Realize();
-}
-
 bool CTextPadDialog::OnInitDialog()
 {
-    CCommonDialogBase::OnInitDialog();
+    const bool firstTime = GetToolBar() == nullptr;
+    CToolbarDialog::OnInitDialog();
+    // At first wide enough for every button of the toolbar.
+    if (const wxToolBar* toolbar = GetToolBar(); firstTime && toolbar != nullptr && toolbar->GetBestSize().x > GetClientSize().x) {
+        SetClientSize(toolbar->GetBestSize().x, GetClientSize().y);
+        Centre();
+    }
     SetIcon(TextpadIcon());
     return true;
 }
@@ -148,8 +114,11 @@ bool CTextPadDialog::OnInitDialog()
 void CTextPadDialog::ShowText(const std::string& text)
 {
     m_text->ReplaceSel(text);
-    Show();
-    Raise();
+    // Docked, the field lives in a bar of the main frame, which the manager shows.
+    if (m_text->GetParent() == this) {
+        Show();
+        Raise();
+    }
     m_text->SetFocus();
 }
 

@@ -5,15 +5,14 @@
 // entries into it. It is tool window 3 of the tool-window manager, made hidden at start-up; closing
 // it hides it, and it never keeps the program from exiting. Its text is not saved.
 
-#include "controls/wx/common_dialog_base.h"
+#include "controls/wx/toolbar_dialog.h"
 
 #include <string>
 
 class CStrategyEdit;
-class wxToolBar;
 class wxUpdateUIEvent;
 
-class CTextPadDialog : public CCommonDialogBase {
+class CTextPadDialog : public CToolbarDialog {
 public:
     static constexpr UINT kTemplateId = 180;
     static constexpr UINT kToolbarId = 105;
@@ -30,9 +29,8 @@ public:
     void AppendText(const std::string& text);
 
     CStrategyEdit* GetTextField() const { return m_text; }
-    wxToolBar* GetToolBar() const { return m_toolbar; }
 
-    // The state of a toolbar command as the update handlers set it (for the idle update and tests).
+    // The state of a toolbar command as the update handlers set it.
     bool IsCommandEnabled(UINT command) const;
     bool IsCommandChecked(UINT command) const;
     // Runs a toolbar command; false when the Textpad has no such command or it is disabled.
@@ -45,7 +43,6 @@ private:
     struct Command;
     static const Command* FindCommand(UINT command);
 
-    void CreateToolbar();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -71,5 +68,4 @@ private:
     void RomajiMode();
 
     CStrategyEdit* m_text = nullptr;
-    wxToolBar* m_toolbar = nullptr;
 };

@@ -16,7 +16,7 @@
 #include "study/test_session.h"
 #include "study/wx/flash_frame.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/gui_screen.h"
+#include "tests/support/gui_screenshot.h"
 
 #include <wx/uiaction.h>
 

@@ -14,7 +14,7 @@
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/fake_clipboard.h"
-#include "tests/support/gui_screen.h"
+#include "tests/support/gui_screenshot.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>

@@ -7,7 +7,7 @@
 #include "controls/wx/zoom_outline.h"
 #include "dictionary/wx/japanese_support.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/gui_screen.h"
+#include "tests/support/gui_screenshot.h"
 
 #include <wx/taskbar.h>
 #include <wx/timer.h>

@@ -10,13 +10,14 @@
 #include "dictionary/kanji_cache.h"
 #include "dictionary/tool_window_manager.h"
 #include "dictionary/wx/japanese_support.h"
+#include "dictionary/wx/jpn_tool_window_manager.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/strategy_edit.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
-#include "tests/support/gui_screen.h"
+#include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -468,6 +469,33 @@ TEST_F(ListCreatorTest, ListViewAndCommonToggles)
     ASSERT_TRUE(Window().RunCommand(listcmd::kShowCommon));
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(Title(), "Dictionary (0 of 2)");
+}
+
+// The manager makes the window as its first tool window, docked in a bar of the main frame or
+// free; activation analyses the clipboard's text.
+TEST_F(ListCreatorTest, TheManagerMakesItAndActivationAnalysesTheClipboard)
+{
+    UseDictionaries({"食べる [たべる] /(v1) to eat/\n"});
+    auto manager = std::make_shared<CJpnToolWindowManager>(false);
+    manager->CreateAll();
+    CToolWindowManager::SetInstance(manager);
+    CListCreator* window = manager->GetListCreator();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsShown());
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(L"食べた"));
+    wxTheClipboard->Close();
+    GetLanguageSupport()->ActivateListCreator();
+    EXPECT_TRUE(window->IsShown());
+    ASSERT_EQ(window->GetResultList()->GetItemCount(), 1);
+    EXPECT_EQ(window->GetResultList()->GetItemText(0, 0), Sjis("食べる"));
+    // A query from another window.
+    manager->ShowListCreator(Sjis("たべる"), 0);
+    EXPECT_EQ(window->GetQueryField()->GetText(), Sjis("たべる"));
+    EXPECT_EQ(window->GetResultList()->GetItemCount(), 1);
+    EXPECT_TRUE(m_prompter->messages.empty());
+    CToolWindowManager::Release();
+    manager.reset();
 }
 
 // The window as the user sees it: the rows of a search with the filter panel, the list view, and

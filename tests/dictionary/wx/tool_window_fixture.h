@@ -10,7 +10,7 @@
 #include "resources/program_resources.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
-#include "tests/support/gui_screen.h"
+#include "tests/support/gui_screenshot.h"
 
 #include <gtest/gtest.h>
 
