@@ -399,12 +399,33 @@ TEST_F(ListCreatorTest, TransfersOfTheSelectedRows)
     EXPECT_EQ(Utf8FromSjis(m_manager->appended[0]),
               "食べる [たべる] to eat\r\n食べ物 [たべもの] food\r\n食べ掛け [たべかけ] half-eaten");
 
+    // The right-click menu names what it adds; the print items call one print each.
+    {
+        CContextMenu<CListCreator> menu(&Window());
+        Window().BuildContextMenu(menu);
+        std::vector<std::string> texts;
+        for (const CContextMenuItem& item : menu.GetItems()) texts.push_back(item.GetText());
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                               [](const std::string& text) { return text.find("Add all selected entries to Textpad") == 0; }),
+                  texts.end());
+        std::set<UINT> printIds;
+        for (const CContextMenuItem& item : menu.GetItems()) {
+            if (item.GetSubmenu().rfind("Print", 0) == 0) EXPECT_TRUE(printIds.insert(item.GetCommandId()).second);
+        }
+        EXPECT_EQ(printIds.size(), 4u);
+    }
+
     // Nothing selected: the row commands are off, and a key does nothing.
     SelectRows({0});
     Window().GetResultList()->SelectItem(0, false);
     EXPECT_FALSE(Window().IsCommandEnabled(listcmd::kAddToStack));
     EXPECT_FALSE(Window().RunCommand(listcmd::kAddToStack));
     EXPECT_FALSE(Window().IsCommandEnabled(listcmd::kPrintList));
+    CContextMenu<CListCreator> menu(&Window());
+    Window().BuildPrintMenu(menu);
+    for (const CContextMenuItem& item : menu.GetItems()) {
+        EXPECT_TRUE(item.GetFlags() & MF_GRAYED) << item.GetSubmenu() << " " << item.GetText() << ": no row selected";
+    }
 }
 
 TEST_F(ListCreatorTest, InsertAddsTheSelectedRowToTheStack)
