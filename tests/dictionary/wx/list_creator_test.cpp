@@ -349,14 +349,12 @@ TEST_F(ListCreatorTest, EscapeStopsASearch)
 {
     TESSRA_REQUIRE_FILE(kDebianEdict);
     UseDebianEdict(false);
-    // The English "to" is in tens of thousands of lines: Escape comes while the scan runs.
+    // The English "to" is in tens of thousands of lines: the user presses Escape while the scan
+    // runs (the key reaches the window while the search lets events run).
     bool pressed = false;
     Window().CallAfter([&] {
         pressed = true;
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(&Window());
-        Window().GetEventHandler()->ProcessEvent(escape);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
     });
     Go("to");
     EXPECT_TRUE(pressed);
