@@ -461,12 +461,12 @@ void CListCreator::EnableControls(bool enable)
     for (const int id : {kGoId, kFilterId, kAnalyzeId, kCompoundsId, kVerbsId, kAdjectivesId, kOthersId, kNoKatakanaId,
                          kDashId, kApplyClassesId, kApplyKanjiId, kOnlyKanjiHiraganaId, kQueryId, kDictionaryListId,
                          kSchemeId, kMatchModeId}) {
-        if (wxWindow* control = FindWindow(id)) control->Enable(enable);
+        if (wxWindow* control = GetControl(id)) control->Enable(enable);
     }
     const bool range = enable && m_options.scheme != DictionaryFilterOptions::kAllKanji;
     m_lowerBound->Enable(range);
     m_upperBound->Enable(range);
-    if (!range) FindWindow(kApplyKanjiId)->Enable(false);
+    if (!range) GetControl(kApplyKanjiId)->Enable(false);
     m_position->Enable(enable && m_options.matchMode == DictionaryFilterOptions::kMatchAt);
     if (enable) m_list->Refresh();
 }
@@ -477,13 +477,13 @@ void CListCreator::EnableKanjiRange(bool enable)
     // word classes' "Apply" stay usable, so that another scheme can be chosen at once.
     m_lowerBound->Enable(enable);
     m_upperBound->Enable(enable);
-    FindWindow(kApplyKanjiId)->Enable(enable);
+    GetControl(kApplyKanjiId)->Enable(enable);
 }
 
 void CListCreator::ShowFilterPanel(bool show)
 {
     m_filterPanel->ShowItems(show);
-    Layout();
+    GetControlHost()->Layout();
 }
 
 void CListCreator::OnFilterToggled(wxCommandEvent&)
@@ -630,5 +630,5 @@ void CListCreator::ToggleAutoPaste()
     m_autoPaste = !m_autoPaste;
     if (!m_autoPaste) m_autoPasteWatch.Forget();
     m_topRow->ShowItems(!m_autoPaste);
-    Layout();
+    GetControlHost()->Layout();
 }

@@ -17,6 +17,7 @@
 #include "dictionary/list_creator_commands.h"
 #include "controls/grid_rows.h"
 
+#include <wx/button.h>
 #include <wx/listbase.h>
 #include <wx/timer.h>
 
@@ -26,7 +27,6 @@
 
 class CGridListCtrl;
 class CStrategyEdit;
-class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxListBox;
@@ -109,7 +109,9 @@ public:
     CGridListCtrl* GetResultList() const { return m_list; }
     CStrategyEdit* GetQueryField() const { return m_query; }
     wxListBox* GetDictionaryList() const { return m_dictionaries; }
-    wxWindow* GetControl(int id) const { return FindWindow(id); }
+    // The window that holds the controls: the dialog, or the bar of the main frame that docks it.
+    wxWindow* GetControlHost() const { return m_go->GetParent(); }
+    wxWindow* GetControl(int id) const { return GetControlHost()->FindWindow(id); }
     const DictionaryFilterOptions& GetOptions() const { return m_options; }
     // The menus of a right click on the rows and of the toolbar's "Copy" and "Print" buttons.
     void BuildContextMenu(CContextMenu<CListCreator>& menu);

@@ -10,6 +10,7 @@
 #include "dictionary/kanji_cache.h"
 #include "dictionary/tool_window_manager.h"
 #include "dictionary/wx/japanese_support.h"
+#include "controls/wx/sizing_dialog_bar.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/grid_list_ctrl.h"
@@ -21,7 +22,9 @@
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
+#include <wx/frame.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -515,6 +518,41 @@ TEST_F(ListCreatorTest, TheManagerMakesItAndActivationAnalysesTheClipboard)
     EXPECT_TRUE(m_prompter->messages.empty());
     CToolWindowManager::Release();
     manager.reset();
+}
+
+// Docked in a bar of the main frame, the window's controls live in the bar and still work.
+TEST_F(ListCreatorTest, DockedTheControlsLiveInABarAndWork)
+{
+    UseDictionaries({"食べる [たべる] /(v1) to eat/\n食べ物 [たべもの] /food/\n"});
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Tessra!"), wxPoint(20, 20), wxSize(900, 600));
+    wxAuiManager dock(frame);
+    dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
+    dock.Update();
+    frame->Show();
+    {
+        auto manager = std::make_shared<CJpnToolWindowManager>(true);
+        manager->SetMainFrame(frame);
+        manager->CreateAll();
+        CToolWindowManager::SetInstance(manager);
+        CListCreator* window = manager->GetListCreator();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetControlHost(), static_cast<wxWindow*>(manager->GetToolBar(CToolWindowManager::kListCreator)));
+        manager->ShowListCreator(Sjis("食べ"), 0);
+        EXPECT_EQ(window->GetResultList()->GetItemCount(), 2);
+        auto* verbs = static_cast<wxCheckBox*>(window->GetControl(CListCreator::kVerbsId));
+        ASSERT_NE(verbs, nullptr);
+        verbs->SetValue(false);
+        wxCommandEvent clicked(wxEVT_CHECKBOX, CListCreator::kVerbsId);
+        clicked.SetEventObject(verbs);
+        verbs->GetEventHandler()->ProcessEvent(clicked);
+        EXPECT_EQ(window->GetResultList()->GetItemCount(), 1);
+        Pump(100);
+        SaveScreen(wxS("dictionary_docked.png"), frame->GetScreenRect());
+        CToolWindowManager::Release();
+    }
+    dock.UnInit();
+    frame->Destroy();
+    Pump(30);
 }
 
 // The window as the user sees it: the rows of a search with the filter panel, the list view, and
