@@ -117,6 +117,10 @@ CListCreator::CListCreator(wxWindow* parent) : CToolbarDialog(kTemplateId, paren
     const int toolbarWidth = GetToolBar() != nullptr ? GetToolBar()->GetBestSize().x + GetSize().x - GetClientSize().x : 0;
     SetMinSize(wxSize(std::max(kMinWidth, toolbarWidth), kMinHeight));
     SetSize(std::max(GetSize().x, GetMinSize().x), std::max(GetSize().y, kMinHeight));
+    Layout();
+    // Each column a quarter of the list's width.
+    const int quarter = std::max(40, m_list->GetClientSize().x / 4);
+    for (int column = 0; column < 4; ++column) m_list->SetColumnWidth(column, quarter);
     Move(10, 10);
     RefreshDictionaryList();
     UpdateTitle();
@@ -223,11 +227,10 @@ void CListCreator::SetUpResultList()
     m_images->Add(ListCreatorRowImage(true));
     m_images->Add(ListCreatorRowImage(false));
     m_list->InitHeaderImages(m_images.get());
-    const int quarter = std::max(40, GetClientSize().x / 4);
-    m_list->InsertColumn(0, wxS("Entry"), quarter);
-    m_list->InsertColumn(1, wxS("Reading"), quarter);
-    m_list->InsertColumn(2, wxS("Meaning"), quarter);
-    m_list->InsertColumn(3, wxS("Type"), quarter);
+    m_list->InsertColumn(0, wxS("Entry"));
+    m_list->InsertColumn(1, wxS("Reading"));
+    m_list->InsertColumn(2, wxS("Meaning"));
+    m_list->InsertColumn(3, wxS("Type"));
     m_list->SetCellSource(this);
 }
 
@@ -240,7 +243,6 @@ void CListCreator::BindEvents()
           listcmd::kRomajiMode, listcmd::kAlwaysOnTop}) {
         const int id = static_cast<int>(tessra::ToPlatformCommandId(command));
         Bind(wxEVT_MENU, &CListCreator::OnCommand, this, id);
-        Bind(wxEVT_TOOL, &CListCreator::OnCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &CListCreator::OnUpdateCommand, this, id);
     }
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Go(); }, kGoId);

@@ -18,6 +18,8 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/gui_screenshot.h"
 
+#include <gtk/gtk.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <cstdio>
@@ -67,6 +69,33 @@ protected:
         ClickAt(window->GetScreenRect().GetPosition() + wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
     }
 
+    static GtkWidget* FindGtkToolbar(GtkWidget* widget)
+    {
+        if (widget == nullptr || GTK_IS_TOOLBAR(widget)) return widget;
+        if (!GTK_IS_CONTAINER(widget)) return nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        GtkWidget* found = nullptr;
+        for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
+            found = FindGtkToolbar(static_cast<GtkWidget*>(child->data));
+        }
+        g_list_free(children);
+        return found;
+    }
+
+    // The middle of a toolbar button on the screen, where GTK placed it.
+    static wxPoint ToolButtonCentre(CListCreator* window, unsigned command)
+    {
+        wxToolBar* toolbar = window->GetToolBar();
+        const int pos = toolbar->GetToolPos(static_cast<int>(ToPlatformCommandId(command)));
+        EXPECT_GE(pos, 0) << "no button of command " << command;
+        GtkWidget* widget = FindGtkToolbar(toolbar->GetHandle());
+        if (widget == nullptr || pos < 0) return {};
+        GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(widget), pos);
+        GtkAllocation area;
+        gtk_widget_get_allocation(GTK_WIDGET(item), &area);
+        return toolbar->ClientToScreen(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+    }
+
     int RowOf(const char* entry) const
     {
         CGridListCtrl* list = Dictionary()->GetResultList();
@@ -111,7 +140,7 @@ TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
     ASSERT_TRUE(WaitUntil([window] { return window->GetQueryField()->GetText() == Sjis("たべる"); }))
         << window->GetQueryField()->GetText();
 
-    // Go!, then a click on the row of 食べる and "Add to selected stack" (INS).
+    // Go!, then a click on the row of 食べる and on "Add to selected stack".
     ClickOn(window->GetControl(CListCreator::kGoId));
     ASSERT_TRUE(WaitUntil([this] { return RowOf("食べる") >= 0; }));
     CGridListCtrl* list = window->GetResultList();
@@ -121,7 +150,13 @@ TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
     const wxRect cell = list->GetCellRect(row, 0);
     ClickAt(list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
     ASSERT_TRUE(WaitUntil([list, row] { return list->IsItemSelected(row) && list->GetSelectedItemCount() == 1; }));
-    simulator.Char(WXK_INSERT);
+    // The button comes on with the selection, as the program's idle time updates it.
+    const int addId = static_cast<int>(ToPlatformCommandId(listcmd::kAddToStack));
+    ASSERT_TRUE(WaitUntil([this, window, addId] {
+        Idle();
+        return window->GetToolBar()->GetToolEnabled(addId);
+    }));
+    ClickAt(ToolButtonCentre(window, listcmd::kAddToStack));
     ASSERT_TRUE(WaitUntil([stack, before] { return stack->GetEntryCount() == before + 1; }));
     EXPECT_TRUE(m_prompter->messages.empty());
     SaveScreen(wxS("dictionary_added_to_stack.png"));
