@@ -415,6 +415,8 @@ void CListCreator::AnalyzeInput(const std::string& text)
 
 void CListCreator::ApplyFilter()
 {
+    // A search that lets events run keeps its controls off; its own rows come at its end.
+    if (IsSearching()) return;
     wxBusyCursor wait;
     ReadControls();
     m_list->DeleteAllItems();
@@ -532,6 +534,7 @@ void CListCreator::OnPositionChanged(wxCommandEvent&)
 
 void CListCreator::RunFilterKey(const FilterKey& key)
 {
+    if (IsSearching()) return;
     if (!m_options.filterShown) {
         m_options.filterShown = true;
         m_filter->SetValue(true);

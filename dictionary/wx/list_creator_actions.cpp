@@ -448,13 +448,14 @@ void CListCreator::OnCharHook(wxKeyEvent& event)
             return;
         }
         if (key == 'F') {
+            if (IsSearching()) return;
             m_filter->SetValue(!m_filter->GetValue());
             wxCommandEvent toggled(wxEVT_TOGGLEBUTTON, kFilterId);
             OnFilterToggled(toggled);
             return;
         }
         if (const std::optional<FilterKey> filterKey = FilterKeyOf(key)) {
-            if (!IsSearching()) RunFilterKey(*filterKey);
+            RunFilterKey(*filterKey);
             return;
         }
     }
