@@ -1,11 +1,13 @@
 #include "app/main_frame.h"
 
+#include "app/options/options_prop_sheet.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "controls/command_ids.h"
 #include "controls/wx/dock_toolbars.h"
 #include "controls/wx/native_menu_bar.h"
 #include "dictionary/tool_window_manager.h"
+#include "model/wait_cursor.h"
 #include "resources/program_resources.h"
 
 #include <wx/app.h>
@@ -307,8 +309,21 @@ void CMainFrame::OnUpdateFileOptions(wxUpdateUIEvent& event)
 
 void CMainFrame::OnPropagateFileOptions(wxCommandEvent&)
 {
-    // The options sheet is not part of this program yet.
-    if (GetActiveDocument() != nullptr) CToolWindowManager::ReportNotSupported();
+    CTessraDoc* active = GetActiveDocument();
+    if (active == nullptr) return;
+    COptionsPropSheet sheet(nullptr, COptionsPropSheet::kColorModePage);
+    sheet.SetCaption(wxS("Set options for all open files"));
+    sheet.LoadOptions(*active->GetModel());
+    if (sheet.ShowModal() != wxID_OK) return;
+    CWaitCursor wait;
+    // Every open document takes every value of the sheet, not only the changed ones.
+    for (wxDocument* document : GetDocumentManager()->GetDocumentsVector()) {
+        auto* doc = dynamic_cast<CTessraDoc*>(document);
+        if (doc == nullptr) continue;
+        sheet.StoreOptions(*doc->GetModel());
+        doc->UpdateAllViews();
+        doc->SetModifiedFlag(true);
+    }
 }
 
 void CMainFrame::OnUpdatePropagateFileOptions(wxUpdateUIEvent& event)

@@ -3,6 +3,8 @@
 #include "app/about_dlg.h"
 #include "app/help_book.h"
 #include "app/main_frame.h"
+#include "app/options/options_prop_sheet.h"
+#include "app/program_data.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_doc_manager.h"
@@ -39,6 +41,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -65,6 +69,11 @@ constexpr const char* kGettingStartedHint =
     "To start working with the open demo file, use\nits <Tessra!> button on the left side, or click\nwith the right "
     "mouse button on a stack to open\nthe context menu.\n\nMore information is available in the online help.\nDo you "
     "want to open the tutorial help pages now?";
+// The same hint when start-up found no document to open.
+constexpr const char* kGettingStartedWithoutDocumentHint =
+    "To start working, create a file with File|New or\nopen one with File|Open. Then use its <Tessra!>\nbutton on the "
+    "left side, or click with the right\nmouse button on a stack to open the context menu.\n\nMore information is "
+    "available in the online help.\nDo you want to open the tutorial help pages now?";
 
 bool IsRecentFileCommand(UINT command)
 {
@@ -116,6 +125,22 @@ int CTessraApp::OnExit()
 {
     ExitInstance();
     return wxApp::OnExit();
+}
+
+bool CTessraApp::OnExceptionInMainLoop()
+{
+    std::string reason;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        reason = "there is not enough memory";
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+        reason = "an unknown error occurred";
+    }
+    tessra::ShowMessage("The command could not be completed:\n" + reason + ".", "Error", tessra::PromptIcon::Error);
+    return true;
 }
 
 bool CTessraApp::InitInstance(const StartupOptions& options)
@@ -200,8 +225,7 @@ void CTessraApp::InstallServices(CMainFrameEx& frame)
         return GetLanguageSupport()->CreateTextDrawer(&font, 0);
     }));
     InstallProgressDialogFactory();
-    // The options sheet comes later: until then the study windows' options command stays disabled.
-    tessra::InstallStudyWindows(&frame);
+    tessra::InstallStudyWindows(&frame, RunStudyFileOptions);
 }
 
 void CTessraApp::ReleaseServices()
@@ -237,12 +261,20 @@ int CTessraApp::ExitInstance()
     m_help.reset();
     m_started = false;
     m_firstIdle = true;
+    m_searchOpenedDocument = false;
     return 0;
 }
 
 void CTessraApp::OpenFirstDocumentIn(const std::string& folder)
 {
-    for (const std::string& path : FindFirstDocuments(folder)) m_docManager->OpenDocumentFile(path);
+    m_searchOpenedDocument = false;
+    const std::vector<std::string> folders = folder.empty() ? tessra::ProgramDataFolders() : std::vector<std::string>{folder};
+    for (const std::string& start : folders) {
+        for (const std::string& path : FindFirstDocuments(start)) {
+            if (m_docManager->OpenDocumentFile(path) != nullptr) m_searchOpenedDocument = true;
+        }
+        if (m_searchOpenedDocument) return;
+    }
 }
 
 CMainFrame* CTessraApp::GetMainFrame() const
@@ -277,7 +309,9 @@ void CTessraApp::ShowFirstRunHints()
         GetLanguageSupport()->ShowDictionarySetup();
     }
     if (tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) != 1) return;
-    if (tessra::Prompter().MessageBox({kGettingStartedHint, "Getting started hint", tessra::PromptButtons::YesNo,
+    const bool demoOpen = m_searchOpenedDocument && GetMainFrame() != nullptr && GetMainFrame()->CountDocuments() > 0;
+    const char* hint = demoOpen ? kGettingStartedHint : kGettingStartedWithoutDocumentHint;
+    if (tessra::Prompter().MessageBox({hint, "Getting started hint", tessra::PromptButtons::YesNo,
                                        tessra::PromptIcon::Information}) == tessra::PromptAnswer::Yes) {
         RunCommand(cmd::kTutorials);
     }
@@ -345,8 +379,8 @@ void CTessraApp::RunCommand(UINT command)
     case cmd::kTessraTopics: GetHelpBook().ShowContents(); break;
     case cmd::kJpnToolsTopics: GetHelpBook().ShowTopic(CHelpBook::kTopicJpnTools); break;
     case cmd::kTutorials: GetHelpBook().ShowTopic(CHelpBook::kTopicTutorials); break;
-    case cmd::kOnlineWordlistArchive: OpenUrl(std::string(kProductSite) + kArchivePage); break;
-    case cmd::kCheckForUpdate: OpenUrl(std::string(kProductSite) + kUpdatePage); break;
+    case cmd::kOnlineWordlistArchive: GetHelpBook().ShowTopic(CHelpBook::kTopicWordLists); break;
+    case cmd::kCheckForUpdate: GetHelpBook().ShowTopic(CHelpBook::kTopicUpdates); break;
     default: break;
     }
 }
@@ -372,15 +406,6 @@ void CTessraApp::OnDefaultFont()
     // (The tool windows are made again with the new font once they exist.)
 }
 
-void CTessraApp::OpenUrl(const std::string& url)
-{
-    if (m_openUrl) {
-        m_openUrl(url);
-        return;
-    }
-    // A page that cannot be opened is not reported.
-    wxLaunchDefaultBrowser(wxString::FromUTF8(url));
-}
 
 void CTessraApp::OnDropFiles(wxDropFilesEvent& event)
 {

@@ -1,5 +1,6 @@
 #include "app/tessra_doc.h"
 
+#include "app/options/options_prop_sheet.h"
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/prompter.h"
@@ -20,6 +21,7 @@
 #include <wx/utils.h>
 
 #include <fstream>
+#include <iterator>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTessraDoc, wxDocument);
 
@@ -154,14 +156,19 @@ bool CTessraDoc::OnOpenDocument(const wxString& path)
 bool CTessraDoc::OnSaveDocument(const wxString& path)
 {
     const std::string file = ToUtf8(path);
+    std::optional<unsigned> madeWritable;
     if (tessra::IsReadOnlyFile(file)) {
         const tessra::PromptAnswer answer = tessra::Prompter().MessageBox(
             {file + " is read only. Do you want to make it writable and save the changes?", "File write error",
              tessra::PromptButtons::YesNo, tessra::PromptIcon::None});
         if (answer != tessra::PromptAnswer::Yes) return false;
-        tessra::MakeFileWritable(file);
+        madeWritable = tessra::MakeFileWritable(file);
     }
-    if (!SaveDocumentFile(*m_pFile, file)) return false;
+    if (!SaveDocumentFile(*m_pFile, file)) {
+        // The file was not replaced: it is read-only again, as the user left it.
+        if (madeWritable) tessra::SetFileMode(file, *madeWritable);
+        return false;
+    }
     SetDocumentSaved(true);
     SetModifiedFlag(false);
     return true;
@@ -213,8 +220,14 @@ CLessonRow* CTessraDoc::OnNewLesson()
 
 void CTessraDoc::OnFileOptions()
 {
-    // The options sheet is not part of this program yet.
-    CToolWindowManager::ReportNotSupported();
+    COptionsPropSheet sheet(nullptr, COptionsPropSheet::kColorModePage);
+    sheet.SetCaption(wxS("Options of file '") + GetPlainTitle() + wxS("'"));
+    sheet.LoadOptions(*m_pFile);
+    if (sheet.ShowModal() != wxID_OK) return;
+    CWaitCursor wait;
+    sheet.StoreOptions(*m_pFile);
+    UpdateAllViews();
+    SetModifiedFlag(true);
 }
 
 void CTessraDoc::PasteToSelectedStack()
@@ -255,7 +268,9 @@ void CTessraDoc::OnAutoImport()
         if (!in) continue;  // an unreadable file is skipped
         CWaitCursor wait;
         CLessonRow* lesson = OnNewLesson();
-        if (CLevelStack* stack = lesson->FindStack(3)) stack->ReadEntries(in, answer->filterIndex);
+        if (CLevelStack* stack = lesson->FindStack(3)) {
+            stack->ReadFileEntries(std::string(std::istreambuf_iterator<char>(in), {}), answer->filterIndex);
+        }
         // The lesson is named after the file (model text, in the code page of the prompts).
         const std::string fileName = path.substr(path.find_last_of('/') + 1);
         lesson->SetName(tessra::Utf8ToCodePage(PromptCodePage(), fileName), true);

@@ -1,10 +1,14 @@
 #include "app/wx_prompter.h"
 
 #include "base/code_page.h"
+#include "base/wx/font.h"
+#include "controls/wx/menu_wx_convert.h"
 #include "controls/wx/input_dialog.h"
 #include "japanese/wx/language_support.h"
 
 #include <wx/app.h>
+#include <wx/colordlg.h>
+#include <wx/fontdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -13,6 +17,10 @@ namespace {
 
 wxWindow* DialogParent()
 {
+    // The window the user works in (a modal dialog, say), else the main window.
+    wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* active = focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
+    if (active != nullptr && active->IsShown()) return active;
     wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
     return top != nullptr && top->IsShown() ? top : nullptr;
 }
@@ -114,4 +122,34 @@ std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest
     if (answer.paths.empty()) return std::nullopt;
     answer.path = answer.paths.front();
     return answer;
+}
+
+std::optional<tessra::LogFont> CWxPrompter::AskFont(const tessra::FontRequest& request)
+{
+    wxFontData data;
+    data.SetInitialFont(tessra::MakeWxFont(request.font, tessra::FontHeightUnit::Logical));
+    data.EnableEffects(false);
+    data.SetRange(request.minPoints, request.maxPoints);
+    wxFontDialog dialog(DialogParent(), data);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    const wxFont chosen = dialog.GetFontData().GetChosenFont();
+    if (!chosen.IsOk()) return std::nullopt;
+
+    tessra::LogFont font = request.font;
+    font.faceName = ToUtf8(chosen.GetFaceName());
+    font.height = -static_cast<int>(chosen.GetFractionalPointSize() * tessra::kLogicalDpi / 72.0 + 0.5);
+    font.weight = chosen.GetNumericWeight();
+    font.italic = chosen.GetStyle() != wxFONTSTYLE_NORMAL ? 1 : 0;
+    return font;
+}
+
+std::optional<std::uint32_t> CWxPrompter::AskColour(const tessra::ColourRequest& request)
+{
+    wxColourData data;
+    if (request.initial) data.SetColour(tessra::ToWxColour(*request.initial));
+    wxColourDialog dialog(DialogParent(), &data);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    const wxColour chosen = dialog.GetColourData().GetColour();
+    if (!chosen.IsOk()) return std::nullopt;
+    return tessra::FromWxColour(chosen);
 }

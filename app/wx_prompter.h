@@ -15,6 +15,9 @@ public:
     tessra::PromptAnswer MessageBox(const tessra::PromptRequest& request) override;
     std::optional<std::string> AskText(const tessra::TextRequest& request) override;
     std::optional<tessra::FileAnswer> AskFile(const tessra::FileRequest& request) override;
+    // GTK's chooser cannot limit the sizes: the caller checks them.
+    std::optional<tessra::LogFont> AskFont(const tessra::FontRequest& request) override;
+    std::optional<std::uint32_t> AskColour(const tessra::ColourRequest& request) override;
 };
 
 // The code page of the model text that prompts show and text input returns: the general font's.

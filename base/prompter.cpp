@@ -18,6 +18,8 @@ public:
     }
     std::optional<std::string> AskText(const TextRequest&) override { return std::nullopt; }
     std::optional<FileAnswer> AskFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<LogFont> AskFont(const FontRequest&) override { return std::nullopt; }
+    std::optional<std::uint32_t> AskColour(const ColourRequest&) override { return std::nullopt; }
 };
 
 std::shared_ptr<IPrompter>& InstalledPrompter()

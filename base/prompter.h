@@ -2,6 +2,9 @@
 // The prompter port: every message box and question of the program goes through it, so that the
 // windows show them and tests answer them. The GUI installs its prompter at start-up.
 
+#include "base/log_font.h"
+
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +52,19 @@ struct FileAnswer {
                                      // when only path is given)
 };
 
+// A font chosen in the font dialog, which starts on `font`. Sizes outside minPoints to maxPoints
+// should not be offered; a dialog that cannot limit them leaves the check to the caller.
+struct FontRequest {
+    LogFont font;
+    int minPoints = 1;
+    int maxPoints = 1000;
+};
+
+// A colour chosen in the colour dialog; colours are 0x00BBGGRR.
+struct ColourRequest {
+    std::optional<std::uint32_t> initial;  // nothing: the dialog preselects no colour
+};
+
 class IPrompter {
 public:
     virtual ~IPrompter() = default;
@@ -57,10 +73,15 @@ public:
     virtual std::optional<std::string> AskText(const TextRequest& request) = 0;
     // The file chosen, or nothing when the user cancelled.
     virtual std::optional<FileAnswer> AskFile(const FileRequest& request) = 0;
+    // The font chosen (face name, logical height, weight, slant; the rest as in the request), or
+    // nothing when the user cancelled.
+    virtual std::optional<LogFont> AskFont(const FontRequest& request) = 0;
+    // The colour chosen, or nothing when the user cancelled.
+    virtual std::optional<std::uint32_t> AskColour(const ColourRequest& request) = 0;
 };
 
 // The process-wide prompter. Until one is installed, messages go to standard error, every
-// question gets its first answer (Ok or Yes) and text and file requests are cancelled.
+// question gets its first answer (Ok or Yes) and text, file, font and colour requests are cancelled.
 IPrompter& Prompter();
 // Installs a prompter for the process; null restores the standard-error prompter.
 void InstallPrompter(std::shared_ptr<IPrompter> prompter);

@@ -1,8 +1,10 @@
-// The dictionary engine against Debian's EDICT and KANJIDIC files, each figure beside `grep -F`
-// (as `grep -cF`, so that it reads the whole file) over the same EDICT file measured in the same
-// run: the scan of the whole file for a kana, a kanji and an English word, the index search of a
-// kana word, the index build, a kanji look-up with and without the kanji cache, and the analysis of
-// an inflected word. The counters show grep's time (grep_ms) and the ratio to it (x_grep).
+// The dictionary engine against Debian's EDICT and KANJIDIC files, all in this process: the scan of
+// the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
+// inside headwords and two English words, the index build, a kanji look-up with and without the
+// kanji cache, and the analysis of an inflected word. Each figure stands beside a baseline measured
+// in the same run (the median of seven runs): a plain read of the EDICT file in 1 MB blocks
+// (read_ms, x_read), and for the index search the scan for the same query
+// (scan_ms, x_scan). Every search builds the card entry of each hit.
 
 #include "base/code_page.h"
 #include "base/profile.h"
@@ -19,15 +21,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -46,58 +45,42 @@ std::string Euc(const char* utf8)
     return tessra::Utf8ToCodePage(tessra::kCodePageEucJp, utf8);
 }
 
-// One run of `grep -cF -- term edict` in the C locale, its output read through a pipe (grep stops at
-// the first match when it writes to /dev/null). Seconds, or a negative value when it could not run.
-double RunGrep(const std::string& term)
+// One plain read of the EDICT file in the process, in 1 MB blocks (the scan reads it so). Seconds.
+double PlainRead()
 {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string grep = "grep", count = "-cF", end = "--", file = kEdict, search = term;
-    char* argv[] = {grep.data(), count.data(), end.data(), search.data(), file.data(), nullptr};
-    std::vector<char*> env;
-    std::string locale = "LC_ALL=C";
-    env.push_back(locale.data());
-    for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string(*e).rfind("LC_ALL=", 0) != 0) env.push_back(*e);
-    }
-    env.push_back(nullptr);
     const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    const int spawned = ::posix_spawnp(&pid, "grep", &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    char buffer[64];
-    while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {
-    }
-    ::close(pipeEnds[0]);
-    if (spawned != 0) return -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    const double seconds = SecondsSince(start);
-    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? seconds : -1;
+    std::FILE* file = std::fopen(kEdict, "rb");
+    if (file == nullptr) return -1;
+    std::vector<char> block(1 << 20);
+    std::size_t bytes = 0;
+    while (const std::size_t got = std::fread(block.data(), 1, block.size(), file)) bytes += got;
+    std::fclose(file);
+    benchmark::DoNotOptimize(bytes);
+    return SecondsSince(start);
 }
 
-// grep's time for a term: the median of seven runs, measured once per run of this program.
-double GrepSeconds(const std::string& term)
+// The median of seven runs of a measurement, taken once per run of this program and name.
+double Median(const std::string& name, const std::function<double()>& measure)
 {
     static std::map<std::string, double> measured;
-    auto found = measured.find(term);
+    auto found = measured.find(name);
     if (found != measured.end()) return found->second;
     std::vector<double> runs;
-    for (int i = 0; i < 7; ++i) runs.push_back(RunGrep(term));
+    for (int i = 0; i < 7; ++i) runs.push_back(measure());
     std::sort(runs.begin(), runs.end());
-    return measured[term] = runs[runs.size() / 2];
+    return measured[name] = runs[runs.size() / 2];
 }
 
-void ReportBesideGrep(benchmark::State& state, double seconds, const std::string& term)
+// Reports the mean time of an iteration beside a baseline: counters NAME_ms and x_NAME.
+void ReportBeside(benchmark::State& state, double seconds, const std::string& name, double baseline)
 {
-    const double grep = GrepSeconds(term);
-    state.counters["grep_ms"] = grep * 1e3;
-    state.counters["x_grep"] = grep > 0 ? seconds / static_cast<double>(state.iterations()) / grep : 0;
+    state.counters[name + "_ms"] = baseline * 1e3;
+    state.counters["x_" + name] = baseline > 0 ? seconds / static_cast<double>(state.iterations()) / baseline : 0;
+}
+
+void ReportBesideRead(benchmark::State& state, double seconds)
+{
+    ReportBeside(state, seconds, "read", Median("read", PlainRead));
 }
 
 bool FilesPresent(benchmark::State& state)
@@ -142,59 +125,44 @@ std::size_t SearchAll(CEdictFile& reader, const std::string& term, const EdictFi
     return hits;
 }
 
-void BM_GrepFixedString(benchmark::State& state, const char* utf8)
+// One whole search (seconds), every hit built as a card entry.
+double TimedSearch(const std::string& term, const EdictFileInfo& info)
 {
-    if (!FilesPresent(state)) return;
-    const std::string term = Euc(utf8);
-    double seconds = 0;
-    for (auto _ : state) {
-        const double run = RunGrep(term);
-        if (run < 0) {
-            state.SkipWithError("grep could not run");
-            return;
-        }
-        state.SetIterationTime(run);
-        seconds += run;
-    }
-    ReportBesideGrep(state, seconds, term);
+    CEdictFile reader;
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(SearchAll(reader, term, info));
+    return SecondsSince(start);
 }
-BENCHMARK_CAPTURE(BM_GrepFixedString, kana, "たべる")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GrepFixedString, kanji, "食べる")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GrepFixedString, english, "water")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EdictScan(benchmark::State& state, const char* utf8)
 {
     if (!FilesPresent(state)) return;
     const std::string term = Euc(utf8);
-    CEdictFile reader;
     double seconds = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(SearchAll(reader, term, Info({})));
-        seconds += SecondsSince(start);
-    }
-    ReportBesideGrep(state, seconds, term);
+    for (auto _ : state) seconds += TimedSearch(term, Info({}));
+    ReportBesideRead(state, seconds);
 }
 BENCHMARK_CAPTURE(BM_EdictScan, kana, "たべる")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EdictScan, kanji, "食べる")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EdictScan, english, "water")->Unit(benchmark::kMillisecond);
 
+// The index search beside the scan for the same query (scan_ms, x_scan); terms that begin with
+// ASCII are not in the index, and their search is the scan.
 void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
 {
     if (!FilesPresent(state)) return;
     const std::string term = Euc(utf8);
     const EdictFileInfo info = Info(IndexPath());
-    CEdictFile reader;
     double seconds = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(SearchAll(reader, term, info));
-        seconds += SecondsSince(start);
-    }
-    ReportBesideGrep(state, seconds, term);
+    for (auto _ : state) seconds += TimedSearch(term, info);
+    CEdictFile reader;
+    state.counters["hits"] = static_cast<double>(SearchAll(reader, term, info));
+    ReportBeside(state, seconds, "scan", Median("scan " + term, [&term] { return TimedSearch(term, Info({})); }));
 }
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, english, "water")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->Unit(benchmark::kMicrosecond);
 
 void BM_EdictIndexBuild(benchmark::State& state)
 {
@@ -211,7 +179,7 @@ void BM_EdictIndexBuild(benchmark::State& state)
         seconds += SecondsSince(start);
     }
     std::remove(index.c_str());
-    ReportBesideGrep(state, seconds, Euc("たべる"));
+    ReportBesideRead(state, seconds);
 }
 BENCHMARK(BM_EdictIndexBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -239,7 +207,7 @@ void BM_KanjiLookup(benchmark::State& state)
     }
     CacheClear();
     tessra::InstallProfile(nullptr);
-    ReportBesideGrep(state, seconds, Euc("たべる"));
+    ReportBesideRead(state, seconds);
 }
 BENCHMARK(BM_KanjiLookup)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -263,7 +231,7 @@ void BM_AnalyzeInflectedWord(benchmark::State& state)
         benchmark::DoNotOptimize(hits);
         seconds += SecondsSince(start);
     }
-    ReportBesideGrep(state, seconds, Euc("たべる"));
+    ReportBesideRead(state, seconds);
 }
 BENCHMARK(BM_AnalyzeInflectedWord)->Unit(benchmark::kMicrosecond);
 

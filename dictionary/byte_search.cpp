@@ -1,5 +1,6 @@
 #include "dictionary/byte_search.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -102,10 +103,17 @@ std::size_t CountByte(std::string_view block, char c)
     std::size_t count = 0;
     std::size_t i = 0;
 #if defined(__SSE2__)
+    // Per-byte counters (a match subtracts -1), summed before any of them can pass 255.
     const __m128i wanted = _mm_set1_epi8(c);
-    for (; i + 16 <= block.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.data() + i));
-        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))));
+    while (i + 16 <= block.size()) {
+        __m128i counters = _mm_setzero_si128();
+        const std::size_t rounds = std::min<std::size_t>((block.size() - i) / 16, 255);
+        for (std::size_t r = 0; r < rounds; ++r, i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.data() + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(bytes, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_extract_epi16(sums, 0) + _mm_extract_epi16(sums, 4));
     }
 #endif
     for (; i < block.size(); ++i) count += block[i] == c ? 1 : 0;

@@ -2,20 +2,17 @@
 
 #include "base/prompter.h"
 #include "dictionary/byte_search.h"
-#include "dictionary/edict_entry.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <set>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t kUnknown = npos - 1;           // the next occurrence is still to be searched
 constexpr std::size_t kBlockSize = 1 << 20;          // ~14,000 EDICT lines
-constexpr std::uint64_t kStepBackBlock = 512;
 
 bool IsBlank(char c)
 {
@@ -81,7 +78,7 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     m_dictSize = static_cast<std::uint64_t>(status.st_size);
     // A record without a line count: the bar follows an estimate from the file size.
     if (m_range <= 0) m_range = static_cast<int>(std::min<std::uint64_t>(m_dictSize / 64, 0x7FFFFFFF));
-    m_useIndex = !info.indexFile.empty() && m_index.Open(info.indexFile);
+    m_useIndex = OpenIndex(info);
     if (m_useIndex) {
         m_curTerm = 0;
         m_curIndex = FindFirstCandidate(m_terms.front());
@@ -103,6 +100,8 @@ void CEdictFile::CloseFiles()
 {
     m_dict.reset();
     m_index.Close();
+    m_reported = {};
+    m_line = std::string();
     m_block.clear();
     m_block.shrink_to_fit();
 }
@@ -121,7 +120,11 @@ std::unique_ptr<CStackEntry> CEdictFile::Search()
 
 std::unique_ptr<CStackEntry> CEdictFile::MakeEntry(std::string_view line)
 {
-    const CEdictEntry edict{std::string(line)};
+    return MakeEntry(CEdictEntry{std::string(line)});
+}
+
+std::unique_ptr<CStackEntry> CEdictFile::MakeEntry(const CEdictEntry& edict)
+{
     auto entry = std::make_unique<CStackEntry>(nullptr, 0);
     std::string kanji = edict.GetKanji().GetText();
     std::string reading = edict.GetReading().GetText();
@@ -136,7 +139,11 @@ std::unique_ptr<CStackEntry> CEdictFile::MakeEntry(std::string_view line)
 
 bool CEdictFile::LineMatches(std::string_view line) const
 {
-    const CEdictEntry entry{std::string(line)};
+    return EntryMatches(CEdictEntry{std::string(line)});
+}
+
+bool CEdictFile::EntryMatches(const CEdictEntry& entry) const
+{
     for (const std::string& term : m_terms) {
         if (!entry.MatchesTerm(term)) continue;
         if (m_mode == 0) return true;
@@ -171,118 +178,100 @@ bool CEdictFile::TermAtEnd(std::string_view text) const
 
 // ---- index search
 
-bool CEdictFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got)
+bool CEdictFile::OpenIndex(const EdictFileInfo& info)
 {
-    // Reads at scattered places go straight to the file: one system call each, no buffer to refill.
-    got = 0;
+    if (info.indexFile.empty()) return false;
+    // The indexes found stale in this process, so that each is reported once (until it matches).
+    static std::set<std::string> reportedStale;
+    EdictFileStamp stamp;
     const int fd = ::fileno(m_dict.get());
-    while (got < count) {
-        const ssize_t n = ::pread(fd, buffer + got, count - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+    const EdictIndexState state = GetFileStamp(fd, stamp) ? m_index.Open(info.indexFile, stamp) : EdictIndexState::Stale;
+    if (state == EdictIndexState::Stale && reportedStale.insert(info.indexFile).second) {
+        tessra::ShowMessage("The index of the dictionary \"" + info.title +
+                                "\" is out of date and should be rebuilt in the dictionary setup:\n" + info.indexFile +
+                                "\nUntil then the dictionary is searched without it.",
+                            "Dictionary index", tessra::PromptIcon::Warning);
     }
-    return true;
-}
-
-bool CEdictFile::ReadKeyText(std::uint64_t offset, std::size_t count, std::string& text)
-{
-    text.clear();
-    if (offset >= m_dictSize) return true;
-    text.resize(count);
-    std::size_t got = 0;
-    if (!ReadAt(offset, text.data(), count, got)) return false;
-    text.resize(got);
-    const std::size_t lf = text.find('\n');
-    if (lf != npos) text.resize(lf + 1);
-    return true;
+    if (state == EdictIndexState::Matches) reportedStale.erase(info.indexFile);
+    // Keys start at the characters that are not ASCII: a term beginning with ASCII is scanned for.
+    const bool answers = std::all_of(m_terms.begin(), m_terms.end(),
+                                     [](const std::string& term) { return static_cast<unsigned char>(term[0]) >= 0x80; });
+    if (state == EdictIndexState::Matches && answers) return true;
+    m_index.Close();
+    return false;
 }
 
 std::uint32_t CEdictFile::FindFirstCandidate(const std::string& term)
 {
-    // The first key whose text does not sort before the term.
+    const int fd = ::fileno(m_dict.get());
     std::uint32_t low = 0;
     std::uint32_t high = m_index.GetCount();
     std::string text;
     while (low < high) {
         const std::uint32_t mid = low + (high - low) / 2;
         std::uint32_t offset = 0;
-        if (!m_index.GetOffset(mid, offset) || offset == 0 || !ReadKeyText(offset - 1, term.size() + 1, text)) {
-            text.clear();
-        }
+        std::size_t got = 0;
+        text.resize(term.size() + 1);
+        if (!m_index.GetOffset(mid, offset) || offset == 0 || !ReadFileAt(fd, offset - 1, text.data(), text.size(), got)) got = 0;
+        text.resize(got);
         if (CompareKey(term, text) > 0) low = mid + 1;
         else high = mid;
     }
     return low;
 }
 
-std::uint64_t CEdictFile::FindLineStart(std::uint64_t offset)
+bool CEdictFile::ReadLineAround(std::uint64_t key, std::uint64_t& lineStart)
 {
-    char block[kStepBackBlock];
-    while (offset > 0) {
-        const std::uint64_t start = offset > kStepBackBlock ? offset - kStepBackBlock : 0;
-        const auto length = static_cast<std::size_t>(offset - start);
+    constexpr std::uint64_t kBefore = 512;
+    constexpr std::uint64_t kAfter = 1536;
+    std::uint64_t start = key > kBefore ? key - kBefore : 0;
+    std::uint64_t end = std::min(m_dictSize, key + kAfter);
+    for (;;) {
+        m_line.resize(static_cast<std::size_t>(end - start));
         std::size_t got = 0;
-        if (!ReadAt(start, block, length, got) || got != length) return offset;
-        for (std::size_t i = length; i > 0; --i) {
-            if (block[i - 1] == '\n' || block[i - 1] == '\r') return start + i;
+        if (!ReadFileAt(::fileno(m_dict.get()), start, m_line.data(), m_line.size(), got)) return false;
+        const auto at = static_cast<std::size_t>(key - start);
+        if (at >= got) return false;
+        const void* before = ::memrchr(m_line.data(), '\n', at);
+        const void* after = std::memchr(m_line.data() + at, '\n', got - at);
+        const bool whole = (before != nullptr || start == 0) && (after != nullptr || start + got >= m_dictSize);
+        if (whole) {
+            const std::size_t first = before ? static_cast<std::size_t>(static_cast<const char*>(before) - m_line.data()) + 1 : 0;
+            std::size_t last = after ? static_cast<std::size_t>(static_cast<const char*>(after) - m_line.data()) : got;
+            if (last > first && m_line[last - 1] == '\r') --last;
+            m_line.resize(last);
+            m_line.erase(0, first);
+            lineStart = start + first;
+            m_keyAt = at - first;
+            return true;
         }
-        offset = start;
+        // A line longer than the block: read more on the side where it goes on.
+        if (before == nullptr && start > 0) start = key > 4 * (key - start) ? key - 4 * (key - start) : 0;
+        if (after == nullptr) end = std::min(m_dictSize, end + 4 * (end - key));
     }
-    return 0;
-}
-
-bool CEdictFile::ReadLineAt(std::uint64_t lineStart, std::string& line)
-{
-    line.clear();
-    char chunk[256];
-    for (std::uint64_t offset = lineStart;;) {
-        std::size_t got = 0;
-        if (!ReadAt(offset, chunk, sizeof chunk, got)) return false;
-        const void* lf = std::memchr(chunk, '\n', got);
-        if (lf != nullptr) {
-            line.append(chunk, static_cast<std::size_t>(static_cast<const char*>(lf) - chunk));
-            break;
-        }
-        line.append(chunk, got);
-        if (got < sizeof chunk) break;
-        offset += got;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
-
-CEdictFile::Candidate CEdictFile::ReadCandidate(std::uint32_t i, const std::string& term, std::string& line)
-{
-    std::uint32_t offset = 0;
-    if (!m_index.GetOffset(i, offset)) return Candidate::None;
-    // An offset outside the dictionary belongs to no key: a damaged or stale index. It is passed
-    // over like a key of another text, without ending the term's run.
-    if (offset == 0 || offset > m_dictSize) return Candidate::BadEntry;
-    std::string text;
-    if (!ReadKeyText(offset - 1, term.size(), text) || CompareKey(term, text, term.size()) != 0) return Candidate::None;
-    if (!ReadLineAt(FindLineStart(offset - 1), line)) return Candidate::BadEntry;
-    return Candidate::Found;
 }
 
 std::unique_ptr<CStackEntry> CEdictFile::SearchIndex()
 {
-    std::string line;
     while (m_curTerm < m_terms.size()) {
         const std::string& term = m_terms[m_curTerm];
-        const Candidate candidate = ReadCandidate(m_curIndex, term, line);
-        if (candidate == Candidate::None) {
+        std::uint32_t offset = 0;
+        std::uint64_t lineStart = 0;
+        // An offset outside the dictionary belongs to no key (a damaged index): it is passed over
+        // like a key of another text, without ending the term's run.
+        const bool key = m_index.GetOffset(m_curIndex, offset);
+        const bool line = key && offset > 0 && offset <= m_dictSize && ReadLineAround(offset - 1, lineStart);
+        const std::string_view keyText = line ? std::string_view(m_line).substr(m_keyAt) : std::string_view();
+        if (!key || (line && CompareKey(term, keyText, term.size()) != 0)) {
             if (++m_curTerm < m_terms.size()) m_curIndex = FindFirstCandidate(m_terms[m_curTerm]);
             continue;
         }
         if (AskStop()) return nullptr;
         ++m_curIndex;
-        if (candidate == Candidate::BadEntry) continue;
-        if (m_mode != 0 && (line.compare(0, term.size(), term) != 0 || line.size() <= term.size() || line[term.size()] != ' ')) {
-            continue;
-        }
-        return MakeEntry(line);
+        if (!line || !m_reported.insert(lineStart).second) continue;
+        const CEdictEntry entry{m_line};
+        // The key holds the term as it stands: the line holds it on a character boundary.
+        if ((m_mode == 0 && keyText.substr(0, term.size()) == term) || EntryMatches(entry)) return MakeEntry(entry);
     }
     return nullptr;
 }
@@ -345,7 +334,8 @@ std::unique_ptr<CStackEntry> CEdictFile::SearchLinear()
         if (CountLines(static_cast<long>(linesBefore) + 1)) return nullptr;
         std::string_view line = block.substr(lineStart, lineEnd - lineStart);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (LineMatches(line)) return MakeEntry(line);
+        const CEdictEntry entry{std::string(line)};
+        if (EntryMatches(entry)) return MakeEntry(entry);
     }
 }
 

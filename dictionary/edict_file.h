@@ -3,14 +3,18 @@
 // headword, blank, reading in brackets, blank, glosses between slashes) for the terms of a query,
 // one term a line of the query, and hands every hit over as a new card entry.
 //
-// With an index file the reader finds candidates by binary search in it: term after term, every
-// line holding an indexed key that begins with the term (letters without case, katakana as
-// hiragana), once per such key. Without one it scans the whole file, reading it in large blocks
-// (lines whole, however long) and reporting every line that holds a term once.
+// Both ways find the same lines: those that hold a term (see LineMatches), each line once. With an
+// index file that matches the dictionary, and terms that all begin with a character that is not
+// ASCII, the reader finds candidates by binary search in it (keys that begin with the term,
+// letters without case, katakana as hiragana) and reports them term after term in key order.
+// Otherwise it scans the whole file, reading it in large blocks (lines whole, however long), and
+// reports the lines in file order. An index that no longer matches its dictionary is not used, and
+// the user is told so once.
 //
 // Use: Open (true: call Search until it gives no entry, then Close), for each configured file.
 
 #include "dictionary/dict_file.h"
+#include "dictionary/edict_entry.h"
 #include "dictionary/edict_index.h"
 #include "dictionary/line_reader.h"
 #include "japanese/jstring.h"
@@ -21,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CEdictFile : public CDictFile {
@@ -37,9 +42,8 @@ public:
     // The same for a configuration given directly.
     bool Open(const CJString& query, const EdictFileInfo& info, int mode);
     // The next hit (entry, reading, cleaned meaning, common flag and word type from the line, EUC),
-    // or null at the end or when the user pressed Stop. In exact mode the scan takes a line whose
-    // headword or reading equals a term, or whose meaning equals it without case; the index search
-    // takes a line whose headword is the term.
+    // or null at the end or when the user pressed Stop. In exact mode a hit's headword or reading
+    // equals a term, or its meaning equals it without case.
     std::unique_ptr<CStackEntry> Search();
     // Closes the files and the progress window.
     void Close();
@@ -64,28 +68,32 @@ public:
     static bool SplitQuery(std::string_view query, std::vector<std::string>& terms);
     // The card entry of a dictionary line (EUC).
     static std::unique_ptr<CStackEntry> MakeEntry(std::string_view line);
-    // The line is a hit of the scan for the current terms and mode.
+    // The line is a hit for the current terms and mode: some term occurs in it on a character
+    // boundary (in the glosses also without case), and in exact mode the headword or the reading
+    // equals it, or the meaning equals it without case.
     bool LineMatches(std::string_view line) const;
 
 private:
-    enum class Candidate { Found, None, BadEntry };
-
     void CloseFiles();
+    // Opens the configured index when it matches the dictionary and can answer the terms.
+    bool OpenIndex(const EdictFileInfo& info);
+    bool EntryMatches(const CEdictEntry& entry) const;
+    static std::unique_ptr<CStackEntry> MakeEntry(const CEdictEntry& edict);
     std::unique_ptr<CStackEntry> SearchIndex();
     std::unique_ptr<CStackEntry> SearchLinear();
+    // The first key whose text does not sort before the term.
     std::uint32_t FindFirstCandidate(const std::string& term);
-    Candidate ReadCandidate(std::uint32_t i, const std::string& term, std::string& line);
-    // Reads up to count bytes at a byte offset of the dictionary (got: how many there were).
-    bool ReadAt(std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got);
-    // Reads up to count bytes at a byte offset of the dictionary; the text stops after a LF.
-    bool ReadKeyText(std::uint64_t offset, std::size_t count, std::string& text);
-    bool ReadLineAt(std::uint64_t lineStart, std::string& line);
-    std::uint64_t FindLineStart(std::uint64_t offset);
+    // Reads the line that holds the dictionary byte at key (without its line end) into m_line, in
+    // one read unless the line is longer than the block; m_keyAt: where the key lies in m_line.
+    bool ReadLineAround(std::uint64_t key, std::uint64_t& lineStart);
     bool FillBuffer();
 
     std::unique_ptr<std::FILE, FileCloser> m_dict;
     std::uint64_t m_dictSize = 0;
     CEdictIndexFile m_index;
+    std::unordered_set<std::uint64_t> m_reported;  // start offsets of the lines the index search gave
+    std::string m_line;                            // the index search's line, and its block
+    std::size_t m_keyAt = 0;
     std::vector<std::string> m_terms;
     std::vector<std::string> m_lowerTerms;  // lower-cased terms for the scan; empty: no letter
     bool m_useIndex = true;

@@ -1,9 +1,42 @@
 #include "dictionary/edict_index.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr char kMagic[4] = {'T', 'E', 'I', 'X'};
+constexpr std::uint32_t kVersion = 2;
+
+void PutWord(std::string& out, std::uint64_t word, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(word >> (8 * i) & 0xFF);
+}
+
+std::uint64_t GetWord(std::string_view bytes, std::size_t at, int length)
+{
+    std::uint64_t word = 0;
+    for (int i = length - 1; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
+}
+
+// A file opened for reading, closed with the object. Non-blocking, so that a FIFO in the place of a
+// file is refused (as not a regular file) instead of waited for.
+struct Descriptor {
+    explicit Descriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~Descriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+
+}  // namespace
 
 int CompareKey(std::string_view term, std::string_view text, std::size_t limit)
 {
@@ -18,20 +51,81 @@ int CompareKey(std::string_view term, std::string_view text, std::size_t limit)
     }
 }
 
-bool CEdictIndexFile::Open(const std::string& path)
+bool GetFileStamp(int fd, EdictFileStamp& stamp)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.seconds = status.st_mtim.tv_sec;
+    stamp.nanoseconds = static_cast<std::uint32_t>(status.st_mtim.tv_nsec);
+    return true;
+}
+
+std::string MakeEdictIndexHeader(const EdictFileStamp& dictionary, std::uint32_t keyCount)
+{
+    std::string header(kMagic, sizeof kMagic);
+    PutWord(header, kVersion, 4);
+    PutWord(header, dictionary.size, 8);
+    PutWord(header, static_cast<std::uint64_t>(dictionary.seconds), 8);
+    PutWord(header, dictionary.nanoseconds, 4);
+    PutWord(header, keyCount, 4);
+    return header;
+}
+
+bool IsEdictIndexHeader(std::string_view bytes)
+{
+    return bytes.size() >= kEdictIndexHeaderSize && bytes.compare(0, sizeof kMagic, std::string_view(kMagic, sizeof kMagic)) == 0 &&
+           GetWord(bytes, 4, 4) == kVersion;
+}
+
+EdictIndexState CheckEdictIndex(const std::string& dictPath, const std::string& indexPath)
+{
+    if (indexPath.empty()) return EdictIndexState::Missing;
+    const Descriptor dict(dictPath);
+    EdictFileStamp stamp;
+    if (dict.fd < 0 || !GetFileStamp(dict.fd, stamp)) {
+        // Without its dictionary no index can be used; one that is there is still not missing.
+        const Descriptor index(indexPath);
+        return index.fd < 0 ? EdictIndexState::Missing : EdictIndexState::Stale;
+    }
+    CEdictIndexFile index;
+    return index.Open(indexPath, stamp);
+}
+
+bool ReadFileAt(int fd, std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got)
+{
+    got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, buffer + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+EdictIndexState CEdictIndexFile::Open(const std::string& path, const EdictFileStamp& dictionary)
 {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat status {};
-    const auto words = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) / 4 : 0;
-    if (words < 2) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    EdictFileStamp stamp;
+    if (fd < 0 || !GetFileStamp(fd, stamp)) {
+        if (fd >= 0) ::close(fd);
+        return EdictIndexState::Missing;
+    }
+    std::string header(kEdictIndexHeaderSize, '\0');
+    std::size_t got = 0;
+    const bool read = ReadFileAt(fd, 0, header.data(), header.size(), got) && got == header.size();
+    const std::uint64_t count = read && IsEdictIndexHeader(header) ? GetWord(header, 28, 4) : 0;
+    if (!read || !IsEdictIndexHeader(header) || stamp.size != kEdictIndexHeaderSize + 4 * count ||
+        header != MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(count))) {
         ::close(fd);
-        return false;
+        return EdictIndexState::Stale;
     }
     m_fd = fd;
-    m_count = words - 1 > 0xFFFFFFFFULL ? 0xFFFFFFFFU : static_cast<std::uint32_t>(words - 1);
-    return true;
+    m_count = static_cast<std::uint32_t>(count);
+    return EdictIndexState::Matches;
 }
 
 void CEdictIndexFile::Close()
@@ -39,18 +133,21 @@ void CEdictIndexFile::Close()
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_count = 0;
+    m_block.clear();
 }
 
 bool CEdictIndexFile::GetOffset(std::uint32_t i, std::uint32_t& offset)
 {
+    constexpr std::uint32_t kBlockKeys = 256;
     if (m_fd < 0 || i >= m_count) return false;
-    unsigned char word[4];
-    ssize_t got = 0;
-    do {
-        got = ::pread(m_fd, word, sizeof word, static_cast<off_t>(4 + 4 * static_cast<std::uint64_t>(i)));
-    } while (got < 0 && errno == EINTR);
-    if (got != static_cast<ssize_t>(sizeof word)) return false;
-    offset = static_cast<std::uint32_t>(word[0]) | static_cast<std::uint32_t>(word[1]) << 8 |
-             static_cast<std::uint32_t>(word[2]) << 16 | static_cast<std::uint32_t>(word[3]) << 24;
+    if (i < m_blockFirst || i - m_blockFirst >= m_block.size() / 4) {
+        m_block.resize(4 * static_cast<std::size_t>(std::min(kBlockKeys, m_count - i)));
+        std::size_t got = 0;
+        if (!ReadFileAt(m_fd, kEdictIndexHeaderSize + 4 * static_cast<std::uint64_t>(i), m_block.data(), m_block.size(), got)) got = 0;
+        m_block.resize(got / 4 * 4);
+        m_blockFirst = i;
+        if (m_block.empty()) return false;
+    }
+    offset = static_cast<std::uint32_t>(GetWord(m_block, 4 * static_cast<std::size_t>(i - m_blockFirst), 4));
     return true;
 }

@@ -1,11 +1,16 @@
 #pragma once
 // The index file of an EDICT dictionary and the key order it is sorted by.
 //
-// Layout (little-endian): a 4-byte header word that readers ignore, then one 4-byte unsigned word
-// per key: the 1-based byte offset in the dictionary file of the first byte of a key (the headword,
-// the reading, or a word of a gloss; the offset may point into the middle of a line). The words
-// are sorted by the text that starts at their offset and runs to the end of its line, compared by
+// Layout (little-endian): a header of kEdictIndexHeaderSize bytes, then one 4-byte unsigned word
+// per key: the 1-based byte offset in the dictionary file of the first byte of a key (a character
+// of the line that is not ASCII; the offset may point into the middle of a line). The words are
+// sorted by the text that starts at their offset and runs to the end of its line, compared by
 // CompareKey.
+//
+// Header: the 4 bytes "TEIX", the format version (4 bytes), the dictionary's size (8 bytes), its
+// modification time in seconds (8 bytes, signed) and nanoseconds (4 bytes), the number of keys
+// (4 bytes). An index is used only while the dictionary still has that size and time; a file of
+// another layout (an index of an older version of this program or of another program) is refused.
 
 #include <cstdint>
 #include <string>
@@ -29,8 +34,36 @@ inline unsigned char FoldKeyByte(unsigned char byte, bool& lead)
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
 }
 
-// An open index file: its key offsets read one at a time, straight from the file (one system call
-// each, no buffer to refill at every jump of the binary search).
+// What identifies the state of a dictionary file: its size and modification time.
+struct EdictFileStamp {
+    std::uint64_t size = 0;
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+    bool operator==(const EdictFileStamp&) const = default;
+};
+
+// The stamp of an open file; false when it cannot be read or is not a regular file.
+bool GetFileStamp(int fd, EdictFileStamp& stamp);
+
+inline constexpr std::size_t kEdictIndexHeaderSize = 32;
+// The header of an index of keyCount keys for a dictionary in the state given.
+std::string MakeEdictIndexHeader(const EdictFileStamp& dictionary, std::uint32_t keyCount);
+// The bytes begin with the header of an index file of this layout (of whatever dictionary).
+bool IsEdictIndexHeader(std::string_view bytes);
+
+// How an index file stands to its dictionary, for the setup to show and the reader to decide by.
+enum class EdictIndexState {
+    Missing,  // no index file, or it cannot be read
+    Stale,    // not an index of this layout, damaged, or made for another state of the dictionary
+    Matches,  // made for the dictionary as it is
+};
+EdictIndexState CheckEdictIndex(const std::string& dictPath, const std::string& indexPath);
+
+// Reads up to count bytes at an offset of an open file, in as few calls as it takes; false on an
+// error. got: the bytes read (fewer at the end of the file).
+bool ReadFileAt(int fd, std::uint64_t offset, char* buffer, std::size_t count, std::size_t& got);
+
+// An open index file. Keys are read in blocks: the keys of a term lie side by side.
 class CEdictIndexFile {
 public:
     CEdictIndexFile() = default;
@@ -38,11 +71,9 @@ public:
     CEdictIndexFile(const CEdictIndexFile&) = delete;
     CEdictIndexFile& operator=(const CEdictIndexFile&) = delete;
 
-    // Opens the file; false when it cannot be opened or holds no key (shorter than 8 bytes).
-    bool Open(const std::string& path);
+    // Opens the index of a dictionary in the state given; anything but Matches leaves it closed.
+    EdictIndexState Open(const std::string& path, const EdictFileStamp& dictionary);
     void Close();
-    bool IsOpen() const { return m_fd >= 0; }
-    // Number of keys: the file size divided by 4, minus the header word.
     std::uint32_t GetCount() const { return m_count; }
     // The 1-based dictionary offset of key i; false when i is past the end or cannot be read.
     bool GetOffset(std::uint32_t i, std::uint32_t& offset);
@@ -50,4 +81,6 @@ public:
 private:
     int m_fd = -1;
     std::uint32_t m_count = 0;
+    std::string m_block;           // the words of the keys from m_blockFirst on
+    std::uint32_t m_blockFirst = 0;
 };

@@ -2,66 +2,23 @@
 
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
-#include "dictionary/edict_index.h"
-#include "dictionary/line_reader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kEuc = tessra::kCodePageEucJp;
-constexpr std::size_t npos = std::string_view::npos;
-
-bool IsWordByte(unsigned char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// A "(...)" group at open that closes before the next "/" and holds no blank: a tag group.
-std::size_t TagGroupEnd(std::string_view line, std::size_t open)
-{
-    const std::size_t close = tessra::FindSingleByte(kEuc, line, ')', open);
-    if (close == npos) return npos;
-    const std::size_t slash = tessra::FindSingleByte(kEuc, line, '/', open);
-    if (slash != npos && slash < close) return npos;
-    const std::string_view inner = line.substr(open + 1, close - open - 1);
-    return inner.empty() || inner.find(' ') != npos ? npos : close;
-}
 
 void CollectLineKeys(std::string_view line, std::uint32_t lineStart, std::vector<std::uint32_t>& keys)
 {
-    if (line.empty()) return;
-    keys.push_back(lineStart);
-
-    const std::size_t open = tessra::FindSingleByte(kEuc, line, '[');
-    const std::size_t close = tessra::FindSingleByte(kEuc, line, ']');
-    if (open != npos && close != npos && close > open + 1) keys.push_back(lineStart + static_cast<std::uint32_t>(open + 1));
-
-    std::size_t start = close;
-    if (start == npos) start = tessra::FindSingleByte(kEuc, line, ' ');
-    if (start == npos) start = 0;
-    const std::size_t slash = tessra::FindSingleByte(kEuc, line, '/', start);
-    if (slash == npos) return;
-    bool inWord = false;
-    for (std::size_t pos = slash + 1; pos < line.size();) {
-        const auto c = static_cast<unsigned char>(line[pos]);
-        if (c == '(') {
-            const std::size_t groupEnd = TagGroupEnd(line, pos);
-            if (groupEnd != npos) {
-                inWord = false;
-                pos = groupEnd + 1;
-                continue;
-            }
-        }
-        const bool word = IsWordByte(c);
-        if (word && !inWord) keys.push_back(lineStart + static_cast<std::uint32_t>(pos));
-        inWord = word;
-        pos += tessra::CharLength(kEuc, line, pos);
+    for (std::size_t pos = 0; pos < line.size(); pos += tessra::CharLength(kEuc, line, pos)) {
+        if (static_cast<unsigned char>(line[pos]) >= 0x80) keys.push_back(lineStart + static_cast<std::uint32_t>(pos));
     }
 }
 
@@ -111,9 +68,58 @@ bool KeyLess(std::string_view text, const SortKey& a, const SortKey& b)
     return a.offset < b.offset;
 }
 
-void PutWord(std::string& out, std::uint32_t word)
+bool ReadDictionary(int fd, const std::string& path, std::string& text, std::string& error)
 {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>(word >> (8 * i) & 0xFF);
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = "Cannot read the dictionary file " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        if (got == 0) return true;
+        text.append(block, static_cast<std::size_t>(got));
+        if (text.size() > 0xFFFFFFFEULL) {
+            error = "The dictionary file is too large for an index (4 GB at most): " + path;
+            return false;
+        }
+    }
+}
+
+// The index path names no file, or an index file that is not the dictionary (an older index of
+// it is replaced; any other file only when the caller says so).
+bool MayWriteIndex(const std::string& indexPath, const struct stat& dict, bool overwriteOther, std::string& error)
+{
+    struct stat status {};
+    if (::stat(indexPath.c_str(), &status) != 0) return true;
+    if (status.st_dev == dict.st_dev && status.st_ino == dict.st_ino) {
+        error = "The index file " + indexPath + " is the dictionary itself: nothing written";
+        return false;
+    }
+    if (overwriteOther) return true;
+    std::string header(kEdictIndexHeaderSize, '\0');
+    std::size_t got = 0;
+    if (S_ISREG(status.st_mode)) {
+        const int fd = ::open(indexPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const ssize_t n = fd >= 0 ? ::read(fd, header.data(), header.size()) : -1;
+        if (fd >= 0) ::close(fd);
+        got = n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    if (IsEdictIndexHeader(std::string_view(header).substr(0, got))) return true;
+    error = "The file " + indexPath + " is not an index file and is left as it is (overwrite it only when asked to)";
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 }  // namespace
@@ -125,7 +131,7 @@ std::vector<std::uint32_t> CollectEdictKeys(std::string_view text)
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == npos) end = text.size();
+        if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         CollectLineKeys(line, static_cast<std::uint32_t>(start), keys);
@@ -144,50 +150,52 @@ void SortEdictKeys(std::string_view text, std::vector<std::uint32_t>& keys)
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = sortKeys[i].offset;
 }
 
-std::string MakeEdictIndex(std::string_view text)
+std::string MakeEdictIndex(std::string_view text, const EdictFileStamp& dictionary)
 {
     std::vector<std::uint32_t> keys = CollectEdictKeys(text);
     SortEdictKeys(text, keys);
-    std::string out;
-    out.reserve(4 + 4 * keys.size());
-    PutWord(out, static_cast<std::uint32_t>(text.size()));  // the header word: the dictionary's size
-    for (std::uint32_t offset : keys) PutWord(out, offset + 1);
+    std::string out = MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(keys.size()));
+    out.reserve(out.size() + 4 * keys.size());
+    for (std::uint32_t key : keys) {
+        const std::uint32_t offset = key + 1;
+        for (int i = 0; i < 4; ++i) out += static_cast<char>(offset >> (8 * i) & 0xFF);
+    }
     return out;
 }
 
-bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, std::string& error)
+bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, std::string& error,
+                     bool overwriteOther)
 {
-    std::unique_ptr<std::FILE, FileCloser> dict(std::fopen(dictPath.c_str(), "rb"));
-    if (!dict) {
+    // Non-blocking, so that a FIFO given as the dictionary is refused instead of waited for.
+    const int dict = ::open(dictPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (dict < 0) {
         error = "Cannot open the dictionary file " + dictPath + ": " + std::strerror(errno);
         return false;
     }
-    std::string text;
-    char block[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, dict.get())) > 0) {
-        text.append(block, got);
-        if (text.size() > 0xFFFFFFFEULL) {
-            error = "The dictionary file is too large for an index (4 GB at most): " + dictPath;
-            return false;
-        }
-    }
-    if (std::ferror(dict.get())) {
-        error = "Cannot read the dictionary file " + dictPath;
+    EdictFileStamp stamp;
+    struct stat dictStatus {};
+    if (!GetFileStamp(dict, stamp) || ::fstat(dict, &dictStatus) != 0) {
+        ::close(dict);
+        error = "The dictionary " + dictPath + " is not a regular file";
         return false;
     }
-    dict.reset();
+    std::string text;
+    const bool read = ReadDictionary(dict, dictPath, text, error);
+    ::close(dict);
+    if (!read) return false;
+    if (!MayWriteIndex(indexPath, dictStatus, overwriteOther, error)) return false;
 
-    const std::string index = MakeEdictIndex(text);
-    const std::string temporary = indexPath + ".tmp";
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(temporary.c_str(), "wb"));
-    if (!out) {
+    const std::string index = MakeEdictIndex(text, stamp);
+    text = std::string();
+    // A name of this process's own, created only when no file has it, so nothing else is replaced.
+    const std::string temporary = indexPath + "." + std::to_string(::getpid()) + ".tmp";
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) {
         error = "Cannot write the index file " + temporary + ": " + std::strerror(errno);
         return false;
     }
-    const bool written = std::fwrite(index.data(), 1, index.size(), out.get()) == index.size() &&
-                         std::fflush(out.get()) == 0 && ::fsync(::fileno(out.get())) == 0;
-    const bool closed = std::fclose(out.release()) == 0;
+    const bool written = WriteAll(out, index) && ::fsync(out) == 0;
+    const bool closed = ::close(out) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), indexPath.c_str()) != 0) {
         error = "Cannot write the index file " + indexPath + ": " + std::strerror(errno);
         std::remove(temporary.c_str());

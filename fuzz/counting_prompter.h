@@ -1,6 +1,6 @@
 #pragma once
 // The prompter of the fuzz targets: counts the messages, answers every question with its first
-// answer and cancels text and file requests.
+// answer and cancels text, file, font and colour requests.
 
 #include "base/prompter.h"
 
@@ -15,6 +15,8 @@ public:
     }
     std::optional<std::string> AskText(const tessra::TextRequest&) override { return std::nullopt; }
     std::optional<tessra::FileAnswer> AskFile(const tessra::FileRequest&) override { return std::nullopt; }
+    std::optional<tessra::LogFont> AskFont(const tessra::FontRequest&) override { return std::nullopt; }
+    std::optional<std::uint32_t> AskColour(const tessra::ColourRequest&) override { return std::nullopt; }
 
     int messages = 0;
 };

@@ -1,15 +1,20 @@
 // EDICT dictionaries and index files of arbitrary bytes: the input's first two bytes give the
-// length of the dictionary part, the rest is the index file. Searches run through that index,
-// through an index built for the dictionary, and as a scan, in both match modes.
+// length of the dictionary part, the rest is index data. It is tried as a whole index file (whose
+// header the reader must refuse unless it is one), as the keys behind a header that matches the
+// dictionary, and an index built for the dictionary must find what the scan finds, in both match
+// modes.
 
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,18 +31,19 @@ bool WriteFile(const std::string& path, const std::string& bytes)
     return std::fclose(file) == 0;
 }
 
-void SearchAll(const std::string& query, const EdictFileInfo& info, std::size_t limit)
+// Every hit of the query in one mode, sorted; traps on a search that never ends.
+std::vector<std::string> SearchAll(const std::string& query, const EdictFileInfo& info, int mode, std::size_t limit)
 {
-    for (int mode = 0; mode < 2; ++mode) {
-        CEdictFile reader;
-        if (!reader.Open(CJString(query, kEncodingEuc), info, mode)) continue;
-        std::size_t hits = 0;
-        while (auto hit = reader.Search()) {
-            (void)hit->GetAttr3();
-            if (++hits > limit) __builtin_trap();  // a search that never ends
-        }
-        reader.Close();
+    std::vector<std::string> hits;
+    CEdictFile reader;
+    if (!reader.Open(CJString(query, kEncodingEuc), info, mode)) return hits;
+    while (auto hit = reader.Search()) {
+        hits.push_back(hit->GetAttr1() + '|' + hit->GetAttr2() + '|' + hit->GetAttr3());
+        if (hits.size() > limit) __builtin_trap();
     }
+    reader.Close();
+    std::sort(hits.begin(), hits.end());
+    return hits;
 }
 
 }  // namespace
@@ -45,13 +51,12 @@ void SearchAll(const std::string& query, const EdictFileInfo& info, std::size_t 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const std::string dictPath = TempPath("edict");
-    static const std::string indexPath = TempPath("edict-index");
+    static const std::string rawPath = TempPath("edict-raw");
+    static const std::string keysPath = TempPath("edict-keys");
     static const std::string builtPath = TempPath("edict-built");
     static const bool once = [] {
         std::atexit([] {
-            std::remove(dictPath.c_str());
-            std::remove(indexPath.c_str());
-            std::remove(builtPath.c_str());
+            for (const std::string* path : {&dictPath, &rawPath, &keysPath, &builtPath}) std::remove(path->c_str());
         });
         return true;
     }();
@@ -60,7 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t dictLength = std::min<std::size_t>(size - 2, data[0] | data[1] << 8);
     const std::string dict(reinterpret_cast<const char*>(data) + 2, dictLength);
     const std::string index(reinterpret_cast<const char*>(data) + 2 + dictLength, size - 2 - dictLength);
-    if (!WriteFile(dictPath, dict) || !WriteFile(indexPath, index) || !WriteFile(builtPath, MakeEdictIndex(dict))) return 0;
+    if (!WriteFile(dictPath, dict)) return 0;
+    EdictFileStamp stamp;
+    const int fd = ::open(dictPath.c_str(), O_RDONLY);
+    const bool stamped = fd >= 0 && GetFileStamp(fd, stamp);
+    if (fd >= 0) ::close(fd);
+    const std::string keys = index.substr(0, index.size() / 4 * 4);
+    if (!stamped || !WriteFile(rawPath, index) ||
+        !WriteFile(keysPath, MakeEdictIndexHeader(stamp, static_cast<std::uint32_t>(keys.size() / 4)) + keys) ||
+        !WriteFile(builtPath, MakeEdictIndex(dict, stamp))) {
+        return 0;
+    }
 
     EdictFileInfo info;
     info.active = true;
@@ -69,15 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.lineCount = 10;
     // Queries: the dictionary's first word, a word of the index part, fixed terms.
     const std::string firstWord = dict.substr(0, std::min(dict.find_first_of(" \n"), std::size_t{16}));
-    const std::string queries[] = {firstWord, index.substr(0, 8), "to ab", "ab\r\n\xA4\xA2\xA4\xA4"};
+    const std::string queries[] = {firstWord, index.substr(0, 8), "to ab", "ab\r\n\xA4\xA2\xA4\xA4", "\xA4\xA2\xA4\xA4"};
+    const std::size_t limit = dict.size() + 1;  // no line comes twice
     for (const std::string& query : queries) {
-        const std::size_t limit = 4 * (dict.size() + index.size()) + 16;
-        info.indexFile = indexPath;
-        SearchAll(query, info, limit);
-        info.indexFile = builtPath;
-        SearchAll(query, info, limit);
-        info.indexFile.clear();
-        SearchAll(query, info, limit);
+        for (int mode = 0; mode < 2; ++mode) {
+            info.indexFile = rawPath;
+            SearchAll(query, info, mode, limit);
+            info.indexFile = keysPath;
+            SearchAll(query, info, mode, limit);
+            info.indexFile = builtPath;
+            const std::vector<std::string> viaIndex = SearchAll(query, info, mode, limit);
+            info.indexFile.clear();
+            if (viaIndex != SearchAll(query, info, mode, limit)) __builtin_trap();  // index and scan differ
+        }
     }
     return 0;
 }

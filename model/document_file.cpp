@@ -1,6 +1,7 @@
 #include "model/document_file.h"
 
 #include "base/prompter.h"
+#include "base/whole_file.h"
 #include "model/file_bytes.h"
 #include "model/stack_file.h"
 
@@ -73,7 +74,7 @@ bool LoadDocumentFile(CStackFile& file, const std::string& path)
 {
     std::string bytes;
     std::string error;
-    if (!tessra::ReadFileBytes(path, bytes, error)) {
+    if (!tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) {
         tessra::ShowMessage("Can't open the file " + path + ":\n" + error + ".", "Error", tessra::PromptIcon::Error);
         return false;
     }

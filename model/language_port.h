@@ -15,6 +15,13 @@ public:
     virtual void ConvertExportedLine(std::string& line, int format) = 0;
     // Converts an imported line of the import format (1-based index of the import filter list).
     virtual void ConvertImportedLine(std::string& line, int format) = 0;
+    // True when the lines of the import format are held in a code page that a file in UTF-8 can be
+    // told from (Shift-JIS, EUC); such a file is converted from UTF-8 instead of being read as that
+    // code page. The neutral services take every file as it stands.
+    virtual bool RecognisesUtf8Import(int /*format*/) { return false; }
+    // Converts a line of such a UTF-8 file to the model's text; false when it holds a character
+    // that the model's code page cannot hold.
+    virtual bool ConvertImportedUtf8Line(std::string& /*line*/, int /*format*/) { return false; }
 
     // The dictionary (EDICT) line of kanji, reading and meaning; empty for a neutral character set.
     virtual std::string MakeEdictEntry(const std::string& kanji, const std::string& reading,

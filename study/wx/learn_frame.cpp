@@ -71,6 +71,7 @@ void CLearnFrameWnd::OnCreateClient()
     m_inner->CreateStatic(m_outer, 2, 1);
     m_attributes = new CAttributesFormView(m_inner, wxSize(client.x / 2, client.y - tessra::kButtonRowHeight));
     m_buttons = new CButtonsFormView(m_inner, wxSize(client.x / 2, tessra::kButtonRowHeight));
+    RouteKeysTo(m_buttons);
     m_inner->SetPane(0, 0, m_attributes);
     m_inner->SetPane(1, 0, m_buttons);
     m_inner->SetRowInfo(0, tessra::UpperRowHeight(client.y), 0);

@@ -38,6 +38,7 @@ void CMatchFrameWnd::OnCreateClient()
     m_outer = new CLockSplitterWnd();
     m_outer->CreateStatic(this, 2, 1);
     m_buttons = new CButtonsFormView(m_outer, wxSize(client.x, tessra::kButtonRowHeight));
+    RouteKeysTo(m_buttons);
     m_inner = new CLockSplitterWnd();
     m_inner->CreateStatic(m_outer, 1, 3);
     for (int c = 0; c < 3; ++c) {

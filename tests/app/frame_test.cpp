@@ -22,7 +22,10 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 namespace tessra::test {
 namespace {
@@ -83,19 +86,6 @@ TEST_F(FrameTest, ToolbarsAreShownAndHiddenFromTheWindowMenu)
         position = pane.dock_pos;
     }
     EXPECT_EQ(manager.GetPane(Frame()->GetToolbar(cmd::kToolbarJpn)).caption, wxS("-Jpn-"));
-}
-
-TEST_F(FrameTest, PropagateFileOptionsNeedsTwoDocuments)
-{
-    ASSERT_TRUE(Run(cmd::kFileNew));
-    EXPECT_FALSE(Enabled(cmd::kPropagateFileOptions));
-    ASSERT_TRUE(Run(cmd::kFileNew));
-    EXPECT_TRUE(Enabled(cmd::kPropagateFileOptions));
-    EXPECT_EQ(Title(), "Tessra! - NewFile2");
-    ASSERT_TRUE(Run(cmd::kPropagateFileOptions));
-    ASSERT_EQ(m_prompter->messages.size(), 1u);
-    EXPECT_EQ(m_prompter->messages[0].caption, "Not available");
-    EXPECT_FALSE(ActiveDoc()->IsModified());
 }
 
 // The board fills the document's frame; its rows stand one under the other from the canvas's top,
@@ -208,7 +198,10 @@ TEST_F(FrameTest, HelpCommandsOpenTheBookAtTheirTopics)
         const char* title;  // read from the page: it was shown as HTML
     } topics[] = {{cmd::kTessraTopics, "index.htm", "Tessra topics"},
                   {cmd::kJpnToolsTopics, "General/Yomalith.htm", "Japanese tools"},
-                  {cmd::kTutorials, "Tutorials/tsqTutorials.htm", "Tutorials"}};
+                  {cmd::kTutorials, "Tutorials/tsqTutorials.htm", "Tutorials"},
+                  // Pages of the book until the product has a web site.
+                  {cmd::kOnlineWordlistArchive, "General/WordLists.htm", "Where word lists come from"},
+                  {cmd::kCheckForUpdate, "General/Updates.htm", "Updating Tessra"}};
     for (const auto& topic : topics) {
         ASSERT_TRUE(Run(topic.command));
         wxHtmlHelpController* help = m_app->GetHelpBook().GetController();
@@ -218,8 +211,21 @@ TEST_F(FrameTest, HelpCommandsOpenTheBookAtTheirTopics)
             << help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
         EXPECT_EQ(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle(), wxString::FromUTF8(topic.title));
     }
-    ASSERT_TRUE(Run(cmd::kCheckForUpdate));
-    EXPECT_EQ(m_urls, (std::vector<std::string>{std::string(CTessraApp::kProductSite) + "/Tessra/tsqChkUpdv20.htm"}));
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// The book promises nothing that no window shows: the match window keeps no score.
+TEST(HelpBook, DescribesNoMatchScore)
+{
+    namespace fs = std::filesystem;
+    const fs::path book = fs::path(CHelpBook::FindBookFile()).parent_path();
+    ASSERT_FALSE(book.empty());
+    for (const auto& page : fs::recursive_directory_iterator(book)) {
+        if (page.path().extension() != ".htm") continue;
+        std::string text = ReadWholeFile(page.path().string());
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(text.find("score"), std::string::npos) << page.path();
+    }
 }
 
 TEST(WxPrompter, FiltersAndTextsForTheWindows)
@@ -255,6 +261,10 @@ TEST_F(FrameTest, Screenshots)
     shoot(L"two_documents.png");
     Frame()->ActivatePrevious();
     shoot(L"sample_document.png");
+    ASSERT_TRUE(Run(cmd::kOnlineWordlistArchive));
+    shoot(L"help_word_lists.png");
+    ASSERT_TRUE(Run(cmd::kCheckForUpdate));
+    shoot(L"help_updates.png");
 }
 
 }  // namespace

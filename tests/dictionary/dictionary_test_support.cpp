@@ -17,9 +17,10 @@ const std::string& DebianEdictIndex()
         if (!fs::exists(kDebianEdict, error)) return std::string();
         const fs::path index = fs::read_symlink("/proc/self/exe", error).parent_path() / "edict-debian.idx";
         if (error) return std::string();
-        if (!fs::exists(index, error) || fs::last_write_time(index, error) < fs::last_write_time(kDebianEdict, error)) {
+        if (CheckEdictIndex(kDebianEdict, index.string()) != EdictIndexState::Matches) {
+            // The index is this build folder's own cache: an older layout is simply replaced.
             std::string message;
-            if (!BuildEdictIndex(kDebianEdict, index.string(), message)) {
+            if (!BuildEdictIndex(kDebianEdict, index.string(), message, true)) {
                 ADD_FAILURE() << message;
                 return std::string();
             }
@@ -27,6 +28,30 @@ const std::string& DebianEdictIndex()
         return index.string();
     }();
     return path;
+}
+
+EdictFileInfo EdictInfo(const std::string& dict, const std::string& index)
+{
+    EdictFileInfo info;
+    info.active = true;
+    info.title = "EDICT";
+    info.dictFile = dict;
+    info.indexFile = index;
+    info.lineCount = 267381;
+    return info;
+}
+
+std::vector<std::unique_ptr<CStackEntry>> SearchEdict(CEdictFile& reader, const std::string& query,
+                                                      const EdictFileInfo& info, int mode)
+{
+    std::vector<std::unique_ptr<CStackEntry>> hits;
+    if (!reader.Open(CJString(Euc(query), kEncodingEuc), info, mode)) {
+        ADD_FAILURE() << "not opened: " << query;
+        return hits;
+    }
+    while (auto hit = reader.Search()) hits.push_back(std::move(hit));
+    reader.Close();
+    return hits;
 }
 
 std::string Euc(std::string_view utf8)

@@ -3,22 +3,31 @@
 // per build folder), text conversions, small fixture files and a progress window that records.
 
 #include "base/progress.h"
+#include "dictionary/edict_file.h"
 #include "japanese/jstring.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace tessra::test {
 
 inline constexpr const char* kDebianEdict = "/usr/share/edict/edict";
 inline constexpr const char* kDebianKanjidic = "/usr/share/edict/kanjidic";
 
-// The index of the Debian EDICT file, next to the test program; built when it is missing or older
-// than the dictionary. Empty when it could not be built.
+// The index of the Debian EDICT file, next to the test program; built when it is missing or does
+// not match the dictionary. Empty when it could not be built.
 const std::string& DebianEdictIndex();
+
+// An active configuration of a dictionary file (with the line count of the Debian file).
+EdictFileInfo EdictInfo(const std::string& dict, const std::string& index = {});
+// Every hit of a query (UTF-8 text, converted to EUC), in order; a failure when it does not open.
+std::vector<std::unique_ptr<CStackEntry>> SearchEdict(CEdictFile& reader, const std::string& query,
+                                                      const EdictFileInfo& info, int mode);
 
 std::string Euc(std::string_view utf8);
 std::string Sjis(std::string_view utf8);

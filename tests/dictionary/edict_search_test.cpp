@@ -11,16 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
+using tessra::test::EdictInfo;
 using tessra::test::Euc;
 using tessra::test::kDebianEdict;
 using tessra::test::RecordingProgress;
+using tessra::test::SearchEdict;
 using tessra::test::TempFolder;
 using tessra::test::Utf8FromEuc;
 
@@ -28,31 +33,6 @@ using tessra::test::Utf8FromEuc;
 std::string Show(const CStackEntry& entry)
 {
     return Utf8FromEuc(entry.GetAttr1()) + " [" + Utf8FromEuc(entry.GetAttr2()) + "]";
-}
-
-EdictFileInfo Info(const std::string& dict, const std::string& index = {})
-{
-    EdictFileInfo info;
-    info.active = true;
-    info.title = "EDICT";
-    info.dictFile = dict;
-    info.indexFile = index;
-    info.lineCount = 267381;
-    return info;
-}
-
-// Every hit of a query (UTF-8 text, converted to EUC), in order.
-std::vector<std::unique_ptr<CStackEntry>> SearchAll(CEdictFile& reader, const std::string& query,
-                                                    const EdictFileInfo& info, int mode)
-{
-    std::vector<std::unique_ptr<CStackEntry>> hits;
-    if (!reader.Open(CJString(Euc(query), kEncodingEuc), info, mode)) {
-        ADD_FAILURE() << "not opened: " << query;
-        return hits;
-    }
-    while (auto hit = reader.Search()) hits.push_back(std::move(hit));
-    reader.Close();
-    return hits;
 }
 
 std::vector<std::string> Shown(const std::vector<std::unique_ptr<CStackEntry>>& hits)
@@ -92,7 +72,7 @@ protected:
 
 TEST_F(DebianEdictTest, ScanFindsEveryLineHoldingTheTermInFileOrder)
 {
-    const std::vector<std::string> kana = Shown(SearchAll(m_reader, "たべる", Info(kDebianEdict), 0));
+    const std::vector<std::string> kana = Shown(SearchEdict(m_reader, "たべる", EdictInfo(kDebianEdict), 0));
     EXPECT_EQ(kana, (std::vector<std::string>{
                         "がんがん食べる [がんがんたべる]", "ぼりぼり食べる [ぼりぼりたべる]",
                         "ガンガン食べる [ガンガンたべる]", "一口食べる [ひとくちたべる]", "喰べる [たべる]",
@@ -104,11 +84,11 @@ TEST_F(DebianEdictTest, ScanFindsEveryLineHoldingTheTermInFileOrder)
     EXPECT_LT(m_progress.pumps, 1000);
     EXPECT_FALSE(m_reader.IsProgressOpen());
 
-    EXPECT_EQ(SearchAll(m_reader, "食べる", Info(kDebianEdict), 0).size(), 8U);
+    EXPECT_EQ(SearchEdict(m_reader, "食べる", EdictInfo(kDebianEdict), 0).size(), 8U);
     // English: in the glosses without regard to case; "to eat" is also searched as "eat".
-    EXPECT_EQ(SearchAll(m_reader, "water", Info(kDebianEdict), 0).size(), 2051U);
-    EXPECT_EQ(SearchAll(m_reader, "WATER", Info(kDebianEdict), 0).size(), 2051U);
-    EXPECT_EQ(SearchAll(m_reader, "to eat", Info(kDebianEdict), 0).size(), 7985U);
+    EXPECT_EQ(SearchEdict(m_reader, "water", EdictInfo(kDebianEdict), 0).size(), 2051U);
+    EXPECT_EQ(SearchEdict(m_reader, "WATER", EdictInfo(kDebianEdict), 0).size(), 2051U);
+    EXPECT_EQ(SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0).size(), 7985U);
 }
 
 TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
@@ -118,14 +98,14 @@ TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
     std::vector<std::string> expected;
     {
         CEdictFile terms;
-        ASSERT_TRUE(terms.Open(CJString(query, kEncodingEuc), Info(kDebianEdict), 0));
+        ASSERT_TRUE(terms.Open(CJString(query, kEncodingEuc), EdictInfo(kDebianEdict), 0));
         std::ifstream file(kDebianEdict, std::ios::binary);
         for (std::string line; std::getline(file, line);) {
             if (terms.LineMatches(line)) expected.push_back(CEdictFile::MakeEntry(line)->GetAttr3());
         }
         terms.Close();
     }
-    ASSERT_TRUE(m_reader.Open(CJString(query, kEncodingEuc), Info(kDebianEdict), 0));
+    ASSERT_TRUE(m_reader.Open(CJString(query, kEncodingEuc), EdictInfo(kDebianEdict), 0));
     std::vector<std::string> found;
     while (auto hit = m_reader.Search()) found.push_back(hit->GetAttr3());
     m_reader.Close();
@@ -133,38 +113,75 @@ TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
     EXPECT_TRUE(found == expected);
 }
 
-TEST_F(DebianEdictTest, IndexSearchReportsKeysBeginningWithTheTermInKeyOrder)
+TEST_F(DebianEdictTest, IndexSearchGivesHitsTermAfterTermInKeyOrder)
 {
-    const std::vector<std::string> expected{"喰べる [たべる]", "食べる [たべる]", "食べるラー油 [たべるラーゆ]",
-                                            "食べる辣油 [たべるラーゆ]"};
-    EXPECT_EQ(Shown(SearchAll(m_reader, "たべる", Info(kDebianEdict, m_index), 0)), expected);
+    const std::vector<std::string> taberu = Shown(SearchEdict(m_reader, "たべる", EdictInfo(kDebianEdict, m_index), 0));
+    EXPECT_TRUE(m_reader.UsesIndex());
     EXPECT_EQ(m_progress.mode, tessra::IProgress::kTextMode);
     EXPECT_EQ(m_progress.steps, 0);
-    // Katakana finds the hiragana key, and letters compare without case.
-    EXPECT_EQ(Shown(SearchAll(m_reader, "タベル", Info(kDebianEdict, m_index), 0)), expected);
-    EXPECT_EQ(SearchAll(m_reader, "WATER", Info(kDebianEdict, m_index), 0).size(), 2187U);
+    // Keys sort by what follows the term: the readings that end in たべる before those that go on.
+    EXPECT_EQ(taberu.size(), 9U);
+    EXPECT_EQ(taberu.back(), "食べる辣油 [たべるラーゆ]");
 
-    const auto mizu = SearchAll(m_reader, "みず", Info(kDebianEdict, m_index), 0);
-    ASSERT_EQ(mizu.size(), 418U);
-    EXPECT_EQ(Show(*mizu.front()), "ミズ [ミズ]");  // a line without reading: the entry is the reading
+    // A line without reading: the entry is the reading.
+    const std::vector<std::string> mizu = Shown(SearchEdict(m_reader, "ミズ", EdictInfo(kDebianEdict, m_index), 0));
+    EXPECT_NE(std::find(mizu.begin(), mizu.end(), "ミズ [ミズ]"), mizu.end());
 
-    // Two terms: the hits of "to eat" first, then those of "eat".
-    const auto eat = SearchAll(m_reader, "to eat", Info(kDebianEdict, m_index), 0);
-    ASSERT_EQ(eat.size(), 145U + 623U);
-    for (std::size_t i = 0; i < 145; ++i) EXPECT_NE(eat[i]->GetAttr3().find("to eat"), std::string::npos) << i;
+    // Two terms: the hits of the first come first, and a line that holds both comes once.
+    const auto both = Shown(SearchEdict(m_reader, "たべる\r\n食べ", EdictInfo(kDebianEdict, m_index), 0));
+    ASSERT_GT(both.size(), taberu.size());
+    EXPECT_TRUE(std::equal(taberu.begin(), taberu.end(), both.begin()));
+    for (std::size_t i = taberu.size(); i < both.size(); ++i) {
+        EXPECT_EQ(std::find(taberu.begin(), taberu.end(), both[i]), taberu.end()) << both[i];
+    }
 }
 
-TEST_F(DebianEdictTest, ExactModeScanTakesReadingsButIndexOnlyHeadwords)
+TEST_F(DebianEdictTest, ExactModeTakesHeadwordsReadingsAndMeanings)
 {
-    EXPECT_EQ(Shown(SearchAll(m_reader, "たべる", Info(kDebianEdict), 1)),
+    EXPECT_EQ(Shown(SearchEdict(m_reader, "たべる", EdictInfo(kDebianEdict), 1)),
               (std::vector<std::string>{"喰べる [たべる]", "食べる [たべる]"}));
-    EXPECT_EQ(SearchAll(m_reader, "みず", Info(kDebianEdict), 1).size(), 4U);
-    EXPECT_TRUE(SearchAll(m_reader, "みず", Info(kDebianEdict, m_index), 1).empty());
-    EXPECT_EQ(Shown(SearchAll(m_reader, "食べる", Info(kDebianEdict, m_index), 1)),
+    EXPECT_EQ(SearchEdict(m_reader, "みず", EdictInfo(kDebianEdict), 1).size(), 4U);
+    EXPECT_EQ(SearchEdict(m_reader, "みず", EdictInfo(kDebianEdict, m_index), 1).size(), 4U);
+    EXPECT_EQ(Shown(SearchEdict(m_reader, "食べる", EdictInfo(kDebianEdict, m_index), 1)),
               (std::vector<std::string>{"食べる [たべる]"}));
     // The meaning equals the term without case.
-    const auto ms = SearchAll(m_reader, "MS", Info(kDebianEdict), 1);
+    const auto ms = SearchEdict(m_reader, "MS", EdictInfo(kDebianEdict), 1);
     EXPECT_FALSE(ms.empty());
+}
+
+TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
+{
+    struct Case {
+        const char* query;
+        std::size_t hits;  // in the occurs mode, where the figure is known; 0: not checked
+    };
+    const Case cases[] = {
+        {"たべる", 9},  {"タベル", 0},      {"みず", 0},          {"ミズ", 0},       {"べる", 0},
+        {"食べる", 8},  {"食", 1042},       {"蹂躙", 3},          {"躙", 0},         {"水", 0},
+        {"ラー油", 0},  {"ｶﾞ", 0},          {"たべる\r\nみず", 0}, {"water", 2051}, {"WATER", 2051},
+        {"to eat", 7985}, {" water", 0},    {"water\r\nみず", 0},
+    };
+    auto sorted = [](const std::vector<std::unique_ptr<CStackEntry>>& hits) {
+        std::vector<std::string> texts;
+        for (const auto& hit : hits) texts.push_back(hit->GetAttr1() + "|" + hit->GetAttr2() + "|" + hit->GetAttr3());
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    for (const Case& c : cases) {
+        const std::string query = c.query;
+        const bool japanese = static_cast<unsigned char>(query[0]) >= 0x80 && query.find("water") == std::string::npos;
+        for (int mode = 0; mode < 2; ++mode) {
+            const std::vector<std::string> scanned = sorted(SearchEdict(m_reader, query, EdictInfo(kDebianEdict), mode));
+            const std::vector<std::string> viaIndex = sorted(SearchEdict(m_reader, query, EdictInfo(kDebianEdict, m_index), mode));
+            // Terms that begin with a character that is not ASCII go through the index.
+            EXPECT_EQ(m_reader.UsesIndex(), japanese) << query;
+            EXPECT_EQ(viaIndex.size(), scanned.size()) << query << " mode " << mode;
+            EXPECT_TRUE(viaIndex == scanned) << query << " mode " << mode;
+            if (mode == 0 && c.hits > 0) {
+                EXPECT_EQ(scanned.size(), c.hits) << query;
+            }
+        }
+    }
 }
 
 TEST_F(DebianEdictTest, LongLinesAreReadWhole)
@@ -176,7 +193,7 @@ TEST_F(DebianEdictTest, LongLinesAreReadWhole)
     ASSERT_GT(line.size(), 1500U);
     const std::string lastGloss = CEdictFile::MakeEntry(line)->GetAttr3().substr(CEdictFile::MakeEntry(line)->GetAttr3().rfind("; ") + 2);
     for (const std::string& index : {std::string(), m_index}) {
-        const auto hits = SearchAll(m_reader, lastGloss, Info(kDebianEdict, index), 0);
+        const auto hits = SearchEdict(m_reader, lastGloss, EdictInfo(kDebianEdict, index), 0);
         bool found = false;
         for (const auto& hit : hits) found = found || hit->GetAttr1() == CEdictEntry(line).GetKanji().GetText();
         EXPECT_TRUE(found) << "index: " << index;
@@ -186,7 +203,7 @@ TEST_F(DebianEdictTest, LongLinesAreReadWhole)
 TEST_F(DebianEdictTest, StopEndsTheScanEarly)
 {
     m_progress.stopAtPump = 2;
-    const auto hits = SearchAll(m_reader, "to eat", Info(kDebianEdict), 0);
+    const auto hits = SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0);
     EXPECT_EQ(m_progress.pumps, 2);
     EXPECT_LT(hits.size(), 7985U);
 }
@@ -200,7 +217,7 @@ protected:
     std::vector<std::string> Meanings(const std::string& query, const EdictFileInfo& info, int mode = 0)
     {
         std::vector<std::string> meanings;
-        for (const auto& hit : SearchAll(m_reader, query, info, mode)) meanings.push_back(hit->GetAttr1() + "=" + hit->GetAttr3());
+        for (const auto& hit : SearchEdict(m_reader, query, info, mode)) meanings.push_back(hit->GetAttr1() + "=" + hit->GetAttr3());
         return meanings;
     }
 
@@ -218,13 +235,28 @@ TEST_F(EdictFixtureTest, DamagedLinesGiveEntriesOrNothing)
                                             "\n"
                                             "water\r\n"
                                             "delta [d] /last water/");  // no line end
-    const std::vector<std::string> scan = Meanings("water", Info(dict));
+    const std::vector<std::string> scan = Meanings("water", EdictInfo(dict));
     EXPECT_EQ(scan, (std::vector<std::string>{"alpha=first water", "beta=", "gamma=", "--=", "delta=last water"}));
-    const std::string index = m_folder.Write("edict.idx", MakeEdictIndex(std::string(
-        "alpha [a] /(n) first water/(P)/\nbeta water without brackets or slashes\ngamma [g] /truncated water\n\nwater\r\n"
-        "delta [d] /last water/")));
-    const std::vector<std::string> indexed = Meanings("water", Info(dict, index));
-    EXPECT_EQ(indexed.size(), 4U);  // the glosses of alpha, gamma and delta, and the headword "water"
+    const std::string index = m_folder.Path("edict.idx");
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;
+    EXPECT_EQ(Meanings("water", EdictInfo(dict, index)), scan);  // an English term is scanned for
+
+    // Japanese terms go through the index and find what the scan finds.
+    // Among them a key far into a line longer than the index search's block.
+    const std::string filler(3000, 'x');
+    const std::string kana = m_folder.Write(
+        "kana", Euc("水 [みず] /(n) water/\nlong [l] /" + filler + " 水 " + filler + "/\n水ぎわ\n\n[みず]\nx [y] /(See 水)/\r\nみず") + "\xBF");
+    const std::string kanaIndex = m_folder.Path("kana.idx");
+    ASSERT_TRUE(BuildEdictIndex(kana, kanaIndex, error)) << error;
+    for (const char* term : {"水", "みず", "ず"}) {
+        std::vector<std::string> viaIndex = Meanings(term, EdictInfo(kana, kanaIndex));
+        EXPECT_TRUE(m_reader.UsesIndex()) << term;
+        std::vector<std::string> scanned = Meanings(term, EdictInfo(kana));
+        std::sort(viaIndex.begin(), viaIndex.end());
+        std::sort(scanned.begin(), scanned.end());
+        EXPECT_EQ(viaIndex, scanned) << term;
+    }
 }
 
 TEST_F(EdictFixtureTest, LinesLongerThanTheScanBlockAreReadWhole)
@@ -232,7 +264,7 @@ TEST_F(EdictFixtureTest, LinesLongerThanTheScanBlockAreReadWhole)
     const std::string filler(1 << 20, 'x');
     const std::string text = "ab [a] /" + filler + "/\nlong [l] /" + filler + filler + " needle/\ncd [c] /needle/\n";
     const std::string dict = m_folder.Write("edict", text);
-    const std::vector<std::string> hits = Meanings("needle", Info(dict));
+    const std::vector<std::string> hits = Meanings("needle", EdictInfo(dict));
     ASSERT_EQ(hits.size(), 2U);
     EXPECT_EQ(hits[0].size(), std::string("long=").size() + 2 * filler.size() + 7);
     EXPECT_EQ(hits[1], "cd=needle");
@@ -240,39 +272,47 @@ TEST_F(EdictFixtureTest, LinesLongerThanTheScanBlockAreReadWhole)
 
 TEST_F(EdictFixtureTest, BadIndexOffsetsAreSkipped)
 {
-    const std::string text = "ab [x] /one/\nabc [y] /two/\nabd [z] /three/\n";
-    const std::string dict = m_folder.Write("edict", text);
-    // The keys "ab [", "abc [", "abd [" in order, with an offset past the end inside the run, then
-    // an offset into the middle of a line and one of zero.
+    tessra::test::ScopedFakePrompter prompter;
+    const std::string dict = m_folder.Write("edict", Euc("あい [x] /one/\nあいう [y] /two/\nあいえ [z] /three/\n"));
+    // The keys "あい [", "あいう [", "あいえ [" in order, with an offset past the end inside the
+    // run, then an offset into the middle of a character and one of zero.
     auto word = [](std::uint32_t v) {
         std::string w;
         for (int i = 0; i < 4; ++i) w += static_cast<char>(v >> (8 * i) & 0xFF);
         return w;
     };
-    const std::string index =
-        m_folder.Write("edict.idx", word(0) + word(1) + word(14) + word(9999) + word(28) + word(3) + word(0));
-    const std::vector<std::string> hits = Meanings("ab", Info(dict, index));
-    EXPECT_EQ(hits, (std::vector<std::string>{"ab=one", "abc=two", "abd=three"}));
-    // An index too short to hold a key: the reader scans the file instead.
+    const int fd = ::open(dict.c_str(), O_RDONLY);
+    EdictFileStamp stamp;
+    ASSERT_TRUE(GetFileStamp(fd, stamp));
+    ::close(fd);
+    const std::string index = m_folder.Write(
+        "edict.idx", MakeEdictIndexHeader(stamp, 6) + word(1) + word(16) + word(9999) + word(33) + word(4) + word(0));
+    const std::vector<std::string> hits = Meanings("あい", EdictInfo(dict, index));
+    EXPECT_TRUE(m_reader.UsesIndex());
+    EXPECT_EQ(hits, (std::vector<std::string>{Euc("あい=one"), Euc("あいう=two"), Euc("あいえ=three")}));
+    EXPECT_TRUE(prompter->messages.empty());
+    // An index too short to hold its header: the reader scans the file instead.
     const std::string empty = m_folder.Write("empty.idx", "abcd");
-    EXPECT_EQ(Meanings("ab", Info(dict, empty)).size(), 3U);
+    EXPECT_EQ(Meanings("あい", EdictInfo(dict, empty)).size(), 3U);
     EXPECT_EQ(m_progress.mode, tessra::IProgress::kBarMode);
-    // A missing index file: the scan as well.
-    EXPECT_EQ(Meanings("abd", Info(dict, m_folder.Path("missing.idx"))), (std::vector<std::string>{"abd=three"}));
+    EXPECT_EQ(prompter->messages.size(), 1U);
+    // A missing index file: the scan as well, without a word.
+    EXPECT_EQ(Meanings("あいえ", EdictInfo(dict, m_folder.Path("missing.idx"))), (std::vector<std::string>{Euc("あいえ=three")}));
+    EXPECT_EQ(prompter->messages.size(), 1U);
 }
 
 TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
 {
     tessra::test::ScopedFakePrompter prompter;
     const std::string dict = m_folder.Write("edict", "ab [x] /one/\n");
-    EdictFileInfo inactive = Info(dict);
+    EdictFileInfo inactive = EdictInfo(dict);
     inactive.active = false;
     EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), inactive, 0));
-    EXPECT_FALSE(m_reader.Open(CJString("a", kEncodingEuc), Info(dict), 0));
-    EXPECT_FALSE(m_reader.Open(CJString("", kEncodingEuc), Info(dict), 0));
+    EXPECT_FALSE(m_reader.Open(CJString("a", kEncodingEuc), EdictInfo(dict), 0));
+    EXPECT_FALSE(m_reader.Open(CJString("", kEncodingEuc), EdictInfo(dict), 0));
     EXPECT_TRUE(prompter->messages.empty());
-    EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), Info(m_folder.Path("missing")), 0));
-    EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), Info(m_folder.Path("")), 0));  // a folder
+    EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), EdictInfo(m_folder.Path("missing")), 0));
+    EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), EdictInfo(m_folder.Path("")), 0));  // a folder
     ASSERT_EQ(prompter->messages.size(), 2U);
     EXPECT_EQ(prompter->messages[0].text, "Edict file error");
     EXPECT_EQ(prompter->messages[0].caption, "file error");
@@ -282,7 +322,7 @@ TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
     // Through the profile: file n of section "DictFiles".
     auto profile = std::make_shared<tessra::MemoryProfile>();
     tessra::InstallProfile(profile);
-    WriteEdictFileInfo(1, Info(dict));
+    WriteEdictFileInfo(1, EdictInfo(dict));
     EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), 0, 0));
     EXPECT_TRUE(m_reader.Open(CJString("ab", kEncodingEuc), 1, 0));
     EXPECT_NE(m_reader.Search(), nullptr);
@@ -293,7 +333,7 @@ TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
 TEST_F(EdictFixtureTest, TermTests)
 {
     const std::string dict = m_folder.Write("edict", "x\n");
-    ASSERT_TRUE(m_reader.Open(CJString("ab\r\nlonger term", kEncodingEuc), Info(dict), 0));
+    ASSERT_TRUE(m_reader.Open(CJString("ab\r\nlonger term", kEncodingEuc), EdictInfo(dict), 0));
     m_reader.Close();
     EXPECT_TRUE(m_reader.IsTerm("ab"));
     EXPECT_FALSE(m_reader.IsTerm("abc"));

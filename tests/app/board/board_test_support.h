@@ -11,6 +11,7 @@
 #include "controls/drawn_menu.h"
 #include "controls/menu_item_data.h"
 #include "controls/menu_platform.h"
+#include "controls/menu_text.h"
 #include "model/board_selection.h"
 #include "model/clipboard_port.h"
 #include "model/stack_file.h"
@@ -42,6 +43,7 @@ public:
     int tracked = 0;
     wxPoint point;
     std::vector<std::string> lines;  // "text", "text [checked]", "text [grayed]"; sub-menu items indented
+    std::vector<std::string> shown;  // each item's text as the menu shows it, in UTF-8
 
     COLORREF GetSysColor(int index) const override { return ClassicSysColor(index); }
     MenuSize GetMenuTextExtent(std::wstring_view text) const override { return {7 * static_cast<int>(text.size()), 13}; }
@@ -52,6 +54,7 @@ public:
         ++tracked;
         point = wxPoint(x, y);
         lines.clear();
+        shown.clear();
         Describe(menu, "");
         return answer;
     }
@@ -69,6 +72,7 @@ private:
             if (state & MF_SEPARATOR) continue;
             const CMenuItemData* data = CDrawnMenu::ItemDataAt(menu, i);
             std::string text = data != nullptr ? data->GetText() : std::string();
+            shown.push_back(data != nullptr ? WideToUtf8(data->GetWideText()) : std::string());
             while (!text.empty() && text.back() == ' ') text.pop_back();
             if (state & MF_GRAYED) text += " [grayed]";
             if (state & MF_CHECKED) text += " [checked]";

@@ -3,11 +3,14 @@
 // last row. Screenshots go to the "screenshots" folder beside the program.
 
 #include "controls/wx/arrow_bitmap_button.h"
+#include "controls/wx/owned_window.h"
 #include "controls/wx/owner_drawn_list_box.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/match_frame.h"
 #include "tests/study/wx/study_gui_fixture.h"
+
+#include <algorithm>
 
 using namespace tessra;
 using namespace tessra::test;
@@ -134,4 +137,58 @@ TEST_F(MatchFrameTest, LoweringTheListSizeDuringARunReturnsEntries)
     Pump(10);
     EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (3 left)"));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(window->GetColumnView(c)->GetList()->GetCount(), 1);
+}
+
+namespace {
+
+// The X server's top-level windows by title, as xwininfo lists them: from the top of the stack down.
+std::vector<std::string> StackingOrder()
+{
+    wxArrayString output;
+    wxExecute(wxS("xwininfo -root -children"), output, wxEXEC_SYNC | wxEXEC_NODISABLE);
+    std::vector<std::string> titles;
+    for (const wxString& line : output) {
+        const std::string text = line.utf8_string();
+        const std::size_t open = text.find('"');
+        const std::size_t close = text.find("\": (");
+        if (open != std::string::npos && close != std::string::npos && close > open) titles.push_back(text.substr(open + 1, close - open - 1));
+    }
+    return titles;
+}
+
+bool IsAbove(const std::string& upper, const std::string& lower)
+{
+    const std::vector<std::string> order = StackingOrder();
+    const auto up = std::find(order.begin(), order.end(), upper);
+    const auto low = std::find(order.begin(), order.end(), lower);
+    return up != order.end() && low != order.end() && up < low;
+}
+
+}  // namespace
+
+TEST_F(MatchFrameTest, TheWindowStaysAboveTheMainWindowItDisablesAndItsCommandRaisesIt)
+{
+    doc.Stack(0, 2)->Match();
+    Pump();
+    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    ASSERT_NE(window, nullptr);
+    const std::string title = window->GetTitle().utf8_string();
+    // The window manager keeps it above the main window while that is disabled.
+    EXPECT_EQ(GetWindowOwner(*window), main);
+    EXPECT_TRUE(IsAbove(title, "Tessra"));
+
+    window->ShowQuickInfo();
+    main->Raise();  // what a window manager may do when the box closes
+    Pump(120);
+    ASSERT_FALSE(IsAbove(title, "Tessra"));
+    doc.Stack(0, 2)->Match();  // Stack > Match again
+    Pump(120);
+    EXPECT_TRUE(IsAbove(window->GetTitle().utf8_string(), "Tessra"));
+    EXPECT_EQ(GetWindowOwner(*window), main);
+
+    // Closed, it stands on its own again.
+    window->Close();
+    Pump();
+    EXPECT_EQ(GetWindowOwner(*window), nullptr);
+    EXPECT_TRUE(main->IsEnabled());
 }

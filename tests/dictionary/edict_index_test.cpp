@@ -1,0 +1,205 @@
+// The index file against its dictionary: when it is used, when it is stale, and how the index
+// builder's command treats the files it is given.
+
+#include "dictionary/edict_index.h"
+
+#include "dictionary/edict_file.h"
+#include "dictionary/edict_index_builder.h"
+#include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/fake_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using tessra::test::EdictInfo;
+using tessra::test::Euc;
+using tessra::test::TempFolder;
+
+const std::string kDictionary = Euc("食べる [たべる] /(v1) to eat/\n水 [みず] /(n) water/\n");
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void Append(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+}
+
+// Moves the file's modification time by the seconds given.
+void MoveTime(const std::string& path, int seconds)
+{
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    timespec times[2] = {status.st_atim, status.st_mtim};
+    times[1].tv_sec += seconds;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+std::string Word(std::uint32_t value)
+{
+    std::string word;
+    for (int i = 0; i < 4; ++i) word += static_cast<char>(value >> (8 * i) & 0xFF);
+    return word;
+}
+
+std::vector<std::string> Headwords(CEdictFile& reader, const std::string& query, const EdictFileInfo& info)
+{
+    std::vector<std::string> found;
+    for (const auto& hit : tessra::test::SearchEdict(reader, query, info, 0)) found.push_back(hit->GetAttr1());
+    return found;
+}
+
+TEST(EdictIndexState, AnIndexMatchesOnlyTheDictionaryAsItWasBuilt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dict, const std::string& index)> change;
+        EdictIndexState state;
+    };
+    const Case cases[] = {
+        {"as built", [](const std::string&, const std::string&) {}, EdictIndexState::Matches},
+        {"a line added", [](const std::string& dict, const std::string&) { Append(dict, Euc("本 [ほん] /book/\n")); },
+         EdictIndexState::Stale},
+        {"same size, rewritten later",
+         [](const std::string& dict, const std::string&) {
+             std::string text = kDictionary;
+             text[text.size() - 2] = '!';
+             std::ofstream(dict, std::ios::binary) << text;
+             MoveTime(dict, 10);
+         },
+         EdictIndexState::Stale},
+        {"only the time moved", [](const std::string& dict, const std::string&) { MoveTime(dict, -10); }, EdictIndexState::Stale},
+        {"the dictionary gone", [](const std::string& dict, const std::string&) { std::filesystem::remove(dict); },
+         EdictIndexState::Stale},
+        {"no index file", [](const std::string&, const std::string& index) { std::filesystem::remove(index); },
+         EdictIndexState::Missing},
+        {"a FIFO in its place",
+         [](const std::string&, const std::string& index) {
+             std::filesystem::remove(index);
+             ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0);
+         },
+         EdictIndexState::Missing},
+        {"an older layout: the size word, then the keys",
+         [](const std::string&, const std::string& index) {
+             std::ofstream(index, std::ios::binary) << Word(static_cast<std::uint32_t>(kDictionary.size())) + Word(1) + Word(13);
+         },
+         EdictIndexState::Stale},
+        {"keys cut off", [](const std::string&, const std::string& index) { std::filesystem::resize_file(index, std::filesystem::file_size(index) - 4); },
+         EdictIndexState::Stale},
+        {"a header only, shorter than its own", [](const std::string&, const std::string& index) { std::filesystem::resize_file(index, 20); },
+         EdictIndexState::Stale},
+        {"another version",
+         [](const std::string&, const std::string& index) {
+             std::fstream file(index, std::ios::binary | std::ios::in | std::ios::out);
+             file.seekp(4);
+             file << Word(1);
+         },
+         EdictIndexState::Stale},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string dict = folder.Write("edict", kDictionary);
+        const std::string index = folder.Path("edict.idx");
+        std::string error;
+        ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;
+        c.change(dict, index);
+        EXPECT_EQ(CheckEdictIndex(dict, index), c.state) << c.what;
+    }
+    EXPECT_EQ(CheckEdictIndex("/nonexistent/edict", ""), EdictIndexState::Missing);
+}
+
+TEST(EdictIndexState, AStaleIndexIsNotUsedAndTheUserIsToldOnce)
+{
+    tessra::test::ScopedFakePrompter prompter;
+    TempFolder folder;
+    const std::string dict = folder.Write("edict", kDictionary);
+    const std::string index = folder.Path("edict.idx");
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;
+    CEdictFile reader;
+    EXPECT_EQ(Headwords(reader, "たべる", EdictInfo(dict, index)), std::vector<std::string>{Euc("食べる")});
+    EXPECT_TRUE(reader.UsesIndex());
+
+    // A line before the others moves every key of the file.
+    std::ofstream(dict, std::ios::binary) << Euc("飲む [のむ] /(v5m) to drink/\n") + kDictionary;
+    for (int search = 0; search < 3; ++search) {
+        EXPECT_EQ(Headwords(reader, "たべる", EdictInfo(dict, index)), std::vector<std::string>{Euc("食べる")});
+        EXPECT_FALSE(reader.UsesIndex());
+    }
+    ASSERT_EQ(prompter->messages.size(), 1U);
+    EXPECT_EQ(prompter->messages[0].caption, "Dictionary index");
+    EXPECT_NE(prompter->messages[0].text.find("out of date"), std::string::npos);
+    EXPECT_NE(prompter->messages[0].text.find(index), std::string::npos);
+
+    // Rebuilt, it is used again; stale once more, the user hears of it again.
+    ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;
+    EXPECT_EQ(Headwords(reader, "のむ", EdictInfo(dict, index)), std::vector<std::string>{Euc("飲む")});
+    EXPECT_TRUE(reader.UsesIndex());
+    Append(dict, Euc("本 [ほん] /book/\n"));
+    EXPECT_EQ(Headwords(reader, "ほん", EdictInfo(dict, index)), std::vector<std::string>{Euc("本")});
+    EXPECT_EQ(prompter->messages.size(), 2U);
+}
+
+#ifdef TESSRA_EDICT_INDEX_TOOL
+TEST(EdictIndexCommand, RefusesToWriteOverTheDictionaryOrAFileOfAnotherKind)
+{
+    struct Case {
+        const char* arguments;  // file names of the folder
+        bool succeeds;
+        const char* untouched;  // a file that keeps its bytes
+        const char* dict = nullptr;   // when it succeeds: the dictionary and its new index
+        const char* index = nullptr;
+    };
+    const Case cases[] = {
+        {"edict edict", false, "edict"},
+        {"--force edict edict", false, "edict"},
+        {"edict link", false, "edict"},  // a symbolic link to the dictionary
+        {"edict hard", false, "edict"},  // a second name of the dictionary
+        {"edict notes.txt", false, "notes.txt"},
+        {"--force edict notes.txt", true, "edict", "edict", "notes.txt"},
+        {"edict old.idx", true, "edict", "edict", "old.idx"},  // an index of this layout is replaced
+        {"edict new.idx", true, "edict", "edict", "new.idx"},
+        {"words.tmp words", true, "words.tmp", "words.tmp", "words"},  // not taken for a temporary file
+        {"edict", false, "edict"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string dict = folder.Write("edict", kDictionary);
+        folder.Write("words.tmp", kDictionary);
+        folder.Write("notes.txt", "my notes\n");
+        std::filesystem::create_symlink(dict, folder.Path("link"));
+        std::filesystem::create_hard_link(dict, folder.Path("hard"));
+        std::string error;
+        ASSERT_TRUE(BuildEdictIndex(folder.Path("notes.txt"), folder.Path("old.idx"), error)) << error;
+        const std::string before = ReadAll(folder.Path(c.untouched));
+
+        std::string command = std::string("cd '") + folder.Path("") + "' && '" TESSRA_EDICT_INDEX_TOOL "' " + c.arguments + " 2>message";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+        EXPECT_EQ(WEXITSTATUS(status) == 0, c.succeeds) << c.arguments;
+        EXPECT_EQ(ReadAll(folder.Path("message")).empty(), c.succeeds) << c.arguments;
+        EXPECT_EQ(ReadAll(folder.Path(c.untouched)), before) << c.arguments;
+        if (c.index != nullptr) {
+            EXPECT_EQ(CheckEdictIndex(folder.Path(c.dict), folder.Path(c.index)), EdictIndexState::Matches) << c.arguments;
+        }
+    }
+}
+#endif
+
+}  // namespace
