@@ -14,6 +14,7 @@
 #include "base/wx/file_config_profile.h"
 #include "controls/command_ids.h"
 #include "controls/menu_style.h"
+#include "controls/menu_text.h"
 #include "controls/wx/progress_dialog.h"
 #include "controls/wx/native_menu_bar.h"
 #include "controls/wx/wx_menu_platform.h"
@@ -21,7 +22,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/dict_lookup_popup.h"
 #include "japanese/wx/ime_access.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/clipboard_port.h"
 #include "model/first_document_search.h"
 #include "model/general_font.h"
@@ -166,6 +167,8 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
     // The main frame, its menus and toolbars.
     tessra::RegisterProgramResources();
     tessra::InstallWxMenuPlatform();
+    // Menus carry lesson and attribute names, drawn elsewhere in the general font.
+    tessra::InstallMenuTextCodePageSource([] { return FontCodePage(GetLanguageSupport()->GetGeneralFont().get()); });
     tessra::EnableNativeMenuImages();
     auto* frame = new CMainFrameEx(m_docManager);
     SetTopWindow(frame);

@@ -4,6 +4,7 @@
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/prompter.h"
+#include "base/wx/utf8_string.h"
 #include "controls/command_ids.h"
 #include "dictionary/tool_window_manager.h"
 #include "japanese/wx/language_support.h"
@@ -38,11 +39,7 @@ CBoardSelection& Selection()
     return CBoardSelection::Instance();
 }
 
-std::string ToUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
-}
+using tessra::ToUtf8;
 
 // The commands of the document, in the order of the document menu.
 constexpr UINT kCommands[] = {

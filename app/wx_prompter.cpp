@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/wx/font.h"
+#include "base/wx/utf8_string.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "controls/wx/input_dialog.h"
 #include "japanese/wx/language_support.h"
@@ -25,11 +26,7 @@ wxWindow* DialogParent()
     return top != nullptr && top->IsShown() ? top : nullptr;
 }
 
-std::string ToUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
-}
+using tessra::ToUtf8;
 
 long MessageStyle(const tessra::PromptRequest& request)
 {

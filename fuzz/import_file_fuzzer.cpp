@@ -9,7 +9,7 @@
 #include "fuzz/counting_prompter.h"
 #include "japanese/exchange_formats.h"
 #include "model/exchange_text.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"

@@ -6,7 +6,7 @@
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
 #include "base/prompter.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,7 +4,6 @@
 #include "controls/wx/menu_dc_canvas.h"
 #include "controls/wx/menu_tracker.h"
 #include "controls/wx/menu_wx_convert.h"
-#include "japanese/wx/language_support.h"
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -75,8 +74,6 @@ UINT WxMenuPlatform::TrackPopupMenu(MenuHandle menu, UINT flags, int x, int y)
 void InstallWxMenuPlatform()
 {
     InstallMenuPlatform(std::make_shared<WxMenuPlatform>());
-    // Menus carry lesson and attribute names, drawn elsewhere in the general font.
-    InstallMenuTextCodePageSource([] { return FontCodePage(GetLanguageSupport()->GetGeneralFont().get()); });
 }
 
 }  // namespace tessra

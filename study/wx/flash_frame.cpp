@@ -3,7 +3,7 @@
 #include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/context_menu.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "study/entry_source.h"

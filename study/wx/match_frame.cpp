@@ -3,7 +3,7 @@
 #include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/context_menu.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "model/stack_file.h"
 #include "study/entry_source.h"
 #include "study/form_layout.h"

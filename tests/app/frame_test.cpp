@@ -3,13 +3,13 @@
 // With TESSRA_SCREENSHOT_DIR set, screenshots of the main window are written there.
 
 #include "app/about_dlg.h"
-#include "app/board/board_canvas.h"
-#include "app/board/board_panel.h"
+#include "board/wx/board_canvas.h"
+#include "board/wx/board_panel.h"
 #include "app/help_book.h"
 #include "app/program_bitmaps.h"
 #include "app/tessra_view.h"
 #include "app/wx_prompter.h"
-#include "model/board_layout.h"
+#include "board/board_layout.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_file.h"

@@ -12,7 +12,7 @@
 #include "study/wx/learn_frame.h"
 #include "study/wx/localstack_form_view.h"
 #include "tests/app/app_fixture.h"
-#include "tests/app/board/board_test_support.h"
+#include "tests/board/wx/board_test_support.h"
 
 #include <wx/radiobut.h>
 

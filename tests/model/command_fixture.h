@@ -6,7 +6,7 @@
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
 #include "model/board_selection.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"

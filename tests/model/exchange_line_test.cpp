@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "tests/support/fake_prompter.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "base/profile.h"
 #include "base/whole_file.h"
 #include "japanese/code_page_helpers.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/document_file.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"

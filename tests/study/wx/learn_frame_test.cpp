@@ -4,7 +4,7 @@
 // Screenshots go to the "screenshots" folder beside the program.
 
 #include "controls/wx/arrow_bitmap_button.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/study_strings.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/learn_frame.h"

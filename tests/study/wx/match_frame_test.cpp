@@ -4,7 +4,7 @@
 
 #include "controls/wx/arrow_bitmap_button.h"
 #include "controls/wx/owned_window.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/match_frame.h"

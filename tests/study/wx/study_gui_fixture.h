@@ -7,7 +7,7 @@
 #include "base/clock.h"
 #include "base/code_page.h"
 #include "base/random.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/board_selection.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -19,6 +19,7 @@
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/test_document.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -41,15 +42,6 @@ inline std::string Sjis(const wchar_t* text)
 {
     const std::string utf8 = wxString(text).ToStdString(wxConvUTF8);
     return Utf8ToCodePage(kCodePageShiftJis, utf8);
-}
-
-inline void Pump(int milliseconds = 60)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
 }
 
 inline wxString ScreenshotFolder()

@@ -3,7 +3,7 @@
 // Space never gives a verdict, so no key acts on a card the user has not seen.
 
 #include "controls/wx/arrow_bitmap_button.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/localstack_form_view.h"
