@@ -5,7 +5,7 @@
 #include "model/clipboard_port.h"
 #include "study/entry_edit_session.h"
 #include "tests/study/study_fixture.h"
-#include "tests/support/entry_table_rows.h"
+#include "tests/study/entry_table_rows.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the entry editor kept in a table in memory, in place of the editor's grid, for the
-// headless tests and the benchmark of the editor's bookkeeping. Header-only.
+// headless tests of the editor's bookkeeping.
 
 #include "study/entry_edit_rows.h"
 
