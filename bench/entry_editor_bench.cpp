@@ -92,8 +92,15 @@ struct OpenEditor {
 void Report(benchmark::State& state, double seconds)
 {
     const double each = seconds / static_cast<double>(state.iterations());
-    state.SetIterationTime(each);
     state.counters["per_entry_us"] = each * 1e6 / static_cast<double>(state.range(0));
+}
+
+// The time of one step, as the benchmark's iteration time.
+double Step(benchmark::State& state, Clock::time_point start)
+{
+    const double seconds = Seconds(start);
+    state.SetIterationTime(seconds);
+    return seconds;
 }
 
 void BM_OpenEditor(benchmark::State& state)
@@ -103,11 +110,11 @@ void BM_OpenEditor(benchmark::State& state)
         OpenEditor fixture(static_cast<int>(state.range(0)));
         const Clock::time_point start = Clock::now();
         fixture.Open();
-        total += Seconds(start);
+        total += Step(state, start);
     }
     Report(state, total);
 }
-BENCHMARK(BM_OpenEditor)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEditor)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RemoveSelectedRows(benchmark::State& state)
 {
@@ -118,11 +125,11 @@ void BM_RemoveSelectedRows(benchmark::State& state)
         fixture.SelectRows();
         const Clock::time_point start = Clock::now();
         fixture.editor->RunCommand(tessra::editor::kRemoveSelected);
-        total += Seconds(start);
+        total += Step(state, start);
     }
     Report(state, total);
 }
-BENCHMARK(BM_RemoveSelectedRows)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveSelectedRows)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EditCells(benchmark::State& state)
 {
@@ -132,11 +139,11 @@ void BM_EditCells(benchmark::State& state)
         fixture.Open();
         const Clock::time_point start = Clock::now();
         fixture.EditCells();
-        total += Seconds(start);
+        total += Step(state, start);
     }
     Report(state, total);
 }
-BENCHMARK(BM_EditCells)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditCells)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Apply(benchmark::State& state)
 {
@@ -149,11 +156,11 @@ void BM_Apply(benchmark::State& state)
         fixture.EditCells();
         const Clock::time_point start = Clock::now();
         fixture.editor->GetSession()->Apply();
-        total += Seconds(start);
+        total += Step(state, start);
     }
     Report(state, total);
 }
-BENCHMARK(BM_Apply)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Apply)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 CStackFile& FindDocument()
 {
@@ -188,10 +195,9 @@ void BM_FindDialogEmptyFilter(benchmark::State& state)
         dialog->ApplyFilter();
         firstRows += Seconds(start);
         while (dialog->IsSearching()) wxTheApp->ProcessPendingEvents();
-        total += Seconds(start);
+        total += Step(state, start);
     }
     const double iterations = static_cast<double>(state.iterations());
-    state.SetIterationTime(total / iterations);
     state.counters["rows"] = dialog->GetResultList()->GetItemCount();
     state.counters["first_batch_ms"] = firstRows / iterations * 1000.0;
     state.counters["find_walk_ms"] = baseline * 1000.0;
@@ -199,7 +205,7 @@ void BM_FindDialogEmptyFilter(benchmark::State& state)
     dialog->Destroy();
     wxTheApp->ProcessIdle();
 }
-BENCHMARK(BM_FindDialogEmptyFilter)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindDialogEmptyFilter)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -154,12 +154,6 @@ bool CEntryEditSession::SetCellText(int row, int column, const std::string& text
     return true;
 }
 
-void CEntryEditSession::RebuildStackIndex()
-{
-    m_stackIndex.Clear();
-    for (CStackEntry* entry : m_stack.GetEntries()) m_stackIndex.Add(entry, MakeEntryRow(*entry));
-}
-
 void CEntryEditSession::Apply()
 {
     for (const auto& [model, copy] : m_copies) {
@@ -169,22 +163,32 @@ void CEntryEditSession::Apply()
         model->SetRefreshDate(copy->GetRefreshDate());
         model->SetSuccesses(copy->GetSuccesses());
         model->SetFailures(copy->GetFailures());
+        // The entry now shows what its row shows.
+        m_stackIndex.Add(model, *m_copyIndex.FindTexts(copy.get()));
     }
     m_copies.clear();
     m_modelOfCopy.clear();
     m_copyIndex.Clear();
 
+    // Each stack that loses entries is walked once, however many it loses.
+    const std::unordered_set<CStackEntry*> removed(m_removed.begin(), m_removed.end());
+    std::unordered_set<CLevelStack*> losing;
     for (CStackEntry* entry : m_removed) {
-        CLevelStack* owner = entry->GetOwner();
-        if (owner != nullptr) owner->RemoveEntry(entry);
-        if (owner != &m_stack) m_stack.RemoveEntry(entry);
-        // Rows with the same texts may still show it: it lives as long as the editor.
-        m_retired.emplace_back(entry);
+        if (entry->GetOwner() != nullptr) losing.insert(entry->GetOwner());
     }
+    losing.insert(&m_stack);
+    for (CLevelStack* stack : losing) {
+        for (CStackEntry* entry : stack->TakeEntries()) {
+            if (removed.count(entry) == 0) stack->AddEntry(entry, 1);
+        }
+    }
+    // Rows with the same texts may still show them: they live as long as the editor.
+    for (CStackEntry* entry : m_removed) m_retired.emplace_back(entry);
     m_removed.clear();
 
     for (std::unique_ptr<CStackEntry>& entry : m_newEntries) {
         CLevelStack* owner = entry->GetOwner();
+        m_stackIndex.Add(entry.get(), *m_newIndex.FindTexts(entry.get()));
         CStackEntry* added = entry.release();
         owner->AddEntry(added, 0);
         if (owner != &m_stack) m_stack.AddEntry(added, 1);
@@ -192,7 +196,6 @@ void CEntryEditSession::Apply()
     m_newEntries.clear();
     m_newIndex.Clear();
 
-    RebuildStackIndex();
     m_modified = false;
     if (CStackFile* file = GetFile()) {
         file->SetModified(true);

@@ -107,7 +107,6 @@ private:
     // Takes a new entry out of the new list; retired: rows may still show it.
     void DiscardNewEntry(CStackEntry* entry, bool retire);
     void ChangeRowText(int row, int column, CStackEntry* entry, const std::string& text);
-    void RebuildStackIndex();
     void TitleChanged();
     template <class Change>
     void ChangeSelected(Change change);

@@ -14,6 +14,12 @@ CStackEntry* CEntryRowIndex::First(const EntryRowTexts& texts) const
     return it != m_entries.end() && !it->second.empty() ? it->second.front() : nullptr;
 }
 
+const EntryRowTexts* CEntryRowIndex::FindTexts(CStackEntry* entry) const
+{
+    const auto it = m_keys.find(entry);
+    return it != m_keys.end() ? &it->second : nullptr;
+}
+
 void CEntryRowIndex::Remove(CStackEntry* entry)
 {
     const auto key = m_keys.find(entry);

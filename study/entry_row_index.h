@@ -19,6 +19,8 @@ public:
     // The entry now shows other texts: it moves behind the entries that show them.
     void Rekey(CStackEntry* entry, const EntryRowTexts& texts);
     bool Contains(const CStackEntry* entry) const { return m_keys.count(const_cast<CStackEntry*>(entry)) != 0; }
+    // The texts the entry is kept under; null when it is not in the index.
+    const EntryRowTexts* FindTexts(CStackEntry* entry) const;
     void Clear();
 
 private:
