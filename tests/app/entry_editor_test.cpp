@@ -2,7 +2,7 @@
 // cell, Insert adds a row, Delete removes one, Cut and Paste go through the system clipboard;
 // Cancel asks whether to keep the modifications and No leaves the document as it was; OK applies,
 // and the board and the saved file show exactly the edits. "List entries" opens the find dialog on
-// the document.
+// the document. "Save file" writes the document and keeps the editor open.
 
 #include "base/windows_text.h"
 #include "model/lesson_row.h"
@@ -239,6 +239,34 @@ TEST_F(EntryEditorAppTest, ListEntriesShowsEveryEntryOfTheDocument)
     ASSERT_TRUE(Run(cmd::kListEntries));
     EXPECT_TRUE(acted);
     EXPECT_EQ(FindOpen<CFindEntriesDlg>(), nullptr);
+}
+
+// "Save file" applies, writes the document and leaves the editor open; later edits start afresh.
+TEST_F(EntryEditorAppTest, SaveFileWritesTheDocumentAndTheEditorStaysOpen)
+{
+    Edit([&](CEntryEditDlg& dialog) {
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        grid->SetFocus();
+        grid->Focus(0);
+        Key(WXK_DELETE);
+        ASSERT_TRUE(dialog.RunCommand(editor::kSaveFile));
+        EXPECT_TRUE(dialog.IsShown());
+        EXPECT_FALSE(dialog.IsCommandEnabled(editor::kSaveFile));
+        EXPECT_EQ(dialog.GetTitle(), wxS("Edit: Lesson 1, Level 1 [499 entries]"));
+        CStackFile saved;
+        ASSERT_TRUE(saved.LoadText(FromWindowsLineEnds(ReadWholeFile(m_path))));
+        const std::vector<std::string> texts = EntryTexts(saved);
+        EXPECT_EQ(texts.size(), static_cast<std::size_t>(kEntries - 1));
+        EXPECT_FALSE(ActiveDoc()->IsModified());
+
+        EditCell(dialog, 0, 2, "after saving");
+        Press(&dialog, wxID_OK);
+    });
+    const std::vector<std::string> texts = EntryTexts(*ActiveDoc()->GetModel());
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(kEntries - 1));
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("|after saving") != std::string::npos; }),
+              1);
 }
 
 }  // namespace tessra::test
