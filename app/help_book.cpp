@@ -1,18 +1,14 @@
 #include "app/help_book.h"
 
+#include "app/program_data.h"
+
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
-#include <wx/stdpaths.h>
 #include <wx/sysopt.h>
 
 namespace {
 
 constexpr const char* kBookFileName = "tessra.hhp";
-
-bool IsFile(const wxString& path)
-{
-    return wxFileName::FileExists(path);
-}
 
 }  // namespace
 
@@ -25,23 +21,7 @@ CHelpBook::~CHelpBook()
 
 std::string CHelpBook::FindBookFile()
 {
-    const wxString name = wxString::FromUTF8(kBookFileName);
-    // Installed: <prefix>/bin/tessra and <prefix>/share/tessra/help.
-    wxFileName beside(wxStandardPaths::Get().GetExecutablePath());
-    beside.RemoveLastDir();
-    beside.AppendDir(wxS("share"));
-    beside.AppendDir(wxS("tessra"));
-    beside.AppendDir(wxS("help"));
-    beside.SetFullName(name);
-    const wxString candidates[] = {
-        beside.GetFullPath(),
-        wxString::FromUTF8(TESSRA_HELP_INSTALL_DIR) + wxS("/") + name,
-        wxString::FromUTF8(TESSRA_HELP_SOURCE_DIR) + wxS("/") + name,
-    };
-    for (const wxString& candidate : candidates) {
-        if (IsFile(candidate)) return candidate.utf8_string();
-    }
-    return {};
+    return tessra::FindProgramDataFile(std::string("help/") + kBookFileName);
 }
 
 bool CHelpBook::Load()

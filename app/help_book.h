@@ -1,8 +1,6 @@
 #pragma once
 // The program's HTML help book (resources/help): its contents and its topics, shown in the help
-// viewer of wxWidgets. The book is looked up where the install target puts it
-// (share/tessra/help beside the program's prefix) and, for a program run from its build folder,
-// in the source tree.
+// viewer of wxWidgets. The book is looked up in the program's data folder (program_data.h).
 
 #include <memory>
 #include <string>
@@ -14,6 +12,9 @@ public:
     // The topics that the help commands open.
     static constexpr const char* kTopicJpnTools = "General/Yomalith.htm";
     static constexpr const char* kTopicTutorials = "Tutorials/tsqTutorials.htm";
+    // Until the product has a web site, its two web pages are pages of the book.
+    static constexpr const char* kTopicWordLists = "General/WordLists.htm";
+    static constexpr const char* kTopicUpdates = "General/Updates.htm";
 
     CHelpBook();
     ~CHelpBook();

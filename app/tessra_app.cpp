@@ -4,6 +4,7 @@
 #include "app/help_book.h"
 #include "app/main_frame.h"
 #include "app/options/options_prop_sheet.h"
+#include "app/program_data.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_doc_manager.h"
@@ -13,6 +14,7 @@
 #include "base/wx/file_config_profile.h"
 #include "controls/command_ids.h"
 #include "controls/menu_style.h"
+#include "controls/menu_text.h"
 #include "controls/wx/progress_dialog.h"
 #include "controls/wx/native_menu_bar.h"
 #include "controls/wx/wx_menu_platform.h"
@@ -20,7 +22,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/dict_lookup_popup.h"
 #include "japanese/wx/ime_access.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
 #include "model/clipboard_port.h"
 #include "model/first_document_search.h"
 #include "model/general_font.h"
@@ -40,6 +42,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -66,6 +70,11 @@ constexpr const char* kGettingStartedHint =
     "To start working with the open demo file, use\nits <Tessra!> button on the left side, or click\nwith the right "
     "mouse button on a stack to open\nthe context menu.\n\nMore information is available in the online help.\nDo you "
     "want to open the tutorial help pages now?";
+// The same hint when start-up found no document to open.
+constexpr const char* kGettingStartedWithoutDocumentHint =
+    "To start working, create a file with File|New or\nopen one with File|Open. Then use its <Tessra!>\nbutton on the "
+    "left side, or click with the right\nmouse button on a stack to open the context menu.\n\nMore information is "
+    "available in the online help.\nDo you want to open the tutorial help pages now?";
 
 bool IsRecentFileCommand(UINT command)
 {
@@ -119,6 +128,22 @@ int CTessraApp::OnExit()
     return wxApp::OnExit();
 }
 
+bool CTessraApp::OnExceptionInMainLoop()
+{
+    std::string reason;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        reason = "there is not enough memory";
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+        reason = "an unknown error occurred";
+    }
+    tessra::ShowMessage("The command could not be completed:\n" + reason + ".", "Error", tessra::PromptIcon::Error);
+    return true;
+}
+
 bool CTessraApp::InitInstance(const StartupOptions& options)
 {
     // The input method.
@@ -142,6 +167,8 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
     // The main frame, its menus and toolbars.
     tessra::RegisterProgramResources();
     tessra::InstallWxMenuPlatform();
+    // Menus carry lesson and attribute names, drawn elsewhere in the general font.
+    tessra::InstallMenuTextCodePageSource([] { return FontCodePage(GetLanguageSupport()->GetGeneralFont().get()); });
     tessra::EnableNativeMenuImages();
     auto* frame = new CMainFrameEx(m_docManager);
     SetTopWindow(frame);
@@ -237,12 +264,20 @@ int CTessraApp::ExitInstance()
     m_help.reset();
     m_started = false;
     m_firstIdle = true;
+    m_searchOpenedDocument = false;
     return 0;
 }
 
 void CTessraApp::OpenFirstDocumentIn(const std::string& folder)
 {
-    for (const std::string& path : FindFirstDocuments(folder)) m_docManager->OpenDocumentFile(path);
+    m_searchOpenedDocument = false;
+    const std::vector<std::string> folders = folder.empty() ? tessra::ProgramDataFolders() : std::vector<std::string>{folder};
+    for (const std::string& start : folders) {
+        for (const std::string& path : FindFirstDocuments(start)) {
+            if (m_docManager->OpenDocumentFile(path) != nullptr) m_searchOpenedDocument = true;
+        }
+        if (m_searchOpenedDocument) return;
+    }
 }
 
 CMainFrame* CTessraApp::GetMainFrame() const
@@ -277,7 +312,9 @@ void CTessraApp::ShowFirstRunHints()
         GetLanguageSupport()->ShowDictionarySetup();
     }
     if (tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) != 1) return;
-    if (tessra::Prompter().MessageBox({kGettingStartedHint, "Getting started hint", tessra::PromptButtons::YesNo,
+    const bool demoOpen = m_searchOpenedDocument && GetMainFrame() != nullptr && GetMainFrame()->CountDocuments() > 0;
+    const char* hint = demoOpen ? kGettingStartedHint : kGettingStartedWithoutDocumentHint;
+    if (tessra::Prompter().MessageBox({hint, "Getting started hint", tessra::PromptButtons::YesNo,
                                        tessra::PromptIcon::Information}) == tessra::PromptAnswer::Yes) {
         RunCommand(cmd::kTutorials);
     }
@@ -345,8 +382,8 @@ void CTessraApp::RunCommand(UINT command)
     case cmd::kTessraTopics: GetHelpBook().ShowContents(); break;
     case cmd::kJpnToolsTopics: GetHelpBook().ShowTopic(CHelpBook::kTopicJpnTools); break;
     case cmd::kTutorials: GetHelpBook().ShowTopic(CHelpBook::kTopicTutorials); break;
-    case cmd::kOnlineWordlistArchive: OpenUrl(std::string(kProductSite) + kArchivePage); break;
-    case cmd::kCheckForUpdate: OpenUrl(std::string(kProductSite) + kUpdatePage); break;
+    case cmd::kOnlineWordlistArchive: GetHelpBook().ShowTopic(CHelpBook::kTopicWordLists); break;
+    case cmd::kCheckForUpdate: GetHelpBook().ShowTopic(CHelpBook::kTopicUpdates); break;
     default: break;
     }
 }
@@ -372,15 +409,6 @@ void CTessraApp::OnDefaultFont()
     // (The tool windows are made again with the new font once they exist.)
 }
 
-void CTessraApp::OpenUrl(const std::string& url)
-{
-    if (m_openUrl) {
-        m_openUrl(url);
-        return;
-    }
-    // A page that cannot be opened is not reported.
-    wxLaunchDefaultBrowser(wxString::FromUTF8(url));
-}
 
 void CTessraApp::OnDropFiles(wxDropFilesEvent& event)
 {

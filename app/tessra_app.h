@@ -33,7 +33,8 @@ struct StartupOptions {
     bool installPrompter = true;
     // The document named on the command line; empty: none.
     std::string file;
-    // Where the first-document search starts; empty: the current folder.
+    // Where the first-document search starts; empty: the program's data folder, which holds the
+    // demo document.
     std::string searchFolder;
     // Whether the main window is shown.
     bool show = true;
@@ -44,16 +45,15 @@ public:
     // Profile values of the application.
     static constexpr const char* kSectionApp = "App";
     static constexpr const char* kKeyRuns = "Runs";
-    // The product's web site, and the pages that two help commands open there.
-    static constexpr const char* kProductSite = "https://tessra.example.org";
-    static constexpr const char* kArchivePage = "/Tessra/Archive/Archive.htm";
-    static constexpr const char* kUpdatePage = "/Tessra/tsqChkUpdv20.htm";
 
     CTessraApp();
     ~CTessraApp() override;
 
     bool OnInit() override;
     int OnExit() override;
+    // An exception that escapes a command is reported in a message box and the program goes on:
+    // the other documents and their unsaved changes stay.
+    bool OnExceptionInMainLoop() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
@@ -65,6 +65,8 @@ public:
 
     // Opens the documents that the first-document search finds from the folder (empty: the
     // current folder).
+    // Opens what the first-document search finds from the folder (empty: the program's data
+    // folders, the first that holds a document); remembers whether a document came up.
     void OpenFirstDocumentIn(const std::string& folder);
 
     CMainFrame* GetMainFrame() const;
@@ -72,9 +74,6 @@ public:
     CHelpBook& GetHelpBook();
     // True until the first idle pass after start-up has run.
     bool IsFirstIdle() const { return m_firstIdle; }
-
-    // Replaces the opening of web pages (tests).
-    void SetUrlOpener(std::function<void(const std::string&)> opener) { m_openUrl = std::move(opener); }
 
 private:
     void InstallServices(CMainFrameEx& frame);
@@ -90,14 +89,13 @@ private:
     void OnFilePrintSetup();
     void OnDefaultFont();
     bool CanLookUpText() const;
-    void OpenUrl(const std::string& url);
 
     StartupOptions m_commandLine;
     CTessraDocManager* m_docManager = nullptr;
     std::unique_ptr<CHelpBook> m_help;
-    std::function<void(const std::string&)> m_openUrl;
     bool m_started = false;
     bool m_firstIdle = true;
+    bool m_searchOpenedDocument = false;  // start-up opened what the search found (the demo)
     bool m_installedPrompter = false;
 };
 

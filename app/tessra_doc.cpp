@@ -4,9 +4,11 @@
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/prompter.h"
+#include "base/wx/utf8_string.h"
 #include "controls/command_ids.h"
 #include "dictionary/tool_window_manager.h"
 #include "japanese/wx/language_support.h"
+#include "japanese/wx/model_text.h"
 #include "model/board_selection.h"
 #include "model/clipboard_port.h"
 #include "model/document_file.h"
@@ -21,6 +23,7 @@
 #include <wx/utils.h>
 
 #include <fstream>
+#include <iterator>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTessraDoc, wxDocument);
 
@@ -37,11 +40,7 @@ CBoardSelection& Selection()
     return CBoardSelection::Instance();
 }
 
-std::string ToUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
-}
+using tessra::ToUtf8;
 
 // The commands of the document, in the order of the document menu.
 constexpr UINT kCommands[] = {
@@ -155,14 +154,19 @@ bool CTessraDoc::OnOpenDocument(const wxString& path)
 bool CTessraDoc::OnSaveDocument(const wxString& path)
 {
     const std::string file = ToUtf8(path);
+    std::optional<unsigned> madeWritable;
     if (tessra::IsReadOnlyFile(file)) {
         const tessra::PromptAnswer answer = tessra::Prompter().MessageBox(
             {file + " is read only. Do you want to make it writable and save the changes?", "File write error",
              tessra::PromptButtons::YesNo, tessra::PromptIcon::None});
         if (answer != tessra::PromptAnswer::Yes) return false;
-        tessra::MakeFileWritable(file);
+        madeWritable = tessra::MakeFileWritable(file);
     }
-    if (!SaveDocumentFile(*m_pFile, file)) return false;
+    if (!SaveDocumentFile(*m_pFile, file)) {
+        // The file was not replaced: it is read-only again, as the user left it.
+        if (madeWritable) tessra::SetFileMode(file, *madeWritable);
+        return false;
+    }
     SetDocumentSaved(true);
     SetModifiedFlag(false);
     return true;
@@ -262,10 +266,12 @@ void CTessraDoc::OnAutoImport()
         if (!in) continue;  // an unreadable file is skipped
         CWaitCursor wait;
         CLessonRow* lesson = OnNewLesson();
-        if (CLevelStack* stack = lesson->FindStack(3)) stack->ReadEntries(in, answer->filterIndex);
+        if (CLevelStack* stack = lesson->FindStack(3)) {
+            stack->ReadFileEntries(std::string(std::istreambuf_iterator<char>(in), {}), answer->filterIndex);
+        }
         // The lesson is named after the file (model text, in the code page of the prompts).
         const std::string fileName = path.substr(path.find_last_of('/') + 1);
-        lesson->SetName(tessra::Utf8ToCodePage(PromptCodePage(), fileName), true);
+        lesson->SetName(tessra::Utf8ToCodePage(tessra::GeneralCodePage(), fileName), true);
     }
     UpdateAllViews();
 }

@@ -1,6 +1,6 @@
 #include "app/tessra_view.h"
 
-#include "app/board/board_panel.h"
+#include "board/wx/board_panel.h"
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/tessra_doc.h"

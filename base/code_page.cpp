@@ -124,6 +124,55 @@ std::string Utf8ToCodePage(int codePage, std::string_view utf8)
     return out;
 }
 
+std::optional<std::string> Utf8ToCodePageExactly(int codePage, std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    Converter& converter = ConverterFor(IconvName(codePage), "UTF-8");
+    if (!converter.IsOpen() || !converter.Convert(utf8, out)) return std::nullopt;
+    return out;
+}
+
+bool IsNonAsciiUtf8(std::string_view text)
+{
+    bool nonAscii = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80) {
+            ++pos;
+            continue;
+        }
+        // The range of the second byte narrows for the leads whose shortest forms would be
+        // overlong (E0, F0), surrogates (ED) or beyond U+10FFFF (F4).
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - pos < length) return false;
+        const auto second = static_cast<unsigned char>(text[pos + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t i = 2; i < length; ++i) {
+            if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return false;
+        }
+        pos += length;
+        nonAscii = true;
+    }
+    return nonAscii;
+}
+
 std::string ConvertCodePage(int fromCodePage, int toCodePage, std::string_view bytes)
 {
     return Utf8ToCodePage(toCodePage, CodePageToUtf8(fromCodePage, bytes));

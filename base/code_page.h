@@ -2,6 +2,7 @@
 // Conversions between the code pages that Tessra's texts are held in and UTF-8, the form in which
 // text meets a widget. Model text stays in its code page; only this codec turns it into UTF-8.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,15 @@ std::string CodePageToUtf8(int codePage, std::string_view bytes);
 
 // Converts UTF-8 to a code page. Characters that the code page lacks, and invalid UTF-8, become "?".
 std::string Utf8ToCodePage(int codePage, std::string_view utf8);
+
+// Converts UTF-8 to a code page character for character; nothing when the text is not valid UTF-8
+// or holds a character that the code page lacks.
+std::optional<std::string> Utf8ToCodePageExactly(int codePage, std::string_view utf8);
+
+// True when the text is valid UTF-8 (no overlong forms, surrogates or values beyond U+10FFFF) and
+// holds at least one character beyond ASCII: text that Shift-JIS or EUC bytes are next to never
+// form.
+bool IsNonAsciiUtf8(std::string_view text);
 
 // Converts between two code pages by way of UTF-8, with the same replacement rules.
 std::string ConvertCodePage(int fromCodePage, int toCodePage, std::string_view bytes);

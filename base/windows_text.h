@@ -11,4 +11,9 @@ namespace tessra {
 std::string ToWindowsLineEnds(std::string_view text);
 std::string FromWindowsLineEnds(std::string_view text);
 
+// The same conversions for large texts: appending to a text being written, and in place in a text
+// just read (it only shrinks), so that no second copy is made.
+void AppendWithWindowsLineEnds(std::string& out, std::string_view text);
+void DropWindowsLineEndCarriageReturns(std::string& text);
+
 }  // namespace tessra

@@ -5,9 +5,9 @@
 // everything), measured once in the same run. The program draws with wxWidgets and needs a
 // display: run it under xvfb-run.
 
-#include "app/board/board_drawing.h"
-#include "app/board/board_painter.h"
-#include "model/board_layout.h"
+#include "board/wx/board_drawing.h"
+#include "board/wx/board_painter.h"
+#include "board/board_layout.h"
 #include "model/stack_file.h"
 #include "tests/support/board_document.h"
 
@@ -114,7 +114,7 @@ BENCHMARK(BM_RepaintScrollStep)->Unit(benchmark::kMicrosecond);
 void BM_RepaintOneStack(benchmark::State& state)
 {
     const Board& board = Board::Get();
-    const BoardRect cell = board.layout.GetCellRect(kLessons / 2 + 3, 3);
+    const tessra::Rect cell = board.layout.GetCellRect(kLessons / 2 + 3, 3);
     const int scrollY = board.layout.GetRowTop(kLessons / 2);
     RunPaint(state, wxRect(cell.left, cell.top - scrollY, cell.right - cell.left, cell.bottom - cell.top));
 }

@@ -1,12 +1,15 @@
 // Loading and saving a document of 100,000 entries, each beside a baseline measured in the same
 // run: the load beside reading the same bytes into memory, the save beside a plain write of the
-// same bytes (and a plain write with fsync, since the save flushes its file to the disk).
+// same bytes (and a plain write with fsync, since the save flushes its file to the disk). And the
+// load of 100,000 lessons in the oldest form without a header, which orders them by name, beside
+// the same lessons in a v2.0 document.
 // The counters show the baseline per iteration and the ratio of the two. Freed memory stays with
 // the process (as in a program that has run for a while), so that neither side pays for the
 // first touch of fresh pages, which on virtual machines costs more than the work measured.
 
+#include "base/whole_file.h"
 #include "model/document_file.h"
-#include "model/file_bytes.h"
+#include "model/lesson_row.h"
 #include "model/stack_file.h"
 #include "tests/support/large_document.h"
 
@@ -17,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <malloc.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -26,6 +31,7 @@
 namespace {
 
 constexpr int kEntries = 100000;
+constexpr int kLessons = 100000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -50,7 +56,7 @@ struct LargeDocumentFile {
         document = generator.Make(kEntries, tessra::Clock().Now());
         if (!SaveDocumentFile(*document, path)) throw std::runtime_error("the document was not saved");
         std::string error;
-        if (!tessra::ReadFileBytes(path, bytes, error)) throw std::runtime_error(error);
+        if (!tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) throw std::runtime_error(error);
     }
     ~LargeDocumentFile()
     {
@@ -79,7 +85,7 @@ double ReadBaseline(const std::string& path)
     const Clock::time_point start = Clock::now();
     std::string bytes;
     std::string error;
-    tessra::ReadFileBytes(path, bytes, error);
+    tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error);
     benchmark::DoNotOptimize(bytes.data());
     return SecondsSince(start);
 }
@@ -156,5 +162,64 @@ void BM_SaveDocument(benchmark::State& state)
     Report(state, "write_fsync", saves, synced);
 }
 BENCHMARK(BM_SaveDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same lessons in both forms on disk, made once for the whole run.
+struct ManyLessonsFiles {
+    ManyLessonsFiles()
+    {
+        char folderName[] = "/tmp/tessra-bench-XXXXXX";
+        if (::mkdtemp(folderName) == nullptr) throw std::runtime_error("no temporary folder");
+        folder = folderName;
+        headed = folder + "/headed.tsq";
+        headerless = folder + "/headerless.tsq";
+        tessra::test::LargeDocumentGenerator generator;
+        const std::unique_ptr<CStackFile> document = generator.MakeLessons(kLessons, tessra::Clock().Now());
+        if (!SaveDocumentFile(*document, headed)) throw std::runtime_error("the document was not saved");
+        std::ostringstream text;
+        for (const auto& lesson : document->GetLessons()) lesson->Write(text, 1);
+        std::ofstream(headerless, std::ios::binary) << text.str();
+    }
+    ~ManyLessonsFiles()
+    {
+        std::remove(headed.c_str());
+        std::remove(headerless.c_str());
+        ::rmdir(folder.c_str());
+    }
+
+    static ManyLessonsFiles& Get()
+    {
+        static ManyLessonsFiles files;
+        return files;
+    }
+
+    std::string folder;
+    std::string headed;
+    std::string headerless;
+};
+
+double LoadSeconds(const std::string& path, benchmark::State& state)
+{
+    auto document = std::make_unique<CStackFile>();
+    const Clock::time_point start = Clock::now();
+    if (!LoadDocumentFile(*document, path)) state.SkipWithError("the document did not load");
+    const double seconds = SecondsSince(start);
+    if (document->GetLessons().size() != static_cast<std::size_t>(kLessons)) state.SkipWithError("lessons were lost");
+    return seconds;
+}
+
+void BM_LoadHeaderlessLessons(benchmark::State& state)
+{
+    ManyLessonsFiles& files = ManyLessonsFiles::Get();
+    std::vector<double> headerless;
+    std::vector<double> headed;
+    for (auto _ : state) {
+        const double seconds = LoadSeconds(files.headerless, state);
+        headerless.push_back(seconds);
+        state.SetIterationTime(seconds);
+        headed.push_back(LoadSeconds(files.headed, state));
+    }
+    Report(state, "v20", headerless, headed);
+}
+BENCHMARK(BM_LoadHeaderlessLessons)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 namespace tessra {
 
-std::vector<MenuRect> OpaqueRuns(const PixelImage& image, int width, int height)
+std::vector<Rect> OpaqueRuns(const PixelImage& image, int width, int height)
 {
-    std::vector<MenuRect> runs;
+    std::vector<Rect> runs;
     if (image.IsEmpty()) return runs;
     width = std::min(width, image.width);
     height = std::min(height, image.height);

@@ -13,6 +13,6 @@ namespace tessra {
 // The opaque runs of the image's top-left width x height part (limited to the image). Only a pixel
 // of exactly the colour at (0, 0) is transparent, wherever it lies, so such pixels inside the
 // picture make holes too.
-std::vector<MenuRect> OpaqueRuns(const PixelImage& image, int width, int height);
+std::vector<Rect> OpaqueRuns(const PixelImage& image, int width, int height);
 
 }  // namespace tessra

@@ -18,7 +18,7 @@ COLORREF Sys(int index)
 }
 
 // A rectangle's outline: top and left in one colour, right and bottom in the other.
-void Draw3dRect(IMenuCanvas& dc, const MenuRect& r, COLORREF topLeft, COLORREF bottomRight)
+void Draw3dRect(IMenuCanvas& dc, const Rect& r, COLORREF topLeft, COLORREF bottomRight)
 {
     const int cx = r.Width();
     const int cy = r.Height();
@@ -30,7 +30,7 @@ void Draw3dRect(IMenuCanvas& dc, const MenuRect& r, COLORREF topLeft, COLORREF b
 }
 
 // An etched line along the top of the rectangle: shadow, then highlight below it.
-void DrawEtchedTop(IMenuCanvas& dc, const MenuRect& r)
+void DrawEtchedTop(IMenuCanvas& dc, const Rect& r)
 {
     if (r.right <= r.left) return;
     dc.FillRect({r.left, r.top, r.right, r.top + 1}, Sys(COLOR_3DSHADOW));
@@ -44,7 +44,7 @@ bool IsRadioItem(const MenuDrawItemInfo& item)
 
 // The label (before the first TAB) left-aligned and the accelerator (after the last TAB)
 // right-aligned; a text with a TAB leaves the image width free at the right.
-void DrawItemText(IMenuCanvas& dc, MenuRect textRect, const std::wstring& text, int imageWidth, COLORREF color)
+void DrawItemText(IMenuCanvas& dc, Rect textRect, const std::wstring& text, int imageWidth, COLORREF color)
 {
     const MenuTextParts parts = SplitMenuText(text);
     if (parts.hasTab) textRect.right -= imageWidth;
@@ -54,12 +54,12 @@ void DrawItemText(IMenuCanvas& dc, MenuRect textRect, const std::wstring& text, 
 
 struct ItemGeometry {
     int dy;
-    MenuRect f1;  // the image cell
-    MenuRect f2;  // the image cell with its frame
-    MenuRect text;
+    Rect f1;  // the image cell
+    Rect f2;  // the image cell with its frame
+    Rect text;
 };
 
-ItemGeometry Geometry(const MenuRect& r, int iw, int ih)
+ItemGeometry Geometry(const Rect& r, int iw, int ih)
 {
     ItemGeometry g{};
     g.dy = std::max(0, (r.Height() - 4 - ih) / 2);
@@ -132,7 +132,7 @@ void CDrawnMenu::DrawItemClassic(const MenuDrawItemInfo& item)
     if (!item.canvas || !item.itemData) return;
     IMenuCanvas& dc = *item.canvas;
     const CMenuItemData& data = *item.itemData;
-    const MenuRect& r = item.rcItem;
+    const Rect& r = item.rcItem;
     const bool modern = IsModernShell();
     const COLORREF back = modern ? Sys(COLOR_3DFACE) : Sys(COLOR_MENU);
     const int iw = m_imageWidth;
@@ -154,7 +154,7 @@ void CDrawnMenu::DrawItemClassic(const MenuDrawItemInfo& item)
         dc.FillRect(r, back);
         Draw3dRect(dc, r, back, back);
     } else {
-        MenuRect highlight = r;
+        Rect highlight = r;
         if (hasImage || checked) highlight.left = r.left + 5 + iw;
         dc.FillRect(highlight, Sys(COLOR_HIGHLIGHT));
         textColor = Sys(COLOR_HIGHLIGHTTEXT);
@@ -199,9 +199,9 @@ void CDrawnMenu::DrawItemClassic(const MenuDrawItemInfo& item)
 void CDrawnMenu::DrawClassicCheck(const MenuDrawItemInfo& item, int dy, bool radio) const
 {
     IMenuCanvas& dc = *item.canvas;
-    const MenuRect& r = item.rcItem;
+    const Rect& r = item.rcItem;
     const bool modern = IsModernShell();
-    const MenuRect box{r.left + 1, r.top + 2 + dy, r.left + 1 + m_imageWidth, r.top + m_imageHeight + 2 + dy};
+    const Rect box{r.left + 1, r.top + 2 + dy, r.left + 1 + m_imageWidth, r.top + m_imageHeight + 2 + dy};
     const bool selected = item.itemState & ODS_SELECTED;
     dc.FillRect(box, selected || !modern ? Sys(COLOR_MENU) : Sys(COLOR_3DLIGHT));
     if (modern) Draw3dRect(dc, box, Sys(COLOR_3DSHADOW), Sys(COLOR_3DHILIGHT));
@@ -214,7 +214,7 @@ void CDrawnMenu::DrawItemXP(const MenuDrawItemInfo& item)
     if (!item.canvas || !item.itemData) return;
     IMenuCanvas& dc = *item.canvas;
     const CMenuItemData& data = *item.itemData;
-    const MenuRect& r = item.rcItem;
+    const Rect& r = item.rcItem;
     const bool modern = IsModernShell();
     const int iw = m_imageWidth;
     const ItemGeometry g = Geometry(r, iw, m_imageHeight);
@@ -225,7 +225,7 @@ void CDrawnMenu::DrawItemXP(const MenuDrawItemInfo& item)
     const COLORREF selection = LightenColor(highlight, distinct ? 0.7 : 0.85);
     const COLORREF checkedCell = LightenColor(highlight, 0.85);
     const COLORREF disabledText = distinct ? Sys(COLOR_GRAYTEXT) : LightenColor(Sys(COLOR_GRAYTEXT), 0.55);
-    const MenuRect columnRect{r.left, r.top, r.left + 5 + iw, r.bottom};
+    const Rect columnRect{r.left, r.top, r.left + 5 + iw, r.bottom};
 
     const bool grayed = item.itemState & ODS_GRAYED;
     const bool selected = (item.itemState & ODS_SELECTED) && !grayed;  // never for a disabled item
@@ -264,7 +264,7 @@ void CDrawnMenu::DrawItemXP(const MenuDrawItemInfo& item)
                 dc.FillRect(g.f1, column);
                 Draw3dRect(dc, g.f2, column, column);
             } else {
-                const MenuRect cell{r.left + 1, r.top, r.left + 4 + iw, r.bottom - (distinct ? 1 : 0)};
+                const Rect cell{r.left + 1, r.top, r.left + 4 + iw, r.bottom - (distinct ? 1 : 0)};
                 dc.FillRect(cell, checkedCell);
                 Draw3dRect(dc, cell, highlight, highlight);
             }
@@ -280,9 +280,9 @@ void CDrawnMenu::DrawItemXP(const MenuDrawItemInfo& item)
 void CDrawnMenu::DrawXPCheck(const MenuDrawItemInfo& item, int dy, bool radio, bool distinct) const
 {
     IMenuCanvas& dc = *item.canvas;
-    const MenuRect& r = item.rcItem;
+    const Rect& r = item.rcItem;
     const COLORREF highlight = Sys(COLOR_HIGHLIGHT);
-    const MenuRect box{r.left + 2, r.top + 2 + dy, r.left + 2 + m_imageWidth, r.top + m_imageHeight + 2 + dy + (distinct ? 1 : 0)};
+    const Rect box{r.left + 2, r.top + 2 + dy, r.left + 2 + m_imageWidth, r.top + m_imageHeight + 2 + dy + (distinct ? 1 : 0)};
     dc.FillRect(box, LightenColor(highlight, 0.85));
     Draw3dRect(dc, box, highlight, highlight);
     if (radio) DrawRadioDot(dc, box.left + 5, box.top + 4, Sys(COLOR_MENUTEXT));

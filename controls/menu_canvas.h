@@ -15,20 +15,20 @@ namespace tessra {
 class IMenuCanvas {
 public:
     virtual ~IMenuCanvas() = default;
-    virtual void FillRect(const MenuRect& rect, COLORREF color) = 0;
+    virtual void FillRect(const Rect& rect, COLORREF color) = 0;
     // One line of text in the menu font, vertically centred in the rectangle, left- or
     // right-aligned (DT_LEFT, DT_RIGHT); "&" marks the underlined mnemonic.
-    virtual void DrawText(const MenuRect& rect, std::wstring_view text, UINT format, COLORREF color) = 0;
+    virtual void DrawText(const Rect& rect, std::wstring_view text, UINT format, COLORREF color) = 0;
     // An image with its top-left corner at (x, y); transparent pixels are left alone.
     virtual void DrawImage(int x, int y, const PixelImage& image) = 0;
     // A filled ellipse inside the rectangle, outline and fill in the colour.
-    virtual void Ellipse(const MenuRect& rect, COLORREF color) = 0;
+    virtual void Ellipse(const Rect& rect, COLORREF color) = 0;
 };
 
 // The drawing of one item: where, in which state, with which data.
 struct MenuDrawItemInfo {
     IMenuCanvas* canvas = nullptr;
-    MenuRect rcItem;
+    Rect rcItem;
     UINT itemState = 0;  // ODS_SELECTED, ODS_GRAYED, ODS_CHECKED
     CMenuItemData* itemData = nullptr;
     UINT itemID = 0;

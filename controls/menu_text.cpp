@@ -2,7 +2,9 @@
 
 #include "base/code_page.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace tessra {
 namespace {
@@ -21,6 +23,12 @@ std::wstring Utf8ToWide(std::string_view utf8)
         i += static_cast<std::size_t>(length);
     }
     return out;
+}
+
+std::function<int()>& CodePageSource()
+{
+    static std::function<int()> source;
+    return source;
 }
 
 }  // namespace
@@ -50,14 +58,29 @@ std::string WideToUtf8(std::wstring_view wide)
     return out;
 }
 
+void InstallMenuTextCodePageSource(std::function<int()> source)
+{
+    CodePageSource() = std::move(source);
+}
+
+int MenuTextCodePage()
+{
+    const int codePage = CodePageSource() ? CodePageSource()() : 0;
+    return codePage != 0 ? codePage : kCodePageWestern;
+}
+
 std::wstring AnsiToWide(std::string_view ansi)
 {
-    return Utf8ToWide(CodePageToUtf8(kCodePageWestern, ansi));
+    const bool ascii = std::all_of(ansi.begin(), ansi.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return std::wstring(ansi.begin(), ansi.end());
+    return Utf8ToWide(CodePageToUtf8(MenuTextCodePage(), ansi));
 }
 
 std::string WideToAnsi(std::wstring_view wide)
 {
-    return Utf8ToCodePage(kCodePageWestern, WideToUtf8(wide));
+    const bool ascii = std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c < 0x80; });
+    if (ascii) return std::string(wide.begin(), wide.end());
+    return Utf8ToCodePage(MenuTextCodePage(), WideToUtf8(wide));
 }
 
 std::string AnsiLower(std::string text)

@@ -1,12 +1,19 @@
 #pragma once
 // Text helpers of the menus: item texts are held as wide strings; callers hand them over, and read
-// them back, in the system's ANSI code page (Western, CP1252).
+// them back, as bytes in the code page of the general font, the code page of the model texts that
+// menus carry (lesson and attribute names in headings and items); the program's own item texts are
+// ASCII. Until the GUI installs the source of that code page, and for an ANSI font, menus read
+// Western (CP1252).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace tessra {
 
+// The code page in which menus read item texts; an empty source (or one answering 0) gives Western.
+void InstallMenuTextCodePageSource(std::function<int()> source);
+int MenuTextCodePage();
 std::wstring AnsiToWide(std::string_view ansi);
 std::string WideToAnsi(std::wstring_view wide);
 std::string WideToUtf8(std::wstring_view wide);

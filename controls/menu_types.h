@@ -3,6 +3,8 @@
 // states, system-colour indexes, colours and rectangles. The numbers are the ones that menu
 // templates, callers and stored settings use, so they keep their classic values.
 
+#include "base/rect.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -61,21 +63,6 @@ constexpr int COLOR_GRAYTEXT = 17;
 constexpr int COLOR_3DHILIGHT = 20;
 constexpr int COLOR_3DDKSHADOW = 21;
 constexpr int COLOR_3DLIGHT = 22;
-
-// A rectangle in pixels; right and bottom lie just outside it.
-struct MenuRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    MenuRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    friend bool operator==(const MenuRect&, const MenuRect&) = default;
-};
 
 struct MenuSize {
     int cx = 0;

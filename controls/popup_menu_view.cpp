@@ -18,7 +18,7 @@ bool UsesXPStyle()
 }
 
 // A small right-pointing triangle, centred vertically at the right of the item.
-void DrawSubMenuArrow(IMenuCanvas& canvas, const MenuRect& item, COLORREF color)
+void DrawSubMenuArrow(IMenuCanvas& canvas, const Rect& item, COLORREF color)
 {
     const int x = item.right - 12;
     const int y = item.top + (item.Height() - 7) / 2;
@@ -77,7 +77,7 @@ void PopupMenuView::Refresh()
     m_size = {width + 2 * kBorder, y + kBorder};
 }
 
-MenuRect PopupMenuView::GetItemRect(int position) const
+Rect PopupMenuView::GetItemRect(int position) const
 {
     if (position < 0 || position >= GetItemCount()) return {};
     return m_items[static_cast<std::size_t>(position)].rect;
@@ -93,8 +93,8 @@ int PopupMenuView::HitTest(int x, int y) const
 
 void PopupMenuView::PaintFrame(IMenuCanvas& canvas, bool xpStyle) const
 {
-    const MenuRect whole{0, 0, m_size.cx, m_size.cy};
-    auto outline = [&canvas](const MenuRect& r, COLORREF topLeft, COLORREF bottomRight) {
+    const Rect whole{0, 0, m_size.cx, m_size.cy};
+    auto outline = [&canvas](const Rect& r, COLORREF topLeft, COLORREF bottomRight) {
         canvas.FillRect({r.left, r.top, r.right - 1, r.top + 1}, topLeft);
         canvas.FillRect({r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
         canvas.FillRect({r.right - 1, r.top, r.right, r.bottom}, bottomRight);
@@ -138,7 +138,7 @@ void PopupMenuView::Paint(IMenuCanvas& canvas, int highlighted) const
     }
 }
 
-MenuRect PlacePopup(int x, int y, MenuSize size, const MenuRect& screen)
+Rect PlacePopup(int x, int y, MenuSize size, const Rect& screen)
 {
     int left = x;
     int top = y;
@@ -149,7 +149,7 @@ MenuRect PlacePopup(int x, int y, MenuSize size, const MenuRect& screen)
     return {left, top, left + size.cx, top + size.cy};
 }
 
-MenuRect PlaceSubMenu(const MenuRect& parentWindow, const MenuRect& parentItem, MenuSize size, const MenuRect& screen)
+Rect PlaceSubMenu(const Rect& parentWindow, const Rect& parentItem, MenuSize size, const Rect& screen)
 {
     int left = parentWindow.right - PopupMenuView::kBorder;
     if (left + size.cx > screen.right) left = parentWindow.left - size.cx + PopupMenuView::kBorder;

@@ -29,7 +29,7 @@ public:
     MenuHandle GetMenu() const { return m_menu; }
     MenuSize GetSize() const { return m_size; }
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
-    MenuRect GetItemRect(int position) const;
+    Rect GetItemRect(int position) const;
     // The item at a point, or -1.
     int HitTest(int x, int y) const;
 
@@ -39,7 +39,7 @@ public:
 private:
     struct Item {
         CMenuItemData* data = nullptr;
-        MenuRect rect;
+        Rect rect;
     };
     CDrawnMenu& Owner() const;
     void PaintFrame(IMenuCanvas& canvas, bool xpStyle) const;
@@ -52,9 +52,9 @@ private:
 
 // Where a popup of the size opens for a point: to the right of and below it, or flipped to the left
 // or upwards where the screen ends there.
-MenuRect PlacePopup(int x, int y, MenuSize size, const MenuRect& screen);
+Rect PlacePopup(int x, int y, MenuSize size, const Rect& screen);
 // Where a sub-menu opens beside its item: right of the parent window, level with the item, or left
 // of the parent window when the screen ends; kept on the screen vertically.
-MenuRect PlaceSubMenu(const MenuRect& parentWindow, const MenuRect& parentItem, MenuSize size, const MenuRect& screen);
+Rect PlaceSubMenu(const Rect& parentWindow, const Rect& parentItem, MenuSize size, const Rect& screen);
 
 }  // namespace tessra

@@ -21,15 +21,16 @@ void Check(bool condition)
 }
 
 // True when an attribute travels unchanged in an exchange line: no separator bytes (they become
-// blanks), no TAB or stray LF (they end a field or the line), no caret that the newline escape
-// would take for its own, and, as the last field of a line, not a lone CR.
+// blanks), no TAB (it ends a field), no caret that the newline escape would take for its own, and,
+// as the last field of a line, not a lone CR. Every LF is escaped: none may be left in the line.
 bool Carriable(const std::string& attribute, bool lastOnLine)
 {
     for (char c : attribute) {
         if (c >= '\x1C' && c <= '\x1E') return false;
     }
     const std::string escaped = CStackEntry::EscapeNewlines(attribute);
-    if (escaped.find_first_of("\t\n") != std::string::npos) return false;
+    Check(escaped.find('\n') == std::string::npos);
+    if (escaped.find('\t') != std::string::npos) return false;
     if (CStackEntry::UnescapeNewlines(escaped) != attribute) return false;
     return !(lastOnLine && escaped == "\r");
 }

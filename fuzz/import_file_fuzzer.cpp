@@ -1,13 +1,15 @@
 // Imports arbitrary bytes as a file of each import format into a stack. The first byte chooses the
-// format (1 to 4, or another number, which must change nothing). Nothing may crash, every entry
-// added must come from a line of the format, and an import that adds nothing must leave the stack
-// and the file's modified flag alone.
+// format (1 to 4, or another number, which must change nothing). Nothing may crash, every line of
+// the format must give an entry (or, in a UTF-8 file, be counted as unconvertible), and an import
+// that adds nothing must leave the stack and the file's modified flag alone.
 
 #include "base/clock.h"
+#include "base/code_page.h"
+#include "base/windows_text.h"
 #include "fuzz/counting_prompter.h"
 #include "japanese/exchange_formats.h"
 #include "model/exchange_text.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
@@ -32,6 +34,8 @@ class FuzzLanguagePort final : public ILanguagePort {
 public:
     void ConvertExportedLine(std::string& line, int format) override { ConvertJapaneseExportedLine(line, format); }
     void ConvertImportedLine(std::string& line, int format) override { ConvertJapaneseImportedLine(line, format); }
+    bool RecognisesUtf8Import(int format) override { return IsJapaneseCodePageImport(format); }
+    bool ConvertImportedUtf8Line(std::string& line, int) override { return ConvertJapaneseImportedUtf8Line(line); }
     std::string MakeEdictEntry(const std::string& k, const std::string& r, const std::string& m) override
     {
         return k + " [" + r + "] /" + m + "/";
@@ -80,11 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CLessonRow* row = file.AddLesson(std::move(lesson));
     CLevelStack* stack = row->FindStack(2);
 
-    std::istringstream in(text);
-    const CLevelStack::ImportResult result = stack->ReadEntries(in, format);
+    const CLevelStack::ImportResult result = stack->ReadFileEntries(text, format);
     Check(stack->GetEntryCount() == result.added);
-    Check(result.added >= 0 && result.skipped >= 0);
-    if (format >= 1 && format <= 4) Check(result.added == GoodLines(text, format));
+    Check(result.added >= 0 && result.skipped >= 0 && result.unconvertible >= 0);
+    // The lines as a text-mode stream reads them; a UTF-8 file loses its byte order mark.
+    std::string lines = tessra::FromWindowsLineEnds(text);
+    const bool utf8 = IsJapaneseCodePageImport(format) && tessra::IsNonAsciiUtf8(lines);
+    if (utf8 && lines.starts_with("\xEF\xBB\xBF")) lines.erase(0, 3);
+    if (!utf8) Check(result.unconvertible == 0);
+    if (format >= 1 && format <= 4) Check(result.added + result.unconvertible == GoodLines(lines, format));
     else Check(result.added == 0 && result.skipped == 0);
     Check(host.modified == (result.added > 0));
     for (const CStackEntry* entry : stack->GetEntries()) Check(entry->GetOwner() == stack);

@@ -491,7 +491,7 @@ void CEditTextModel::SetReadOnly(bool readOnly)
     else m_style &= ~kEsReadOnly;
 }
 
-void CEditTextModel::Draw(IEditTextCanvas& canvas, const CTextRect& rect, int firstLine) const
+void CEditTextModel::Draw(IEditTextCanvas& canvas, const tessra::Rect& rect, int firstLine) const
 {
     const int visible = std::max(1, rect.Height() / m_lineHeight);
     const int last = std::min(firstLine + visible, LineCount());

@@ -10,6 +10,7 @@
 // Widths come from a measure (the window's font in the GUI, a fixed table in tests); drawing goes
 // to a canvas.
 
+#include "base/rect.h"
 #include "japanese/edit_styles.h"
 
 #include <memory>
@@ -20,16 +21,6 @@ struct CTextPoint {
     int x = 0;
     int y = 0;
     bool operator==(const CTextPoint&) const = default;
-};
-
-struct CTextRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool operator==(const CTextRect&) const = default;
 };
 
 // Measures characters in one font.
@@ -48,7 +39,7 @@ public:
     virtual ~IEditTextCanvas() = default;
     virtual int CharWidth(char16_t ch) = 0;
     virtual void DrawChar(int x, int y, char16_t ch) = 0;
-    virtual void InvertRect(const CTextRect& rect) = 0;
+    virtual void InvertRect(const tessra::Rect& rect) = 0;
 };
 
 struct CCharRecord {
@@ -134,7 +125,7 @@ public:
     int PositionOfByteOffset(int offset) const;
     bool IsOverflow() const { return m_overflow; }
 
-    void Draw(IEditTextCanvas& canvas, const CTextRect& rect, int firstLine) const;
+    void Draw(IEditTextCanvas& canvas, const tessra::Rect& rect, int firstLine) const;
 
     void SetShowSelection(bool show) { m_showSelection = show; }
     void SetTextOffset(int x, int y)

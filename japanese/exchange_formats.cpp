@@ -1,5 +1,6 @@
 #include "japanese/exchange_formats.h"
 
+#include "base/code_page.h"
 #include "japanese/jstring.h"
 
 CFilterList NeutralImportFilters()
@@ -36,6 +37,19 @@ CFilterList JapaneseExportFilters()
 void ConvertJapaneseImportedLine(std::string& line, int format)
 {
     if (format == 2 || format == 3) line = CJString(line, kEncodingEuc).ToSjis().GetText();
+}
+
+bool IsJapaneseCodePageImport(int format)
+{
+    return format >= 1 && format <= 3;
+}
+
+bool ConvertJapaneseImportedUtf8Line(std::string& line)
+{
+    std::optional<std::string> sjis = tessra::Utf8ToCodePageExactly(tessra::kCodePageShiftJis, line);
+    if (!sjis) return false;
+    line = std::move(*sjis);
+    return true;
 }
 
 void ConvertJapaneseExportedLine(std::string& line, int format)

@@ -25,7 +25,7 @@ void CWideTextLayout::EndMeasure(int& width, int& height)
     m_measuredHeight = 0;
 }
 
-int CWideTextLayout::Layout(const CTextRect& rect, std::u16string text, int mode, int firstLine,
+int CWideTextLayout::Layout(const tessra::Rect& rect, std::u16string text, int mode, int firstLine,
                             std::vector<CWideLine>& lines)
 {
     if (text.size() > kMaxUnits) text.resize(kMaxUnits);
@@ -56,7 +56,7 @@ int CWideTextLayout::Layout(const CTextRect& rect, std::u16string text, int mode
     return top - rect.top;
 }
 
-int CWideTextLayout::LayoutParagraph(const CTextRect& rect, int top, const std::u16string& p, int mode, int& skip,
+int CWideTextLayout::LayoutParagraph(const tessra::Rect& rect, int top, const std::u16string& p, int mode, int& skip,
                                      std::vector<CWideLine>& lines)
 {
     const int width = rect.Width();

@@ -31,7 +31,7 @@ public:
     // Lays the text out in the rectangle from the line firstLine on; mode 0 draws from the left,
     // modes 1 and 2 centre each line. The lines to draw go to lines (nothing while measuring or hit
     // testing). Answers the height used.
-    int Layout(const CTextRect& rect, std::u16string text, int mode, int firstLine, std::vector<CWideLine>& lines);
+    int Layout(const tessra::Rect& rect, std::u16string text, int mode, int firstLine, std::vector<CWideLine>& lines);
 
     // Measuring: lines are laid out without limit of height and nothing is drawn; EndMeasure gives
     // the widest line and the total height.
@@ -48,7 +48,7 @@ public:
     bool useEllipsis = true;
 
 private:
-    int LayoutParagraph(const CTextRect& rect, int top, const std::u16string& paragraph, int mode, int& skip,
+    int LayoutParagraph(const tessra::Rect& rect, int top, const std::u16string& paragraph, int mode, int& skip,
                         std::vector<CWideLine>& lines);
 
     IEditTextMeasure& m_measure;

@@ -1,34 +1,16 @@
 #include "model/document_file.h"
 
 #include "base/prompter.h"
+#include "base/whole_file.h"
+#include "base/windows_text.h"
 #include "model/file_bytes.h"
 #include "model/stack_file.h"
 
-#include <cstring>
 #include <ostream>
 #include <streambuf>
 #include <sys/stat.h>
 
 namespace {
-
-// CR LF becomes LF in place (the text only shrinks), sparing a second copy of a large file.
-// Any other CR stays, as FromWindowsLineEnds keeps it.
-void DropCarriageReturns(std::string& text)
-{
-    char* out = text.data();
-    const char* pos = text.data();
-    const char* const end = pos + text.size();
-    while (pos < end) {
-        const auto* cr = static_cast<const char*>(std::memchr(pos, '\r', static_cast<std::size_t>(end - pos)));
-        const char* runEnd = cr != nullptr ? cr : end;
-        if (out != pos) std::memmove(out, pos, static_cast<std::size_t>(runEnd - pos));
-        out += runEnd - pos;
-        if (cr == nullptr) break;
-        if (cr + 1 == end || cr[1] != '\n') *out++ = '\r';
-        pos = cr + 1;
-    }
-    text.resize(static_cast<std::size_t>(out - text.data()));
-}
 
 // Collects what a stream writes, each LF stored as CR LF, as a text-mode stream writes a Windows
 // text file: the document goes into its file form in one pass.
@@ -48,18 +30,7 @@ protected:
 
     std::streamsize xsputn(const char* text, std::streamsize count) override
     {
-        const char* pos = text;
-        const char* const end = text + count;
-        while (pos < end) {
-            const auto* lf = static_cast<const char*>(std::memchr(pos, '\n', static_cast<std::size_t>(end - pos)));
-            if (lf == nullptr) {
-                m_text.append(pos, end);
-                break;
-            }
-            m_text.append(pos, lf);
-            m_text += "\r\n";
-            pos = lf + 1;
-        }
+        tessra::AppendWithWindowsLineEnds(m_text, std::string_view(text, static_cast<std::size_t>(count)));
         return count;
     }
 
@@ -73,11 +44,11 @@ bool LoadDocumentFile(CStackFile& file, const std::string& path)
 {
     std::string bytes;
     std::string error;
-    if (!tessra::ReadFileBytes(path, bytes, error)) {
+    if (!tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) {
         tessra::ShowMessage("Can't open the file " + path + ":\n" + error + ".", "Error", tessra::PromptIcon::Error);
         return false;
     }
-    DropCarriageReturns(bytes);
+    tessra::DropWindowsLineEndCarriageReturns(bytes);
     return file.LoadText(bytes);
 }
 

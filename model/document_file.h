@@ -2,12 +2,18 @@
 // A document file on disk: a Windows text file (CR LF line ends; bare LF is read as well) that
 // holds one CStackFile. Problems are reported through the prompter.
 
+#include <cstddef>
 #include <string>
 
 class CStackFile;
 
-// Reads the file into memory and the document from it. False when the file cannot be read
-// (message "Error" naming the file and the reason) or is damaged (message "File format error");
+// The largest document file that is opened (256 MiB; a document of 1,000,000 entries takes about
+// 50 MB).
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{256} << 20;
+
+// Reads the file into memory and the document from it. False when the file cannot be read, is no
+// regular file or is larger than kMaxDocumentBytes (message "Error" naming the file and the
+// reason) or is damaged (message "File format error");
 // the content object is then unchanged.
 bool LoadDocumentFile(CStackFile& file, const std::string& path);
 

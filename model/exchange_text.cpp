@@ -2,22 +2,11 @@
 
 #include "base/classic_scan.h"
 #include "base/prompter.h"
+#include "base/whole_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-std::string_view WithoutLineEnd(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
 
 // An optionally signed decimal integer of the exchange line, blanks allowed around it.
 bool IsNumberField(std::string_view field)
@@ -49,6 +38,13 @@ bool IsStackExchangeLine(std::string_view line)
 }
 
 }  // namespace
+
+std::string_view WithoutLineEnd(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
 
 bool IsBlankExchangeLine(std::string_view line)
 {
@@ -98,48 +94,5 @@ int CountForeignLines(std::string_view text, int format)
 
 bool ReadExchangeFile(const std::string& path, std::string& bytes, std::string& error)
 {
-    // Non-blocking, so that opening a pipe does not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = "it is not a regular file";
-        return false;
-    }
-    if (static_cast<unsigned long long>(status.st_size) > kMaxExchangeTextBytes) {
-        error = "the file is too large";
-        return false;
-    }
-    std::string read(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t size = 0;
-    // One byte more than the limit tells a file that grew past it meanwhile.
-    while (size <= kMaxExchangeTextBytes) {
-        if (size == read.size()) read.resize(std::min(read.size() * 2, kMaxExchangeTextBytes + 1));
-        const ssize_t count = ::read(fd, read.data() + size, read.size() - size);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            return false;
-        }
-        if (count == 0) break;
-        size += static_cast<std::size_t>(count);
-    }
-    if (size > kMaxExchangeTextBytes) {
-        error = "the file is too large";
-        return false;
-    }
-    read.resize(size);
-    bytes = std::move(read);
-    return true;
+    return tessra::ReadWholeFile(path, kMaxExchangeTextBytes, bytes, error);
 }

@@ -9,6 +9,9 @@
 // The largest import file and clipboard text that are read (64 MiB).
 inline constexpr std::size_t kMaxExchangeTextBytes = 64u << 20;
 
+// The line without its LF and one CR before it.
+std::string_view WithoutLineEnd(std::string_view line);
+
 // True for a line that holds nothing but blanks and TABs (or nothing at all).
 bool IsBlankExchangeLine(std::string_view line);
 
@@ -27,6 +30,6 @@ bool CheckImportFormat(int format);
 // The number of lines of the text that are neither blank nor lines of the format.
 int CountForeignLines(std::string_view text, int format);
 
-// Reads a regular file of at most kMaxExchangeTextBytes whole. False with a reason in error when it
-// cannot be read, is no regular file or is too large.
+// Reads a regular file of at most kMaxExchangeTextBytes whole (tessra::ReadWholeFile). False with
+// the reason in error when it cannot be read.
 bool ReadExchangeFile(const std::string& path, std::string& bytes, std::string& error);

@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,13 +56,63 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// The file that a save replaces: the target of a symbolic link, else the path itself.
-std::string ReplacedFile(const std::string& path)
+// The file that a save replaces: the path itself, or the file that a symbolic link (a chain of
+// them) names, also when that file does not exist yet. Nothing, with the reason in error, for a
+// chain that does not end (a loop).
+std::optional<std::string> ReplacedFile(const std::string& path, std::string& error)
 {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+    constexpr int kMaxLinks = 40;
+    std::string current = path;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof target) {
+            error = ErrorText(length < 0 ? errno : ENAMETOOLONG);
+            return std::nullopt;
+        }
+        const std::string named(target, static_cast<std::size_t>(length));
+        const std::size_t slash = current.rfind('/');
+        current = named.starts_with('/') || slash == std::string::npos ? named : current.substr(0, slash + 1) + named;
+    }
+    error = ErrorText(ELOOP);
+    return std::nullopt;
+}
+
+// The temporary file of a save is named after a hash of the document's name, so that the name
+// stays short (a document's name may use all 255 bytes that a folder entry has) and the stale
+// temporary files of one document can be told from everything else: ".tessra-<hash>-XXXXXX".
+std::string TemporaryPrefix(std::string_view name)
+{
+    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211u;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return ".tessra-" + std::string(hex) + "-";
+}
+
+constexpr std::size_t kTemporaryUniqueLength = 6;  // the XXXXXX that mkstemp replaces
+constexpr time_t kStaleSeconds = 60;
+
+// Removes the temporary files that earlier saves of the document left behind when they were
+// killed. A file younger than a minute may belong to a save that is still running elsewhere.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix)
+{
+    DIR* const listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return;
+    const time_t staleBefore = ::time(nullptr) - kStaleSeconds;
+    while (const dirent* item = ::readdir(listing)) {
+        const std::string_view name = item->d_name;
+        if (name.size() != prefix.size() + kTemporaryUniqueLength || !name.starts_with(prefix)) continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(listing), item->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(status.st_mode) && status.st_mtime < staleBefore) ::unlinkat(::dirfd(listing), item->d_name, 0);
+    }
+    ::closedir(listing);
 }
 
 mode_t NewFileMode(const std::string& path)
@@ -78,51 +132,17 @@ void SyncFolder(const std::string& folder)
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error)
-{
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) {
-        error = ErrorText(errno);
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0) {
-        error = ErrorText(errno);
-        return false;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        error = ErrorText(EISDIR);
-        return false;
-    }
-    std::string read;
-    // One read of the known size, then on until the end in case the file grew meanwhile.
-    std::size_t capacity = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : 4096;
-    std::size_t size = 0;
-    for (;;) {
-        if (size == capacity) capacity *= 2;
-        read.resize(capacity);
-        const ssize_t count = ::read(fd.Get(), read.data() + size, capacity - size);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            error = ErrorText(errno);
-            return false;
-        }
-        if (count == 0) break;
-        size += static_cast<std::size_t>(count);
-    }
-    read.resize(size);
-    bytes = std::move(read);
-    return true;
-}
-
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes, std::string& error)
 {
-    const std::string target = ReplacedFile(path);
+    const std::optional<std::string> replaced = ReplacedFile(path, error);
+    if (!replaced) return false;
+    const std::string& target = *replaced;
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
 
-    std::string temporary = folder + "/." + name + ".XXXXXX";
+    const std::string prefix = TemporaryPrefix(name);
+    std::string temporary = folder + "/" + prefix + std::string(kTemporaryUniqueLength, 'X');
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (!fd.Valid()) {
         error = ErrorText(errno);
@@ -140,6 +160,7 @@ bool ReplaceFileBytes(const std::string& path, std::string_view bytes, std::stri
     if (!fd.Close()) return fail(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
     SyncFolder(folder);
+    RemoveStaleTemporaries(folder, prefix);
     return true;
 }
 
@@ -149,11 +170,18 @@ bool IsReadOnlyFile(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
 }
 
-bool MakeFileWritable(const std::string& path)
+std::optional<unsigned> MakeFileWritable(const std::string& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return false;
-    return ::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR) == 0;
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    const unsigned mode = status.st_mode & 07777;
+    if (::chmod(path.c_str(), mode | S_IWUSR) != 0) return std::nullopt;
+    return mode;
+}
+
+bool SetFileMode(const std::string& path, unsigned mode)
+{
+    return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
 }
 
 }  // namespace tessra

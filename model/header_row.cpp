@@ -83,22 +83,22 @@ void CHeaderRow::SelectLesson()
     for (const auto& header : m_levelHeaders) header->Select();
 }
 
-BoardRect CHeaderRow::GetLegendRect() const
+tessra::Rect CHeaderRow::GetLegendRect() const
 {
     return {0, kLegendTop, GetWidth(), kLegendTop + kLegendHeight};
 }
 
-BoardRect CHeaderRow::GetLevelHeaderRect(int level) const
+tessra::Rect CHeaderRow::GetLevelHeaderRect(int level) const
 {
-    BoardRect rect;
+    tessra::Rect rect;
     GetStackRect(level, rect);
     rect.top = kHeaderButtonsTop;
     return rect;
 }
 
-BoardRect CHeaderRow::GetMainButtonCell() const
+tessra::Rect CHeaderRow::GetMainButtonCell() const
 {
-    BoardRect rect;
+    tessra::Rect rect;
     GetStackRect(0, rect);
     rect.top = kHeaderButtonsTop;
     return rect;

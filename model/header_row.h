@@ -34,9 +34,9 @@ public:
 
     // Where the buttons lie, relative to the row's own (file) button: the legend across the top,
     // the level headers below it, and the cell whose lower right corner the main button takes.
-    BoardRect GetLegendRect() const;
-    BoardRect GetLevelHeaderRect(int level) const;
-    BoardRect GetMainButtonCell() const;
+    tessra::Rect GetLegendRect() const;
+    tessra::Rect GetLevelHeaderRect(int level) const;
+    tessra::Rect GetMainButtonCell() const;
 
 private:
     class LevelHeader;

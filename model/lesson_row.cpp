@@ -68,7 +68,7 @@ bool CLessonRow::SetName(std::string name, bool repaint)
     return true;
 }
 
-bool CLessonRow::GetStackRect(int index, BoardRect& rect) const
+bool CLessonRow::GetStackRect(int index, tessra::Rect& rect) const
 {
     if (index == 0) {
         rect = {kGap, kGap, kGap + kBoxWidth + kExtra, kGap + m_boxHeight};

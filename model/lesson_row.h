@@ -4,6 +4,7 @@
 // writes and reads itself as the lesson block of the document file. The header row derives
 // from it.
 
+#include "base/rect.h"
 #include "model/selectable.h"
 
 #include <functional>
@@ -19,16 +20,6 @@ class CLevelStack;
 class CStackEntry;
 class CStackFile;
 class IBoardViewListener;
-
-// A rectangle of the board, in pixels relative to the row's own button.
-struct BoardRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool operator==(const BoardRect&) const = default;
-};
 
 class CLessonRow {
 public:
@@ -66,7 +57,7 @@ public:
     int GetLevelCount() const { return kLevels; }
     // Index 0 is the caption cell, 1 to 5 the boxes of the levels; false for an index above 5
     // (the rectangle is computed all the same).
-    bool GetStackRect(int index, BoardRect& rect) const;
+    bool GetStackRect(int index, tessra::Rect& rect) const;
 
     int GetEntryCount() const;
     // The entry total of the last recount.
@@ -114,10 +105,9 @@ public:
     void Rename();
     void MoveUp();
     void MoveDown();
-    // True when the lesson is the first / the last of its file, that is when it can NOT move up /
-    // down.
-    bool CanMoveUp() const;
-    bool CanMoveDown() const;
+    // True when the lesson is the first / the last of its file, so that it cannot move up / down.
+    bool IsFirstOfFile() const;
+    bool IsLastOfFile() const;
     // Asks the main window to remove the selected lesson.
     void RemoveCommand();
     // The study windows and the editor on the stacks selected on the board.

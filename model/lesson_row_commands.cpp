@@ -49,12 +49,12 @@ void CLessonRow::MoveDown()
     if (m_file != nullptr) m_file->MoveLessonDown(this);
 }
 
-bool CLessonRow::CanMoveUp() const
+bool CLessonRow::IsFirstOfFile() const
 {
     return m_file != nullptr && m_file->IsFirstLesson(this);
 }
 
-bool CLessonRow::CanMoveDown() const
+bool CLessonRow::IsLastOfFile() const
 {
     return m_file != nullptr && m_file->IsLastLesson(this);
 }
@@ -123,8 +123,8 @@ void CLessonRow::FillContextMenu(CContextMenu<CLessonRow>& menu)
     menu.SetTitle("[" + m_name + "]");
     menu.m_toolbarId = menu_id::kLessonToolbar;
     menu.AddItem("Rename", &CLessonRow::Rename, true, menu_id::kRenameLesson);
-    menu.AddItem("Move up", &CLessonRow::MoveUp, !CanMoveUp(), menu_id::kMoveLessonUp);
-    menu.AddItem("Move down", &CLessonRow::MoveDown, !CanMoveDown(), menu_id::kMoveLessonDown);
+    menu.AddItem("Move up", &CLessonRow::MoveUp, !IsFirstOfFile(), menu_id::kMoveLessonUp);
+    menu.AddItem("Move down", &CLessonRow::MoveDown, !IsLastOfFile(), menu_id::kMoveLessonDown);
     menu.AddItem("Remove", &CLessonRow::RemoveCommand, true, menu_id::kRemoveLesson);
     menu.AddSeparator("");
     menu.AddItem("Test selection", &CLessonRow::TestSelection, true, menu_id::kTestSelection);

@@ -7,13 +7,14 @@
 #include "base/code_page.h"
 #include "base/prompter.h"
 #include "base/random.h"
+#include "base/windows_text.h"
 #include "model/clipboard_port.h"
 #include "model/color_mode_parameter.h"
 #include "model/color_modes.h"
 #include "model/entry_printer.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
@@ -31,10 +32,39 @@ namespace {
 constexpr int kStackExchangeExport = 5;
 constexpr int kStackExchangeImport = 4;
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // A path of the file system (UTF-8) inside a message, which is model text.
 std::string PathText(const std::string& path)
 {
     return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, path);
+}
+
+// Tells the user about the lines of an import file that brought no entry; silent when every
+// line did.
+void ReportImport(const CLevelStack::ImportResult& result)
+{
+    if (result.skipped == 0 && result.unconvertible == 0) return;
+    if (result.added == 0 && result.unconvertible == 0) {
+        tessra::ShowMessage("The file holds no entries in the chosen format. Nothing was imported.", "Import",
+                            tessra::PromptIcon::Error);
+        return;
+    }
+    std::string text = result.added == 0 ? std::string("Nothing was imported")
+                                          : std::to_string(result.added) +
+                                                (result.added == 1 ? " entry was" : " entries were") + " imported";
+    if (result.skipped > 0) {
+        text += "; " + std::to_string(result.skipped) + (result.skipped == 1 ? " line was" : " lines were") +
+                " not in the chosen format and skipped";
+    }
+    if (result.unconvertible > 0) {
+        const int count = result.unconvertible;
+        text += "; " + std::to_string(count) +
+                (count == 1 ? " line of the UTF-8 file was" : " lines of the UTF-8 file were") +
+                " skipped for characters that Shift-JIS cannot hold";
+    }
+    tessra::ShowMessage(text + ".", "Import",
+                        result.added == 0 ? tessra::PromptIcon::Error : tessra::PromptIcon::Warning);
 }
 
 }  // namespace
@@ -136,6 +166,20 @@ void CLevelStack::SetToTodaysDate()
 
 CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format)
 {
+    return ReadEntries(in, format, false);
+}
+
+CLevelStack::ImportResult CLevelStack::ReadFileEntries(std::string_view bytes, int format)
+{
+    std::string text = tessra::FromWindowsLineEnds(bytes);
+    const bool utf8 = LanguagePort().RecognisesUtf8Import(format) && tessra::IsNonAsciiUtf8(text);
+    if (utf8 && text.starts_with(kUtf8ByteOrderMark)) text.erase(0, kUtf8ByteOrderMark.size());
+    std::istringstream in(std::move(text));
+    return ReadEntries(in, format, utf8);
+}
+
+CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format, bool utf8)
+{
     ImportResult result;
     if (!CheckImportFormat(format)) return result;
     std::string line;
@@ -146,8 +190,19 @@ CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format)
             continue;
         }
         auto entry = std::make_unique<CStackEntry>(this, 0);
-        std::istringstream lineStream(line);
-        if (!entry->ImportLine(lineStream, format)) {
+        bool read = false;
+        if (utf8) {
+            std::string text(WithoutLineEnd(line));
+            if (!LanguagePort().ConvertImportedUtf8Line(text, format)) {
+                ++result.unconvertible;
+                continue;
+            }
+            read = entry->ImportConvertedLine(std::move(text), format);
+        } else {
+            std::istringstream lineStream(line);
+            read = entry->ImportLine(lineStream, format);
+        }
+        if (!read) {
             ++result.skipped;
             continue;
         }
@@ -193,27 +248,14 @@ void CLevelStack::ImportFromFile()
     {
         CWaitCursor wait;
         read = ReadExchangeFile(answer->path, bytes, error);
-        if (read) {
-            std::istringstream in(bytes);
-            result = ReadEntries(in, answer->filterIndex);
-        }
+        if (read) result = ReadFileEntries(bytes, answer->filterIndex);
     }
     if (!read) {
         tessra::ShowMessage("Can't import the file " + PathText(answer->path) + ":\n" + error + ".", "Error",
                             tessra::PromptIcon::Error);
         return;
     }
-    if (result.skipped == 0) return;
-    if (result.added == 0) {
-        tessra::ShowMessage("The file holds no entries in the chosen format. Nothing was imported.", "Import",
-                            tessra::PromptIcon::Error);
-        return;
-    }
-    tessra::ShowMessage(std::to_string(result.added) + (result.added == 1 ? " entry was" : " entries were") +
-                            " imported; " + std::to_string(result.skipped) +
-                            (result.skipped == 1 ? " line was" : " lines were") +
-                            " not in the chosen format and skipped.",
-                        "Import", tessra::PromptIcon::Warning);
+    ReportImport(result);
 }
 
 void CLevelStack::ExportToFile()

@@ -86,7 +86,9 @@ public:
     virtual std::ostream& Write(std::ostream& out) const;
     virtual std::istream& Read(std::istream& in);
 
-    // Exchange lines (import, export, clipboard). A CR LF inside an attribute travels as "^^".
+    // Exchange lines (import, export, clipboard). A CR LF inside an attribute travels as "^^", a
+    // lone LF as the group separator 0x1D followed by "^". No attribute holds that separator, so
+    // a lone LF always comes back as the byte it was, and texts with "^^" read as they always did.
     static std::string EscapeNewlines(const std::string& text);
     static std::string UnescapeNewlines(const std::string& text);
     std::string GetAttr1Escaped() const { return EscapeNewlines(m_attributes[0]); }
@@ -101,6 +103,9 @@ public:
     static std::string TakeField(std::string& line);
     void ExportLine(std::ostream& out, int type) const;
     bool ImportLine(std::istream& in, int type);
+    // Sets the entry from a line of the import type that is already in the model's code page and
+    // has no line end; false for an unknown type.
+    bool ImportConvertedLine(std::string line, int type);
 
     // Printing, kept by CEntryPrinter: draws the entry as item `index` of the page, as a card
     // (mode 0) or a list row (mode 1), and answers as CEntryPrinter::PrintPage does.

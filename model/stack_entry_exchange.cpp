@@ -6,7 +6,7 @@
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
 #include "base/prompter.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 
 #include <algorithm>
 #include <string_view>
@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kEscapedLineBreak = "^^";
+// A lone LF: the group separator, which no attribute holds, and a caret.
+constexpr std::string_view kEscapedLineFeed = "\x1D^";
 
 // The separators of the document file never enter an attribute; they become blanks.
 std::string BlankSeparators(std::string text)
@@ -37,23 +39,59 @@ std::int32_t NumberField(std::string& line)
 
 std::string CStackEntry::EscapeNewlines(const std::string& text)
 {
-    // CR and LF never occur inside a double-byte character, so a plain search finds only pairs.
-    std::string result = text;
-    for (std::size_t pos = result.find(kLineBreak); pos != std::string::npos; pos = result.find(kLineBreak, pos + 2)) {
-        result.replace(pos, 2, kEscapedLineBreak);
+    // The text is walked character by character; CR and LF are never part of a character. A
+    // caret right after a single caret or after a lead byte without its trail byte would not begin
+    // "^^" when the line is read: there a CR LF is written as CR and an escaped LF.
+    std::string result;
+    result.reserve(text.size());
+    bool caretWouldJoin = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (text.compare(pos, kLineBreak.size(), kLineBreak) == 0) {
+            if (caretWouldJoin) {
+                result += '\r';
+                result += kEscapedLineFeed;
+            } else {
+                result += kEscapedLineBreak;
+            }
+            pos += kLineBreak.size();
+            caretWouldJoin = false;
+        } else if (text[pos] == '\n') {
+            result += kEscapedLineFeed;
+            ++pos;
+            caretWouldJoin = false;
+        } else {
+            const std::size_t length = tessra::CharLength(tessra::kCodePageShiftJis, text, pos);
+            const auto byte = static_cast<unsigned char>(text[pos]);
+            caretWouldJoin = length == 1 && (byte == '^' || tessra::IsLeadByte(tessra::kCodePageShiftJis, byte));
+            result.append(text, pos, length);
+            pos += length;
+        }
     }
     return result;
 }
 
 std::string CStackEntry::UnescapeNewlines(const std::string& text)
 {
-    // "^" is also the second byte of Shift-JIS characters such as katakana "ta" (0x83 0x5E): only
-    // a "^^" that starts on a character boundary is a line break.
-    std::string result = text;
-    for (std::size_t pos = tessra::FindOnBoundary(tessra::kCodePageShiftJis, result, kEscapedLineBreak);
-         pos != std::string_view::npos;
-         pos = tessra::FindOnBoundary(tessra::kCodePageShiftJis, result, kEscapedLineBreak, pos + 2)) {
-        result.replace(pos, 2, kLineBreak);
+    // "^" is also the second byte of Shift-JIS characters such as katakana "ta" (0x83 0x5E): the
+    // text is walked character by character, so that only a caret of its own begins "^^". The
+    // group separator is never part of a character.
+    std::string result;
+    result.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::string_view rest = std::string_view(text).substr(pos);
+        if (rest.starts_with(kEscapedLineBreak)) {
+            result += kLineBreak;
+            pos += kEscapedLineBreak.size();
+        } else if (rest.starts_with(kEscapedLineFeed)) {
+            result += '\n';
+            pos += kEscapedLineFeed.size();
+        } else {
+            const std::size_t length = tessra::CharLength(tessra::kCodePageShiftJis, text, pos);
+            result.append(text, pos, length);
+            pos += length;
+        }
     }
     return result;
 }
@@ -108,6 +146,11 @@ bool CStackEntry::ImportLine(std::istream& in, int type)
     if (line.find_first_not_of(" \t") == std::string::npos) return false;
 
     LanguagePort().ConvertImportedLine(line, type);
+    return ImportConvertedLine(std::move(line), type);
+}
+
+bool CStackEntry::ImportConvertedLine(std::string line, int type)
+{
     switch (type) {
     case 1:
     case 2:

@@ -13,32 +13,24 @@
 #include "model/level_stack.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 // Lesson names sort as multibyte strings: character by character, a double-byte character
-// (Shift-JIS) counting as one code made of its two bytes.
-unsigned NextCharCode(std::string_view text, std::size_t& pos)
+// (Shift-JIS) counting as one code made of its two bytes. The sort key holds every character as
+// the two bytes of its code, so that keys compare (as unsigned bytes) as their names sort.
+std::string NameSortKey(std::string_view name)
 {
-    const std::size_t length = tessra::CharLength(tessra::kCodePageShiftJis, text, pos);
-    unsigned code = static_cast<unsigned char>(text[pos]);
-    if (length == 2) code = code << 8 | static_cast<unsigned char>(text[pos + 1]);
-    pos += length;
-    return code;
-}
-
-int CompareNames(std::string_view a, std::string_view b)
-{
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        const unsigned ca = NextCharCode(a, i);
-        const unsigned cb = NextCharCode(b, j);
-        if (ca != cb) return ca < cb ? -1 : 1;
+    std::string key;
+    key.reserve(name.size() * 2);
+    for (std::size_t pos = 0; pos < name.size();) {
+        const std::size_t length = tessra::CharLength(tessra::kCodePageShiftJis, name, pos);
+        key += length == 2 ? name[pos] : '\0';
+        key += name[pos + length - 1];
+        pos += length;
     }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
+    return key;
 }
 
 }  // namespace
@@ -90,10 +82,35 @@ CLessonRow* CStackFile::AddLesson(std::unique_ptr<CLessonRow> lesson)
 CLessonRow* CStackFile::InsertLessonSorted(std::unique_ptr<CLessonRow> lesson)
 {
     lesson->SetDocument(this);
-    const std::string name = lesson->GetName();
+    const std::string key = NameSortKey(lesson->GetName());
     const auto position = std::find_if(m_lessons.begin(), m_lessons.end(),
-                                       [&name](const auto& item) { return CompareNames(item->GetName(), name) > 0; });
+                                       [&key](const auto& item) { return NameSortKey(item->GetName()) > key; });
     return m_lessons.insert(position, std::move(lesson))->get();
+}
+
+void CStackFile::InsertLessonsSorted(LessonList lessons)
+{
+    // Sorted stably among themselves (by keys made once, in one block of memory), each comes
+    // before the first lesson of the list whose name sorts after its own; that lesson never stands
+    // before the one found for the lesson inserted before it, so one walk finds every place.
+    struct Keyed {
+        std::string key;
+        std::unique_ptr<CLessonRow> lesson;
+    };
+    std::vector<Keyed> sorted;
+    sorted.reserve(lessons.size());
+    for (auto& lesson : lessons) sorted.push_back({NameSortKey(lesson->GetName()), std::move(lesson)});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    auto position = m_lessons.begin();
+    std::string positionKey = position != m_lessons.end() ? NameSortKey((*position)->GetName()) : std::string();
+    for (Keyed& item : sorted) {
+        while (position != m_lessons.end() && positionKey <= item.key) {
+            ++position;
+            if (position != m_lessons.end()) positionKey = NameSortKey((*position)->GetName());
+        }
+        item.lesson->SetDocument(this);
+        m_lessons.insert(position, std::move(item.lesson));
+    }
 }
 
 void CStackFile::RemoveLesson(CLessonRow* lesson)

@@ -237,6 +237,8 @@ private:
     void ReadColorModeBlocks(std::istream& in, int version);
     void CopySettingsFrom(const CStackFile& other);
     void TakeLessonsFrom(CStackFile& other, bool sorted);
+    // Inserts the lessons as InsertLessonSorted would one after the other, in n log n.
+    void InsertLessonsSorted(LessonList lessons);
     void SelectColorModeCommand(int id);
     void ForEachSelectedStack(void (CLevelStack::*command)());
     void WriteOptions(std::ostream& out) const;

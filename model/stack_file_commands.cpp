@@ -13,7 +13,7 @@
 #include "model/entry_printer.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"

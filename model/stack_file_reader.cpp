@@ -25,6 +25,8 @@ constexpr unsigned char kLessonSeparator = 0x1C;
 constexpr unsigned char kNameSeparator = 0x1D;
 constexpr std::int64_t kMaxColor = 0xFFFFFFFF;
 constexpr const char* kFormatErrorCaption = "File format error";
+constexpr const char* kReasonNoLesson = "unexpected data where a lesson must begin";
+constexpr const char* kReasonDataAfterEnd = "unexpected data after the end of the document";
 
 // Only the start of a long text from the file goes into a message.
 std::string Excerpt(const std::string& text)
@@ -102,10 +104,11 @@ void CStackFile::TakeLessonsFrom(CStackFile& other, bool sorted)
     LessonList lessons;
     lessons.swap(other.m_lessons);
     other.m_findCursor = other.m_lessons.end();
-    for (auto& lesson : lessons) {
-        if (sorted) InsertLessonSorted(std::move(lesson));
-        else AddLesson(std::move(lesson));
+    if (sorted) {
+        InsertLessonsSorted(std::move(lessons));
+        return;
     }
+    for (auto& lesson : lessons) AddLesson(std::move(lesson));
 }
 
 bool CStackFile::ReadText(std::istream& in)
@@ -136,7 +139,9 @@ bool CStackFile::ReadText(std::istream& in)
         // fresh in the cache.
         AddLesson(std::move(lesson))->Recount(false);
     }
-    // Anything behind the last lesson is not read.
+    // Only white space may follow the last lesson: anything else would end the reading early and
+    // lose the lessons behind it.
+    if (tessra::ScanSkipSpace(in) != tessra::kScanEnd) throw DocumentFormatError(kReasonNoLesson);
     return true;
 }
 
@@ -254,7 +259,8 @@ void CStackFile::ReadHeaderless(std::istream& in)
     while (tessra::ScanSkipSpace(in) == kLessonSeparator) {
         auto lesson = std::make_unique<CLessonRow>();
         lesson->Read(in, 1);
-        InsertLessonSorted(std::move(lesson));
+        // In file order; taking them over orders them by name.
+        AddLesson(std::move(lesson));
         lessons = true;
     }
 
@@ -262,7 +268,8 @@ void CStackFile::ReadHeaderless(std::istream& in)
     // optional; the first value that cannot be read ends it.
     enum class Stop { None, End, Junk };
     Stop stop = Stop::None;
-    auto number = [&in, &stop](std::int64_t minimum, std::int64_t maximum, std::int64_t& value) {
+    int numbers = 0;
+    auto number = [&in, &stop, &numbers](std::int64_t minimum, std::int64_t maximum, std::int64_t& value) {
         if (stop != Stop::None) return false;
         if (tessra::ScanSkipSpace(in) == tessra::kScanEnd) {
             stop = Stop::End;
@@ -270,6 +277,7 @@ void CStackFile::ReadHeaderless(std::istream& in)
         }
         try {
             value = tessra::ScanNumber(in, minimum, maximum);
+            ++numbers;
             return true;
         } catch (const DocumentFormatError&) {
             stop = Stop::Junk;
@@ -293,7 +301,10 @@ void CStackFile::ReadHeaderless(std::istream& in)
     }
 
     // Without a lesson, only a complete trailer makes a document; anything else is some other file.
-    if (!lessons && (stop == Stop::Junk || tessra::ScanSkipSpace(in) != tessra::kScanEnd)) {
-        throw DocumentFormatError("this is not a Tessra document");
-    }
+    // Behind lessons, anything that is not the trailer is damage: it would end the reading early
+    // and lose whatever follows.
+    if (stop != Stop::Junk && tessra::ScanSkipSpace(in) == tessra::kScanEnd) return;
+    if (!lessons) throw DocumentFormatError("this is not a Tessra document");
+    if (stop == Stop::Junk) throw DocumentFormatError(numbers == 0 ? kReasonNoLesson : tessra::kReasonBrokenNumber);
+    throw DocumentFormatError(kReasonDataAfterEnd);
 }

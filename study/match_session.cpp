@@ -1,40 +1,11 @@
 #include "study/match_session.h"
 
-#include "base/lead_bytes.h"
 #include "base/random.h"
 #include "model/stack_entry.h"
 #include "study/entry_source.h"
 
 #include <algorithm>
 #include <random>
-
-namespace {
-
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Equal ignoring the case of single-byte letters; the bytes of a double-byte character compare
-// exactly.
-bool EqualsNoCase(int codePage, const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    std::size_t pos = 0;
-    while (pos < a.size()) {
-        const std::size_t len = tessra::CharLength(codePage, a, pos);
-        if (len <= 1) {
-            if (FoldAscii(a[pos]) != FoldAscii(b[pos])) return false;
-            ++pos;
-        } else {
-            if (a.compare(pos, len, b, pos, len) != 0) return false;
-            pos += len;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 void ShuffleMatchRows(std::vector<CMatchRow>& rows)
 {
@@ -119,10 +90,11 @@ bool CMatchSession::IsEntrySelected(int c, const CStackEntry* entry) const
 
 bool CMatchSession::SelectEntry(int c, const CStackEntry* entry)
 {
+    // Texts compare byte for byte, as a match is checked: "Ame" and "ame" are items of two rows.
     CMatchColumn& column = Col(c);
     const std::string text = ColumnText(c, entry);
     for (std::size_t k = 0; k < column.items.size(); ++k) {
-        if (EqualsNoCase(m_codePage, column.items[k].text, text)) {
+        if (column.items[k].text == text) {
             column.selection = static_cast<int>(k);
             return true;
         }

@@ -87,8 +87,6 @@ public:
 
     // The text of the column's attribute (column c shows attribute c) for an entry.
     static std::string ColumnText(int c, const CStackEntry* entry);
-    // Code page of the texts for the case-insensitive item search (Shift-JIS by default).
-    void SetCodePage(int codePage) { m_codePage = codePage; }
 
 private:
     enum class Verdict { kNone, kKnown, kUnknown };
@@ -111,7 +109,6 @@ private:
     std::map<int, CMatchRow> m_rows;
     std::array<CMatchColumn, kColumnCount> m_columns;
     int m_listSize = 0;
-    int m_codePage = 932;
 };
 
 // Puts the records into a random order in which every record moves (for two or more), drawing

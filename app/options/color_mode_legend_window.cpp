@@ -7,7 +7,7 @@ CColorModeLegendWindow::CColorModeLegendWindow(wxWindow* parent, int id, const w
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_legend.SetShowModeName(false);
-    m_legend.Create(this, BoardRect{0, 0, size.x, size.y});
+    m_legend.Create(this, tessra::Rect{0, 0, size.x, size.y});
     Bind(wxEVT_PAINT, &CColorModeLegendWindow::OnPaint, this);
     Bind(wxEVT_SIZE, &CColorModeLegendWindow::OnSize, this);
     Disable();
@@ -30,7 +30,7 @@ void CColorModeLegendWindow::OnPaint(wxPaintEvent&)
 void CColorModeLegendWindow::OnSize(wxSizeEvent& event)
 {
     const wxSize size = GetClientSize();
-    m_legend.Create(this, BoardRect{0, 0, size.x, size.y});
+    m_legend.Create(this, tessra::Rect{0, 0, size.x, size.y});
     Refresh();
     event.Skip();
 }

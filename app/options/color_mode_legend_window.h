@@ -2,7 +2,7 @@
 // The colour band of the options page: a small window that draws a colour-mode legend of the
 // page's working set, without the mode's name. It is disabled: it takes no clicks and opens no menu.
 
-#include "app/board/color_mode_button.h"
+#include "board/wx/color_mode_button.h"
 
 #include <wx/window.h>
 

@@ -1,5 +1,7 @@
 #include "base/wx/file_config_profile.h"
 
+#include "base/wx/utf8_string.h"
+
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -15,12 +17,6 @@ const wxString kAppName = wxS("ZefTools");
 wxString Utf8(const std::string& text)
 {
     return wxString::FromUTF8(text.data(), text.size());
-}
-
-std::string ToUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
 }
 
 wxString EntryPath(const std::string& section, const std::string& key)

@@ -106,7 +106,7 @@ void CCommonDialogBase::SetRegionFromBitmap(const wxBitmap& bitmap)
     if (!HasFlag(wxFRAME_SHAPED)) SetWindowStyleFlag(GetWindowStyleFlag() | wxFRAME_SHAPED);
     const wxSize client = GetClientSize();
     wxRegion region;
-    for (const tessra::MenuRect& run : tessra::OpaqueRuns(ToPixelImage(bitmap.ConvertToImage()), client.x, client.y)) {
+    for (const tessra::Rect& run : tessra::OpaqueRuns(ToPixelImage(bitmap.ConvertToImage()), client.x, client.y)) {
         region.Union(tessra::ToWxRect(run));
     }
     SetShape(region);

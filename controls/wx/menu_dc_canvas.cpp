@@ -19,7 +19,7 @@ DcMenuCanvas::DcMenuCanvas(wxDC& dc) : m_dc(dc)
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
-void DcMenuCanvas::FillRect(const MenuRect& rect, COLORREF color)
+void DcMenuCanvas::FillRect(const Rect& rect, COLORREF color)
 {
     if (rect.IsEmpty()) return;
     m_dc.SetPen(*wxTRANSPARENT_PEN);
@@ -27,7 +27,7 @@ void DcMenuCanvas::FillRect(const MenuRect& rect, COLORREF color)
     m_dc.DrawRectangle(ToWxRect(rect));
 }
 
-void DcMenuCanvas::DrawText(const MenuRect& rect, std::wstring_view text, UINT format, COLORREF color)
+void DcMenuCanvas::DrawText(const Rect& rect, std::wstring_view text, UINT format, COLORREF color)
 {
     const MnemonicText shown = StripMnemonic(text);
     if (shown.text.empty() || rect.IsEmpty()) return;
@@ -59,7 +59,7 @@ void DcMenuCanvas::DrawImage(int x, int y, const PixelImage& image)
     m_dc.DrawBitmap(ToWxBitmap(image), x, y, true);
 }
 
-void DcMenuCanvas::Ellipse(const MenuRect& rect, COLORREF color)
+void DcMenuCanvas::Ellipse(const Rect& rect, COLORREF color)
 {
     m_dc.SetPen(wxPen(ToWxColour(color)));
     m_dc.SetBrush(wxBrush(ToWxColour(color)));

@@ -15,10 +15,10 @@ class DcMenuCanvas : public IMenuCanvas {
 public:
     explicit DcMenuCanvas(wxDC& dc);
 
-    void FillRect(const MenuRect& rect, COLORREF color) override;
-    void DrawText(const MenuRect& rect, std::wstring_view text, UINT format, COLORREF color) override;
+    void FillRect(const Rect& rect, COLORREF color) override;
+    void DrawText(const Rect& rect, std::wstring_view text, UINT format, COLORREF color) override;
     void DrawImage(int x, int y, const PixelImage& image) override;
-    void Ellipse(const MenuRect& rect, COLORREF color) override;
+    void Ellipse(const Rect& rect, COLORREF color) override;
 
 private:
     wxDC& m_dc;

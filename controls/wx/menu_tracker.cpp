@@ -1,5 +1,6 @@
 #include "controls/wx/menu_tracker.h"
 
+#include "base/wx/wx_rect.h"
 #include "controls/drawn_menu.h"
 
 #include <wx/app.h>
@@ -11,16 +12,11 @@ namespace {
 
 CMenuTracker* g_active = nullptr;
 
-MenuRect ScreenOf(const wxPoint& point)
+Rect ScreenOf(const wxPoint& point)
 {
     const int index = wxDisplay::GetFromPoint(point);
     const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetGeometry();
     return {area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1};
-}
-
-MenuRect ToMenuRect(const wxRect& r)
-{
-    return {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
 }
 
 }  // namespace
@@ -138,14 +134,14 @@ CMenuPopupWindow* CMenuTracker::OpenLevel(std::size_t level)
     if (CDrawnMenu::IsMenu(menu)) CDrawnMenu::UpdateMenu(CMenu::FromHandlePermanent(menu));
     auto* window = new CMenuPopupWindow(m_owner, menu);
     const MenuSize size = window->GetView().GetSize();
-    MenuRect place;
+    Rect place;
     if (level == 0) {
         place = PlacePopup(m_point.x, m_point.y, size, ScreenOf(m_point));
     } else {
         CMenuPopupWindow* parent = m_windows[level - 1];
         const int item = m_navigator.GetLevels()[level - 1].highlighted;
         const wxRect itemRect = parent->GetItemScreenRect(item);
-        place = PlaceSubMenu(ToMenuRect(parent->GetScreenRect()), ToMenuRect(itemRect), size, ScreenOf(itemRect.GetTopLeft()));
+        place = PlaceSubMenu(FromWxRect(parent->GetScreenRect()), FromWxRect(itemRect), size, ScreenOf(itemRect.GetTopLeft()));
     }
     window->SetSize(place.left, place.top, size.cx, size.cy);
     for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_LEAVE_WINDOW}) {

@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between the menu code's colours, rectangles and pixel images and wxWidgets' own.
 
+#include "base/wx/wx_rect.h"
 #include "controls/menu_types.h"
 #include "controls/pixel_image.h"
 
@@ -20,11 +21,6 @@ inline wxColour ToWxColour(COLORREF color)
 inline COLORREF FromWxColour(const wxColour& color)
 {
     return Rgb(color.Red(), color.Green(), color.Blue());
-}
-
-inline wxRect ToWxRect(const MenuRect& r)
-{
-    return wxRect(r.left, r.top, r.Width(), r.Height());
 }
 
 // An image with an alpha channel: transparent pixels become fully transparent.

@@ -1,5 +1,6 @@
 #include "controls/wx/wx_menu_platform.h"
 
+#include "controls/menu_text.h"
 #include "controls/wx/menu_dc_canvas.h"
 #include "controls/wx/menu_tracker.h"
 #include "controls/wx/menu_wx_convert.h"

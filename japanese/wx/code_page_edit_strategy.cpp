@@ -394,7 +394,7 @@ void CCodePageEditStrategy::DrawContent(wxDC& dc)
     }
     dc.DrawRectangle(0, 0, client.x, client.y);
 
-    const CTextRect text{Inset(), Inset() + 1, client.x - Inset(), client.y - Inset() - 1};
+    const tessra::Rect text{Inset(), Inset() + 1, client.x - Inset(), client.y - Inset() - 1};
     const tessra::Font* font = m_edit->GetEditFont();
     dc.SetFont(font && font->IsOk() ? font->GetWxFont() : window->GetFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -62,7 +62,7 @@ void CDcTextCanvas::DrawChar(int x, int y, char16_t ch)
     m_lastChar = ch;
 }
 
-void CDcTextCanvas::InvertRect(const CTextRect& rect)
+void CDcTextCanvas::InvertRect(const tessra::Rect& rect)
 {
     m_dc.SetPen(*wxTRANSPARENT_PEN);
     m_dc.SetBrush(wxBrush(m_text));

@@ -44,7 +44,7 @@ public:
     CDcTextCanvas(wxDC& dc, const wxColour& text, const wxColour& background);
     int CharWidth(char16_t ch) override;
     void DrawChar(int x, int y, char16_t ch) override;
-    void InvertRect(const CTextRect& rect) override;
+    void InvertRect(const tessra::Rect& rect) override;
 
 private:
     wxDC& m_dc;

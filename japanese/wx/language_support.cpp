@@ -1,6 +1,7 @@
 #include "japanese/wx/language_support.h"
 
 #include "base/code_page.h"
+#include "base/wx/utf8_string.h"
 #include "japanese/code_page_helpers.h"
 #include "japanese/exchange_formats.h"
 
@@ -27,11 +28,7 @@ const tessra::LogFont* RecordOf(const tessra::Font* font)
     return font ? &font->GetLogFont() : nullptr;
 }
 
-std::string ToUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
-}
+using tessra::ToUtf8;
 
 }  // namespace
 

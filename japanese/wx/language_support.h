@@ -18,7 +18,7 @@
 #include "japanese/general_font_settings.h"
 #include "japanese/wx/edit_strategy.h"
 #include "japanese/wx/static_painter.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "japanese/wx/wide_text_painter.h"
 
 #include "base/code_page.h"
+#include "base/wx/wx_rect.h"
 #include "japanese/wx/dc_text_canvas.h"
 
 #include <wx/brush.h>
@@ -67,7 +68,7 @@ int CWideTextPainter::Draw(wxDC& dc, const wxRect& rect, const std::string& text
     if (m_measuring) layout.BeginMeasure();
 
     std::vector<CWideLine> lines;
-    const CTextRect area{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+    const tessra::Rect area = tessra::FromWxRect(rect);
     const int height = layout.Layout(area, CodePageToUtf16(m_codePage, text), mode, firstLine, lines);
 
     if (m_measuring) {

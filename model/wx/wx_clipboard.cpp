@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/windows_text.h"
+#include "base/wx/utf8_string.h"
 
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>
@@ -138,8 +139,7 @@ std::optional<std::string> CWxClipboard::GetPlainText()
     wxTextDataObject data;
     if (!board->GetData(data)) return std::nullopt;
     const wxString unicode = data.GetText();
-    const wxScopedCharBuffer utf8 = unicode.utf8_str();
-    const std::string text(utf8.data(), utf8.length());
+    const std::string text = tessra::ToUtf8(unicode);
     return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, tessra::ToWindowsLineEnds(tessra::FromWindowsLineEnds(text)));
 }
 

@@ -2,8 +2,69 @@
 
 #include "model/wx/document_printout.h"
 
+#include <gtk/gtk.h>
 #include <wx/cmndata.h>
+#include <wx/evtloop.h>
 #include <wx/print.h>
+
+namespace {
+
+// Whether the user asked the GTK print dialog for a preview during the current print run.
+bool& PreviewRequested()
+{
+    static bool requested = false;
+    return requested;
+}
+
+void OnGtkPreviewReady(GtkPrintOperationPreview* preview, GtkPrintContext*, gpointer)
+{
+    gtk_print_operation_preview_end_preview(preview);
+}
+
+// GTK's own preview writes a PDF file and hands it to an outside viewer, which shows nothing where
+// none is installed. This takes the place of GTK's default: it lets GTK's preview end as soon as
+// it is ready, drawing no page, and leaves a note, so that the print run shows the program's own
+// preview instead.
+gboolean OnGtkPreview(GtkPrintOperation*, GtkPrintOperationPreview* preview, GtkPrintContext* context, GtkWindow*,
+                      gpointer)
+{
+    PreviewRequested() = true;
+    // GTK wants a surface for the preview's context, though no page is drawn on it.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    gtk_print_context_set_cairo_context(context, cr, 72, 72);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    g_signal_connect(preview, "ready", G_CALLBACK(OnGtkPreviewReady), nullptr);
+    return TRUE;
+}
+
+void TakeOverGtkPreview()
+{
+    static const bool done = [] {
+        // The class, and with it its signals, exists from its first reference on; keep it.
+        g_type_class_ref(GTK_TYPE_PRINT_OPERATION);
+        g_signal_override_class_handler("preview", GTK_TYPE_PRINT_OPERATION, G_CALLBACK(OnGtkPreview));
+        return true;
+    }();
+    (void)done;
+}
+
+wxPreviewFrame* MakePreviewFrame(wxWindow* parent, const std::shared_ptr<IPrintDocument>& document,
+                                 const PrintTextDrawerFactory& drawers)
+{
+    wxPrintDialogData dialogData(SharedPrintData());
+    auto* preview = new wxPrintPreview(new CDocumentPrintout(document, drawers),
+                                       new CDocumentPrintout(document, drawers), &dialogData);
+    if (!preview->IsOk()) {
+        delete preview;
+        return nullptr;
+    }
+    const std::string name = document->GetName();
+    return new wxPreviewFrame(preview, parent, wxString::FromUTF8(name.data(), name.size()));
+}
+
+}  // namespace
 
 wxPrintData& SharedPrintData()
 {
@@ -18,6 +79,8 @@ CWxPrintHost::CWxPrintHost(wxWindow* parent, PrintTextDrawerFactory drawers)
 
 PrintOutcome CWxPrintHost::Print(IPrintDocument& document)
 {
+    TakeOverGtkPreview();
+    PreviewRequested() = false;
     wxPrintDialogData dialogData(SharedPrintData());
     dialogData.EnableSelection(false);
     dialogData.EnablePageNumbers(false);
@@ -28,6 +91,12 @@ PrintOutcome CWxPrintHost::Print(IPrintDocument& document)
     std::shared_ptr<IPrintDocument> borrowed(&document, [](IPrintDocument*) {});
     CDocumentPrintout printout(borrowed, m_drawers);
     const bool printed = printer.Print(m_parent, &printout, true);
+    if (PreviewRequested()) {
+        PreviewRequested() = false;
+        SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+        RunPrintPreview(m_parent, borrowed, m_drawers);
+        return PrintOutcome::Cancelled;
+    }
     if (printed) {
         SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
         return PrintOutcome::Printed;
@@ -41,16 +110,24 @@ PrintOutcome CWxPrintHost::Print(IPrintDocument& document)
 wxPreviewFrame* ShowPrintPreview(wxWindow* parent, std::shared_ptr<IPrintDocument> document,
                                  PrintTextDrawerFactory drawers)
 {
-    wxPrintDialogData dialogData(SharedPrintData());
-    auto* preview = new wxPrintPreview(new CDocumentPrintout(document, drawers),
-                                       new CDocumentPrintout(document, drawers), &dialogData);
-    if (!preview->IsOk()) {
-        delete preview;
-        return nullptr;
-    }
-    const std::string name = document->GetName();
-    auto* frame = new wxPreviewFrame(preview, parent, wxString::FromUTF8(name.data(), name.size()));
+    wxPreviewFrame* frame = MakePreviewFrame(parent, document, drawers);
+    if (frame == nullptr) return nullptr;
     frame->Initialize();
     frame->Show();
     return frame;
+}
+
+bool RunPrintPreview(wxWindow* parent, std::shared_ptr<IPrintDocument> document, PrintTextDrawerFactory drawers)
+{
+    wxPreviewFrame* frame = MakePreviewFrame(parent, document, drawers);
+    if (frame == nullptr) return false;
+    frame->InitializeWithModality(wxPreviewFrame_AppModal);
+    wxGUIEventLoop loop;
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&loop](wxCloseEvent& event) {
+        event.Skip();
+        loop.ScheduleExit();
+    });
+    frame->Show();
+    loop.Run();
+    return true;
 }

@@ -19,7 +19,9 @@ public:
     // drawers makes the text drawers of the print fonts (the plain ones when not given).
     explicit CWxPrintHost(wxWindow* parent, PrintTextDrawerFactory drawers = {});
 
-    // Shows the print dialog (no selection, no page numbers) and prints on the printer chosen.
+    // Shows the print dialog (no selection, no page numbers) and prints on the printer chosen. The
+    // dialog's Preview button shows the pages in the program's preview window (the run then ends
+    // as cancelled once that window closes).
     PrintOutcome Print(IPrintDocument& document) override;
 
 private:
@@ -31,3 +33,6 @@ private:
 // preview on the current printer settings. The window keeps the document while it is open.
 wxPreviewFrame* ShowPrintPreview(wxWindow* parent, std::shared_ptr<IPrintDocument> document,
                                  PrintTextDrawerFactory drawers = {});
+// The same preview, with every other window out of use until the user closes it; false when wx
+// cannot preview.
+bool RunPrintPreview(wxWindow* parent, std::shared_ptr<IPrintDocument> document, PrintTextDrawerFactory drawers = {});

@@ -1,6 +1,6 @@
 #include "study/wx/attributes_form_view.h"
 
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "japanese/edit_styles.h"
 #include "model/stack_entry.h"
 #include "study/form_layout.h"

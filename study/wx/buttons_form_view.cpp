@@ -5,10 +5,25 @@
 #include "study/study_strings.h"
 #include "study/wx/study_bitmaps.h"
 
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
 namespace {
 
 constexpr int kSlotIds[CButtonsFormView::kSlotCount] = {CButtonsFormView::kPutBackId, CButtonsFormView::kMoreId,
                                                         CButtonsFormView::kPutLeftId, CButtonsFormView::kPutRightId};
+
+// The slot that an arrow key presses; -1 for any other key.
+int SlotForKey(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_LEFT: case WXK_NUMPAD_LEFT: return CButtonsFormView::kPutLeft;
+    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: return CButtonsFormView::kPutRight;
+    case WXK_UP: case WXK_NUMPAD_UP: return CButtonsFormView::kPutBack;
+    case WXK_DOWN: case WXK_NUMPAD_DOWN: return CButtonsFormView::kMore;
+    default: return -1;
+    }
+}
 
 }  // namespace
 
@@ -30,15 +45,29 @@ CButtonsFormView::CButtonsFormView(wxWindow* parent, const wxSize& size)
     m_help->SetTransparentColor(0xFFFFFF);
 
     m_help->SizeToContent();
-    for (CArrowBitmapButton* button : m_buttons) {
-        button->SizeToContent();
-        button->SetNeighbours(m_buttons[kPutLeft], m_buttons[kPutRight], m_buttons[kPutBack], m_buttons[kMore]);
-    }
+    // No arrow-key neighbours: the arrow keys reach the buttons through HandleKey, whichever
+    // control holds the focus.
+    for (CArrowBitmapButton* button : m_buttons) button->SizeToContent();
     m_help->Hide();
 
     Bind(wxEVT_SIZE, &CButtonsFormView::OnSize, this);
     Bind(wxEVT_BUTTON, &CButtonsFormView::OnButton, this);
     Bind(wxEVT_IDLE, &CButtonsFormView::OnIdle, this);
+    wxEvtHandler::AddFilter(&m_keyRelease);
+}
+
+CButtonsFormView::~CButtonsFormView()
+{
+    wxEvtHandler::RemoveFilter(&m_keyRelease);
+}
+
+int CButtonsFormView::CKeyReleaseWatch::FilterEvent(wxEvent& event)
+{
+    if (heldKey != 0 && event.GetEventType() == wxEVT_KEY_UP &&
+        static_cast<wxKeyEvent&>(event).GetKeyCode() == heldKey) {
+        heldKey = 0;
+    }
+    return Event_Skip;
 }
 
 void CButtonsFormView::AddButton(int slot, ClickCallback click, EnableCallback enable, UINT tipId)
@@ -63,6 +92,35 @@ void CButtonsFormView::UpdateButtonStates()
         const EnableCallback& enable = m_enable[static_cast<std::size_t>(slot)];
         if (enable) m_buttons[static_cast<std::size_t>(slot)]->Enable(paneEnabled && enable());
     }
+    KeepFocusUsable();
+}
+
+void CButtonsFormView::KeepFocusUsable()
+{
+    // A disabled pane leaves the focus to the control the window chose (edit mode's field).
+    if (!IsThisEnabled()) return;
+    const wxWindow* focus = FindFocus();
+    const bool onDisabledButton = focus != nullptr && !focus->IsEnabled() && focus->GetParent() == this;
+    // A control that was hidden while the window changed took the focus with it.
+    auto* frame = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+    const bool lost = focus == nullptr && frame != nullptr && frame->IsActive();
+    if (onDisabledButton || lost) FocusButtons();
+}
+
+bool CButtonsFormView::HandleKey(const wxKeyEvent& event)
+{
+    if (!IsThisEnabled() || event.HasAnyModifiers()) return false;
+    const int keyCode = event.GetKeyCode();
+    if (keyCode == WXK_SPACE) return true;
+    const int slot = SlotForKey(keyCode);
+    if (slot < 0) return false;
+    // Holding the key down gives one click, not one for every card that comes up meanwhile.
+    if (m_keyRelease.heldKey == keyCode && wxGetKeyState(static_cast<wxKeyCode>(keyCode))) return true;
+    m_keyRelease.heldKey = keyCode;
+    UpdateButtonStates();
+    CArrowBitmapButton* button = m_buttons[static_cast<std::size_t>(slot)];
+    if (button->IsEnabled()) button->Click();
+    return true;
 }
 
 void CButtonsFormView::ClickSlot(int slot)
@@ -76,7 +134,7 @@ void CButtonsFormView::ClickSlot(int slot)
 void CButtonsFormView::FocusButtons()
 {
     if (m_buttons[kMore]->IsEnabled()) m_buttons[kMore]->SetFocus();
-    else SetFocus();
+    else SetFocusIgnoringChildren();
 }
 
 void CButtonsFormView::OnButton(wxCommandEvent& event)

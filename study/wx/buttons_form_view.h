@@ -1,12 +1,16 @@
 #pragma once
 // CButtonsFormView: the pane of the four arrow buttons through which the user gives the verdicts:
 // "put back" above, "more" in the middle, "<--- put left" and "put right --->" beside it. The
-// arrow keys move between them (Left presses "put left", Right "put right", Up "put back", Down
-// "more"). The window plugs in what each button does and when it may be used; during idle the
-// buttons are enabled accordingly. A "?" button for the window menu exists but stays hidden.
+// window hands every key to HandleKey before any of its controls sees it, so the arrow keys press
+// the buttons wherever the focus is (Left "put left", Right "put right", Up "put back", Down
+// "more"), and Space never clicks a button that happens to hold the focus. The window plugs in what
+// each button does and when it may be used; during idle the buttons are enabled accordingly, and
+// the focus never stays on a button that has just been disabled. A "?" button for the window menu
+// exists but stays hidden.
 
 #include "controls/menu_types.h"
 
+#include <wx/eventfilter.h>
 #include <wx/panel.h>
 
 #include <array>
@@ -29,6 +33,7 @@ public:
     using MenuCallback = std::function<void(int screenX, int screenY)>;
 
     CButtonsFormView(wxWindow* parent, const wxSize& size);
+    ~CButtonsFormView() override;
 
     // The slot's click and enable callbacks; a tip id other than 0 gives the button that tip.
     void AddButton(int slot, ClickCallback click, EnableCallback enable, UINT tipId);
@@ -45,16 +50,33 @@ public:
 
     CArrowBitmapButton* GetButton(int slot) const { return m_buttons[static_cast<std::size_t>(slot)]; }
     CArrowBitmapButton* GetHelpButton() const { return m_help; }
-    // Gives the keyboard focus to the "more" button, from which the arrow keys reach the others.
+    // Gives the keyboard focus to the "more" button, or to the pane itself while "more" is disabled.
     void FocusButtons();
+    // A key pressed anywhere in the window: true when the pane used it up. Arrow keys (without
+    // modifiers) click their button when it is enabled, once per press: holding the key down
+    // clicks no further card until it is released. Space is used up and does nothing. While the
+    // pane is disabled (edit mode) every key goes to its control.
+    bool HandleKey(const wxKeyEvent& event);
 
 private:
     void OnSize(wxSizeEvent& event);
     void OnButton(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
     void PlaceCentred(CArrowBitmapButton* button, int x, int y);
+    // The focus leaves a button of the pane that can no longer be used, and comes back to the
+    // pane when the control that held it went away.
+    void KeepFocusUsable();
+
+    // Sees the release of the arrow key that is held, wherever the focus is (a key release goes
+    // to the focused control only, and the key-press hook of the window sees presses only).
+    class CKeyReleaseWatch : public wxEventFilter {
+    public:
+        int FilterEvent(wxEvent& event) override;
+        int heldKey = 0;
+    };
 
     std::array<CArrowBitmapButton*, kSlotCount> m_buttons{};
+    CKeyReleaseWatch m_keyRelease;
     CArrowBitmapButton* m_help = nullptr;
     std::array<ClickCallback, kSlotCount> m_click;
     std::array<EnableCallback, kSlotCount> m_enable;

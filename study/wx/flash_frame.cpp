@@ -3,7 +3,7 @@
 #include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/context_menu.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "study/entry_source.h"
@@ -43,6 +43,7 @@ void CFlashFrameWnd::OnCreateClient()
     m_splitter->CreateStatic(this, 2, 1);
     m_attributes = new CAttributesFormView(m_splitter, wxSize(client.x, client.y - tessra::kButtonRowHeight));
     m_buttons = new CButtonsFormView(m_splitter, wxSize(client.x, tessra::kButtonRowHeight));
+    RouteKeysTo(m_buttons);
     m_splitter->SetPane(0, 0, m_attributes);
     m_splitter->SetPane(1, 0, m_buttons);
     m_splitter->SetRowInfo(0, tessra::UpperRowHeight(client.y), 0);

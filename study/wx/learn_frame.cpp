@@ -3,8 +3,8 @@
 #include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/context_menu.h"
-#include "controls/wx/owner_drawn_list_box.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/owner_drawn_list_box.h"
+#include "japanese/wx/strategy_edit.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "study/entry_source.h"
@@ -71,6 +71,7 @@ void CLearnFrameWnd::OnCreateClient()
     m_inner->CreateStatic(m_outer, 2, 1);
     m_attributes = new CAttributesFormView(m_inner, wxSize(client.x / 2, client.y - tessra::kButtonRowHeight));
     m_buttons = new CButtonsFormView(m_inner, wxSize(client.x / 2, tessra::kButtonRowHeight));
+    RouteKeysTo(m_buttons);
     m_inner->SetPane(0, 0, m_attributes);
     m_inner->SetPane(1, 0, m_buttons);
     m_inner->SetRowInfo(0, tessra::UpperRowHeight(client.y), 0);

@@ -1,7 +1,7 @@
 #include "study/wx/localstack_form_view.h"
 
 #include "controls/wx/hide_window_lock.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/form_layout.h"
 #include "study/wx/study_text.h"
 

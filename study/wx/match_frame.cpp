@@ -3,7 +3,7 @@
 #include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/context_menu.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "model/stack_file.h"
 #include "study/entry_source.h"
 #include "study/form_layout.h"
@@ -38,6 +38,7 @@ void CMatchFrameWnd::OnCreateClient()
     m_outer = new CLockSplitterWnd();
     m_outer->CreateStatic(this, 2, 1);
     m_buttons = new CButtonsFormView(m_outer, wxSize(client.x, tessra::kButtonRowHeight));
+    RouteKeysTo(m_buttons);
     m_inner = new CLockSplitterWnd();
     m_inner->CreateStatic(m_outer, 1, 3);
     for (int c = 0; c < 3; ++c) {

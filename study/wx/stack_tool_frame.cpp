@@ -3,10 +3,12 @@
 #include "base/prompter.h"
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
+#include "controls/wx/owned_window.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "model/level_stack.h"
 #include "study/entry_source.h"
 #include "study/study_strings.h"
+#include "study/wx/buttons_form_view.h"
 #include "study/wx/study_bitmaps.h"
 
 #include <type_traits>  // wx/weakref.h needs it and does not include it
@@ -52,6 +54,7 @@ bool CStackToolFrameWnd::CreateTool(const wxSize& size)
 {
     if (!Create(nullptr, wxID_ANY, wxS("sometitle"), wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE)) return false;
     Bind(wxEVT_CLOSE_WINDOW, &CStackToolFrameWnd::OnCloseWindow, this);
+    Bind(wxEVT_CHAR_HOOK, &CStackToolFrameWnd::OnCharHook, this);
     if (m_toolbarId != 0 && !CreateToolbarFromResource()) return false;
     OnCreateClient();
     if (wxWindow* main = GetMainWindow(); main != nullptr && main->IsShown()) {
@@ -121,9 +124,14 @@ bool CStackToolFrameWnd::ShowTool()
 
 bool CStackToolFrameWnd::ShowTool(bool hideMainWindow)
 {
+    wxWindow* main = GetMainWindow();
+    if (main == this) main = nullptr;
+    // The main window is out of use while this one shows: it must never come between the user
+    // and this window, also not when a message box of this window closes.
+    if (auto* owner = dynamic_cast<wxTopLevelWindow*>(main)) tessra::SetWindowOwner(*this, owner);
     const bool shown = Show();
-    Raise();
-    if (wxWindow* main = GetMainWindow(); main != nullptr && main != this) {
+    tessra::BringWindowToFront(*this);
+    if (main != nullptr) {
         if (hideMainWindow) main->Hide();
         main->Enable(false);
         m_mainTaken = true;
@@ -140,11 +148,18 @@ void CStackToolFrameWnd::CloseTool()
 void CStackToolFrameWnd::GiveMainWindowBack()
 {
     m_mainTaken = false;
+    tessra::SetWindowOwner(*this, nullptr);
     if (IsMainWindowGoing()) return;
     wxWindow* main = GetMainWindow();
     main->Enable(true);
     main->Show();
     main->Raise();
+}
+
+void CStackToolFrameWnd::OnCharHook(wxKeyEvent& event)
+{
+    if (m_keyButtons != nullptr && m_keyButtons->HandleKey(event)) return;
+    event.Skip();
 }
 
 void CStackToolFrameWnd::OnCloseWindow(wxCloseEvent& event)

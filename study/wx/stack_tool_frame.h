@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class CButtonsFormView;
 class CEntrySource;
 class CLevelStack;
 class CStackFile;
@@ -84,9 +85,12 @@ protected:
     virtual bool IsCheckCommand(UINT /*command*/) const { return false; }
     // Opens the file options on the page; true on OK.
     bool RunFileOptions(int page);
+    // The answer buttons that get every key pressed in the window before the focused control does.
+    void RouteKeysTo(CButtonsFormView* buttons) { m_keyButtons = buttons; }
 
 private:
     void OnCloseWindow(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void FileClosing(CStackFile& file) override;
     void DropSource();
     bool CreateToolbarFromResource();
@@ -98,4 +102,5 @@ private:
     CStackFile* m_file = nullptr;
     std::unique_ptr<CEntrySource> m_source;
     bool m_mainTaken = false;
+    CButtonsFormView* m_keyButtons = nullptr;  // owned by the window's panes
 };

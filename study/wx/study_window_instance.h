@@ -3,18 +3,25 @@
 // it. A study window derives from CStudyWindowInstance<itself>, befriends it and calls
 // ForgetInstance from its destructor.
 
+#include "base/prompter.h"
+
 #include <wx/gdicmn.h>
 
 template <class Window>
 class CStudyWindowInstance {
 public:
-    // The one window, made (hidden) on first use.
+    // The one window, made (hidden) on first use. Null when it could not be made: the user is told,
+    // and the half-made window is gone, so nothing takes the main window out of use.
     static Window* GetInstance()
     {
         if (Slot() == nullptr) {
             auto* window = new Window();
             Slot() = window;
-            window->CreateTool(wxSize(Window::kInitialWidth, Window::kInitialHeight));
+            if (!window->CreateTool(wxSize(Window::kInitialWidth, Window::kInitialHeight))) {
+                DestroyInstance();
+                tessra::ShowMessage("The window could not be created.", "Error", tessra::PromptIcon::Error);
+                return nullptr;
+            }
         }
         return Slot();
     }

@@ -65,9 +65,8 @@ protected:
         options.profile = m_profile;
         options.installPrompter = false;
         options.file = std::move(file);
-        options.searchFolder = m_searchFolder.empty() ? m_folder.Path().string() : m_searchFolder;
+        if (!m_searchDataFolder) options.searchFolder = m_searchFolder.empty() ? m_folder.Path().string() : m_searchFolder;
         m_app = static_cast<CTessraApp*>(wxTheApp);
-        m_app->SetUrlOpener([this](const std::string& url) { m_urls.push_back(url); });
         const bool started = m_app->InitInstance(options);
         m_running = true;
         Idle();
@@ -110,7 +109,7 @@ protected:
     TempFolder m_folder;
     std::shared_ptr<MemoryProfile> m_profile;
     std::string m_searchFolder;
-    std::vector<std::string> m_urls;
+    bool m_searchDataFolder = false;  // the search starts where the program keeps its data
     CTessraApp* m_app = nullptr;
     bool m_running = false;
 };

@@ -8,7 +8,12 @@
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace tessra::test {
@@ -176,6 +181,50 @@ TEST_F(DocumentCommandsTest, ADamagedFileIsReportedAndChangesNothing)
     EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File2"), "");
 }
 
+// A pipe named like a document is refused at once (it would block the open for ever), and an
+// exception that escapes a menu command is reported; the program and its documents go on.
+TEST_F(DocumentCommandsTest, RefusedFilesAndFailingCommandsLeaveTheOpenDocuments)
+{
+    CTessraDoc* doc = NewModifiedDocument();
+    const std::vector<std::string> lessons = LessonNames(doc);
+    const std::string fifo = File("pipe.tsq");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    m_prompter->QueueFile(FileAnswer{fifo, 1, {}});
+    ASSERT_TRUE(Run(cmd::kFileOpen));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+    EXPECT_EQ(m_prompter->messages[0].text, "Can't open the file " + fifo + ":\nnot a regular file.");
+
+    // Sent as the menus send their commands.
+    const int failing = wxWindow::NewControlId();
+    std::function<void()> fail;
+    Frame()->Bind(wxEVT_MENU, [&fail](wxCommandEvent&) { fail(); }, failing);
+    const struct {
+        std::function<void()> fail;
+        std::string reason;
+    } cases[] = {
+        {[] { throw std::bad_alloc(); }, "there is not enough memory"},
+        {[] { throw std::runtime_error("the disk went away"); }, "the disk went away"},
+        {[] { throw 42; }, "an unknown error occurred"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        m_prompter->messages.clear();
+        fail = c.fail;
+        wxCommandEvent event(wxEVT_MENU, failing);
+        event.SetEventObject(Frame());
+        Frame()->HandleWindowEvent(event);
+        Idle();
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+        EXPECT_EQ(m_prompter->messages[0].text, "The command could not be completed:\n" + c.reason + ".");
+    }
+    ASSERT_EQ(DocumentCount(), 1);
+    EXPECT_EQ(ActiveDoc(), doc);
+    EXPECT_EQ(LessonNames(doc), lessons);
+    EXPECT_TRUE(doc->IsModified());
+}
+
 TEST_F(DocumentCommandsTest, AFailedSaveKeepsTheDocumentModified)
 {
     CTessraDoc* doc = NewModifiedDocument();
@@ -188,7 +237,8 @@ TEST_F(DocumentCommandsTest, AFailedSaveKeepsTheDocumentModified)
     EXPECT_EQ(m_profile->GetProfileString("Recent File List", "File1"), "");
 }
 
-// Saving over a read-only file asks first: No writes nothing, Yes makes it writable and saves.
+// Saving over a read-only file asks first: No writes nothing, Yes makes it writable and saves; a
+// save that fails after Yes leaves the file read-only.
 TEST_F(DocumentCommandsTest, SavingOverAReadOnlyFileAsksFirst)
 {
     CTessraDoc* doc = NewModifiedDocument();
@@ -202,6 +252,24 @@ TEST_F(DocumentCommandsTest, SavingOverAReadOnlyFileAsksFirst)
     ASSERT_EQ(m_prompter->messages.size(), 1u);
     EXPECT_EQ(m_prompter->messages[0].text, path + " is read only. Do you want to make it writable and save the changes?");
     EXPECT_EQ(m_prompter->messages[0].caption, "File write error");
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_TRUE(doc->IsModified());
+
+    // Yes, and the save fails (the disk is full, as a file-size limit makes it): the file is
+    // read-only again.
+    SaveAsAnswer(path);
+    m_prompter->QueueAnswer(PromptAnswer::Yes);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{100, saved.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool ran = Run(cmd::kFileSaveAs);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(m_prompter->messages.back().caption, "Error");
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, std::filesystem::perms(0444));
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_TRUE(doc->IsModified());
 
@@ -238,14 +306,15 @@ TEST_F(DocumentCommandsTest, RemovingALessonAsksOnlyWhenItHoldsEntries)
 }
 
 // AutoImport: one new lesson per readable file, named after the file (in the model's code page),
-// its entries in the level-3 stack; an unreadable file is skipped without a message.
+// its entries in the level-3 stack; an unreadable file is skipped without a message. Files read
+// as import files do: a text-mode export's CR CR LF ends a line, a UTF-8 file is converted.
 TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerFile)
 {
     ASSERT_TRUE(Run(cmd::kFileNew));
     const std::string words = File("words.txt");
     const std::string japanese = File("\xE5\x8D\x98\xE8\xAA\x9E.txt");  // 単語.txt
-    WriteWholeFile(words, "neko\tneko\tcat\t\r\ninu\tinu\tdog\t\r\n");
-    WriteWholeFile(japanese, "tori\ttori\tbird\t\r\n");
+    WriteWholeFile(words, "neko\tneko\tcat\t\r\r\ninu\tinu\tdog\tpet\r\r\n");
+    WriteWholeFile(japanese, "\xE9\xB3\xA5\ttori\tbird\t\r\n");  // 鳥 in UTF-8
     m_prompter->QueueFile(FileAnswer{words, 1, {words, File("missing.txt"), japanese}});
     ASSERT_TRUE(Run(cmd::kAutoImport));
     ASSERT_EQ(m_prompter->fileRequests.size(), 1u);
@@ -255,8 +324,13 @@ TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerFile)
     CTessraDoc* doc = ActiveDoc();
     EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New", "words.txt", "\x92\x50\x8C\xEA.txt"}));
     const auto& lessons = doc->GetModel()->GetLessons();
-    EXPECT_EQ((*std::next(lessons.begin()))->FindStack(3)->GetEntryCount(), 2);
-    EXPECT_EQ(lessons.back()->FindStack(3)->GetEntryCount(), 1);
+    const CLevelStack* wordStack = (*std::next(lessons.begin()))->FindStack(3);
+    ASSERT_EQ(wordStack->GetEntryCount(), 2);
+    for (const CStackEntry* entry : wordStack->GetEntries()) {
+        EXPECT_EQ(entry->GetAttr4(), entry->GetAttr1() == "inu" ? "pet" : "");
+    }
+    ASSERT_EQ(lessons.back()->FindStack(3)->GetEntryCount(), 1);
+    EXPECT_EQ(lessons.back()->FindStack(3)->GetEntries()[0]->GetAttr1(), "\x92\xB9");
     EXPECT_TRUE(doc->IsModified());
 }
 

@@ -3,13 +3,14 @@
 // With TESSRA_SCREENSHOT_DIR set, screenshots of the main window are written there.
 
 #include "app/about_dlg.h"
-#include "app/board/board_canvas.h"
-#include "app/board/board_panel.h"
+#include "board/wx/board_canvas.h"
+#include "board/wx/board_panel.h"
 #include "app/help_book.h"
 #include "app/program_bitmaps.h"
 #include "app/tessra_view.h"
 #include "app/wx_prompter.h"
-#include "model/board_layout.h"
+#include "board/board_layout.h"
+#include "japanese/wx/model_text.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_file.h"
@@ -22,7 +23,10 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 namespace tessra::test {
 namespace {
@@ -195,7 +199,10 @@ TEST_F(FrameTest, HelpCommandsOpenTheBookAtTheirTopics)
         const char* title;  // read from the page: it was shown as HTML
     } topics[] = {{cmd::kTessraTopics, "index.htm", "Tessra topics"},
                   {cmd::kJpnToolsTopics, "General/Yomalith.htm", "Japanese tools"},
-                  {cmd::kTutorials, "Tutorials/tsqTutorials.htm", "Tutorials"}};
+                  {cmd::kTutorials, "Tutorials/tsqTutorials.htm", "Tutorials"},
+                  // Pages of the book until the product has a web site.
+                  {cmd::kOnlineWordlistArchive, "General/WordLists.htm", "Where word lists come from"},
+                  {cmd::kCheckForUpdate, "General/Updates.htm", "Updating Tessra"}};
     for (const auto& topic : topics) {
         ASSERT_TRUE(Run(topic.command));
         wxHtmlHelpController* help = m_app->GetHelpBook().GetController();
@@ -205,17 +212,30 @@ TEST_F(FrameTest, HelpCommandsOpenTheBookAtTheirTopics)
             << help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
         EXPECT_EQ(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle(), wxString::FromUTF8(topic.title));
     }
-    ASSERT_TRUE(Run(cmd::kCheckForUpdate));
-    EXPECT_EQ(m_urls, (std::vector<std::string>{std::string(CTessraApp::kProductSite) + "/Tessra/tsqChkUpdv20.htm"}));
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// The book promises nothing that no window shows: the match window keeps no score.
+TEST(HelpBook, DescribesNoMatchScore)
+{
+    namespace fs = std::filesystem;
+    const fs::path book = fs::path(CHelpBook::FindBookFile()).parent_path();
+    ASSERT_FALSE(book.empty());
+    for (const auto& page : fs::recursive_directory_iterator(book)) {
+        if (page.path().extension() != ".htm") continue;
+        std::string text = ReadWholeFile(page.path().string());
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(text.find("score"), std::string::npos) << page.path();
+    }
 }
 
 TEST(WxPrompter, FiltersAndTextsForTheWindows)
 {
     EXPECT_EQ(FileDialogWildcard("Tessra! files (*.tsq)|*.tsq|All files (*.*)|*.*|"),
               wxS("Tessra! files (*.tsq)|*.tsq|All files (*.*)|*.*"));
-    EXPECT_EQ(PromptText("plain"), wxS("plain"));
-    EXPECT_EQ(PromptText("\xE6\x97\xA5\xE6\x9C\xAC"), wxString(L"\u65E5\u672C"));  // UTF-8 (a path)
-    EXPECT_EQ(PromptText("\x93\xFA\x96\x7B"), wxString(L"\u65E5\u672C"));          // Shift-JIS model text
+    EXPECT_EQ(tessra::ModelTextToWx("plain"), wxS("plain"));
+    EXPECT_EQ(tessra::ModelTextToWx("\xE6\x97\xA5\xE6\x9C\xAC"), wxString(L"\u65E5\u672C"));  // UTF-8 (a path)
+    EXPECT_EQ(tessra::ModelTextToWx("\x93\xFA\x96\x7B"), wxString(L"\u65E5\u672C"));          // Shift-JIS model text
 }
 
 // Screenshots of the main window with two documents open, for a person to look at.
@@ -242,6 +262,10 @@ TEST_F(FrameTest, Screenshots)
     shoot(L"two_documents.png");
     Frame()->ActivatePrevious();
     shoot(L"sample_document.png");
+    ASSERT_TRUE(Run(cmd::kOnlineWordlistArchive));
+    shoot(L"help_word_lists.png");
+    ASSERT_TRUE(Run(cmd::kCheckForUpdate));
+    shoot(L"help_updates.png");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/app/app_fixture.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace tessra::test {
 namespace {
@@ -77,6 +78,18 @@ TEST_F(AppTest, ADocumentOnTheCommandLineOpensAndOneThatFailsEndsStartUp)
     EXPECT_EQ(m_prompter->messages.back().caption, "File format error");
 }
 
+// A most recent file that is a pipe is refused at once: start-up goes on without it.
+TEST_F(AppTest, AMostRecentFileThatIsNoRegularFileIsRefused)
+{
+    const std::string fifo = File("pipe.tsq");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    m_profile->WriteProfileString("Recent File List", "File1", fifo);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(DocumentCount(), 0);
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Can't open the file " + fifo + ":\nnot a regular file.");
+}
+
 // Exit asks about each modified document; Cancel keeps the program running.
 TEST_F(AppTest, ExitAsksToSaveAndCanBeCancelled)
 {
@@ -111,6 +124,36 @@ TEST_F(AppTest, WithoutRecentFilesTheBoundedSearchOpensTheFirstDocuments)
     ASSERT_TRUE(Start());
     ASSERT_EQ(DocumentCount(), 1);
     EXPECT_EQ(ActiveDoc()->GetPathName(), (root / "a_lessons" / "first.tsq").string());
+}
+
+// The first start without a recent file opens the demo document from the program's data folder,
+// and the getting-started hint speaks of a demo only when one is open.
+TEST_F(AppTest, TheFirstStartOpensTheDemoDocumentAndTheHintSpeaksOfItOnlyWhenOpen)
+{
+    struct Case {
+        bool dataFolder;
+        bool demoOpen;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.dataFolder ? "data folder" : "empty folder");
+        m_profile = std::make_shared<MemoryProfile>();  // never started before
+        m_searchDataFolder = c.dataFolder;
+        m_prompter->messages.clear();
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(DocumentCount(), c.demoOpen ? 1 : 0);
+        if (c.demoOpen) {
+            const fs::path path = ActiveDoc()->GetPathName();
+            EXPECT_EQ(path.filename(), "Tessra demo.tsq");
+            EXPECT_EQ(path.parent_path().filename(), "demo");
+            EXPECT_GE(ActiveDoc()->GetModel()->GetLessons().size(), 3u);
+        }
+        ASSERT_EQ(m_prompter->messages.size(), 2u);
+        EXPECT_EQ(m_prompter->messages[1].caption, "Getting started hint");
+        EXPECT_EQ(m_prompter->messages[1].text.find("demo") != std::string::npos, c.demoOpen) << m_prompter->messages[1].text;
+        Stop();
+    }
 }
 
 }  // namespace

@@ -52,6 +52,36 @@ TEST(CodePage, BadBytesAndMissingCharactersBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToCodePage(kCodePageShiftJis, "a\xFF" "b"), "a?b");
 }
 
+TEST(CodePage, TellsUtf8FromJapaneseCodePages)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        bool utf8;
+    } cases[] = {
+        {"Japanese", "taberu\t\xE9\xA3\x9F\xE3\x81\xB9\xE3\x82\x8B", true},
+        {"four bytes", "\xF0\x9F\x8D\xA3", true},
+        {"byte order mark only", "\xEF\xBB\xBF", true},
+        {"plain ASCII", "taberu\teat\r\n", false},
+        {"empty", "", false},
+        {"Shift-JIS", kNihongoSjis, false},
+        {"EUC", kNihongoEuc, false},
+        {"half-width katakana in Shift-JIS", "\xC3\xDE", false},
+        {"cut short", kNihongoUtf8.substr(0, 8), false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three bytes", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"lone continuation byte", "a\x80", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsNonAsciiUtf8(c.text), c.utf8) << c.name;
+
+    EXPECT_EQ(Utf8ToCodePageExactly(kCodePageShiftJis, "a\t" + kNihongoUtf8), "a\t" + kNihongoSjis);
+    EXPECT_EQ(Utf8ToCodePageExactly(kCodePageShiftJis, "caf\xC3\xA9"), std::nullopt);  // no Shift-JIS
+    EXPECT_EQ(Utf8ToCodePageExactly(kCodePageShiftJis, "\xED\x95\x9C"), std::nullopt);  // Hangul
+    EXPECT_EQ(Utf8ToCodePageExactly(kCodePageShiftJis, "a\xFF"), std::nullopt);
+}
+
 TEST(LeadBytes, FindsDelimitersOnlyOnCharacterBoundaries)
 {
     // 0x835E is katakana "タ": its trail byte is '^'. 0x835B "ー" has the trail byte '['.

@@ -22,7 +22,7 @@ TEST(BitmapRegion, OpaqueRunsPerRowWithHolesOfTheCornerColour)
                                             K, O, O, O, K,
                                             O, O, K, O, O,  // the corner colour inside makes a hole
                                         });
-    const std::vector<MenuRect> expected{{1, 1, 4, 2}, {0, 2, 2, 3}, {3, 2, 5, 3}};
+    const std::vector<Rect> expected{{1, 1, 4, 2}, {0, 2, 2, 3}, {3, 2, 5, 3}};
     EXPECT_EQ(OpaqueRuns(image, 5, 3), expected);
 }
 
@@ -32,8 +32,8 @@ TEST(BitmapRegion, ScanStopsAtTheSmallerOfPictureAndWindow)
                                             K, O, O,
                                             O, O, O,
                                         });
-    EXPECT_EQ(OpaqueRuns(image, 2, 1), (std::vector<MenuRect>{{1, 0, 2, 1}}));    // window smaller
-    EXPECT_EQ(OpaqueRuns(image, 10, 10), (std::vector<MenuRect>{{1, 0, 3, 1}, {0, 1, 3, 2}}));  // picture smaller
+    EXPECT_EQ(OpaqueRuns(image, 2, 1), (std::vector<Rect>{{1, 0, 2, 1}}));    // window smaller
+    EXPECT_EQ(OpaqueRuns(image, 10, 10), (std::vector<Rect>{{1, 0, 3, 1}, {0, 1, 3, 2}}));  // picture smaller
     EXPECT_TRUE(OpaqueRuns(PixelImage(), 4, 4).empty());
 }
 

@@ -95,7 +95,7 @@ TEST(MenuDrawing, ClassicSelectionLeavesTheImageCellInTheMenuColour)
     const auto texts = f.canvas.Of(DrawOp::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].color, kWhite);
-    EXPECT_EQ(texts[0].rect, (MenuRect{3 + 25, 9, 103 - 16, 28}));
+    EXPECT_EQ(texts[0].rect, (Rect{3 + 25, 9, 103 - 16, 28}));
     EXPECT_EQ(texts[0].text, L"&Copy");
     EXPECT_EQ(texts[0].format, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     EXPECT_EQ(texts[1].text, L"Ctrl+C");
@@ -182,7 +182,7 @@ TEST(MenuDrawing, CheckMarkAndRadioDotWithoutImage)
             if (radio) {
                 const auto dots = f.canvas.Of(DrawOp::Ellipse);
                 ASSERT_EQ(dots.size(), 1u);
-                EXPECT_EQ(dots[0].rect, (MenuRect{mark, 16, mark + 6, 22}));
+                EXPECT_EQ(dots[0].rect, (Rect{mark, 16, mark + 6, 22}));
             } else {
                 EXPECT_TRUE(f.canvas.Of(DrawOp::Ellipse).empty());
                 // Seven strokes of three pixels, starting 2, 3, 4, 3, 2, 1, 0 rows down.

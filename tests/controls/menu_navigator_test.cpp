@@ -116,8 +116,8 @@ TEST(PopupMenuView, StacksMeasuredItemsInsideTheFrame)
     PopupMenuView view(f.popup.GetSafeHmenu());
     // Widest text "[Title]" / "&Learn": 7 characters, 49 + 33 pixels, plus the check-mark room.
     const int width = 49 + 33 + PopupMenuView::kExtraItemWidth;
-    EXPECT_EQ(view.GetItemRect(0), (MenuRect{3, 3, 3 + width, 22}));
-    EXPECT_EQ(view.GetItemRect(1), (MenuRect{3, 22, 3 + width, 31}));
+    EXPECT_EQ(view.GetItemRect(0), (Rect{3, 3, 3 + width, 22}));
+    EXPECT_EQ(view.GetItemRect(1), (Rect{3, 22, 3 + width, 31}));
     EXPECT_EQ(view.GetSize(), (MenuSize{width + 6, 3 + 5 * 19 + 2 * 9 + 3}));
     EXPECT_EQ(view.HitTest(10, 25), 1);
     EXPECT_EQ(view.HitTest(1, 25), -1);
@@ -125,11 +125,11 @@ TEST(PopupMenuView, StacksMeasuredItemsInsideTheFrame)
 
 TEST(PopupMenuView, PopupsStayOnTheScreen)
 {
-    const MenuRect screen{0, 0, 800, 600};
-    EXPECT_EQ(PlacePopup(100, 100, {200, 150}, screen), (MenuRect{100, 100, 300, 250}));
-    EXPECT_EQ(PlacePopup(700, 500, {200, 150}, screen), (MenuRect{500, 350, 700, 500}));
-    EXPECT_EQ(PlaceSubMenu({100, 100, 300, 250}, {103, 140, 297, 159}, {150, 100}, screen), (MenuRect{297, 137, 447, 237}));
-    EXPECT_EQ(PlaceSubMenu({600, 100, 780, 250}, {603, 540, 777, 559}, {150, 100}, screen), (MenuRect{453, 500, 603, 600}));
+    const Rect screen{0, 0, 800, 600};
+    EXPECT_EQ(PlacePopup(100, 100, {200, 150}, screen), (Rect{100, 100, 300, 250}));
+    EXPECT_EQ(PlacePopup(700, 500, {200, 150}, screen), (Rect{500, 350, 700, 500}));
+    EXPECT_EQ(PlaceSubMenu({100, 100, 300, 250}, {103, 140, 297, 159}, {150, 100}, screen), (Rect{297, 137, 447, 237}));
+    EXPECT_EQ(PlaceSubMenu({600, 100, 780, 250}, {603, 540, 777, 559}, {150, 100}, screen), (Rect{453, 500, 603, 600}));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ public:
 
 struct DrawOp {
     enum Kind { Fill, Text, Image, Ellipse } kind;
-    MenuRect rect;
+    Rect rect;
     COLORREF color = 0;
     std::wstring text;
     UINT format = 0;
@@ -65,8 +65,8 @@ public:
     std::vector<DrawOp> ops;
     std::vector<PixelImage> images;
 
-    void FillRect(const MenuRect& rect, COLORREF color) override { ops.push_back({DrawOp::Fill, rect, color, {}, 0}); }
-    void DrawText(const MenuRect& rect, std::wstring_view text, UINT format, COLORREF color) override
+    void FillRect(const Rect& rect, COLORREF color) override { ops.push_back({DrawOp::Fill, rect, color, {}, 0}); }
+    void DrawText(const Rect& rect, std::wstring_view text, UINT format, COLORREF color) override
     {
         ops.push_back({DrawOp::Text, rect, color, std::wstring(text), format});
     }
@@ -75,7 +75,7 @@ public:
         ops.push_back({DrawOp::Image, {x, y, x + image.width, y + image.height}, 0, {}, 0});
         images.push_back(image);
     }
-    void Ellipse(const MenuRect& rect, COLORREF color) override { ops.push_back({DrawOp::Ellipse, rect, color, {}, 0}); }
+    void Ellipse(const Rect& rect, COLORREF color) override { ops.push_back({DrawOp::Ellipse, rect, color, {}, 0}); }
 
     std::vector<DrawOp> Of(DrawOp::Kind kind) const
     {

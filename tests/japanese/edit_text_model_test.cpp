@@ -23,7 +23,7 @@ class RecordingCanvas : public IEditTextCanvas {
 public:
     int CharWidth(char16_t ch) override { return ch < 0x80 ? 10 : 20; }
     void DrawChar(int x, int y, char16_t ch) override { drawn.push_back({x, y, ch}); }
-    void InvertRect(const CTextRect& rect) override { inverted.push_back(rect); }
+    void InvertRect(const tessra::Rect& rect) override { inverted.push_back(rect); }
 
     struct Drawn {
         int x;
@@ -31,7 +31,7 @@ public:
         char16_t ch;
     };
     std::vector<Drawn> drawn;
-    std::vector<CTextRect> inverted;
+    std::vector<tessra::Rect> inverted;
 };
 
 std::string Sjis(const char* utf8)
@@ -274,7 +274,7 @@ TEST(EditTextModelTest, DrawsVisibleLinesCutAndSelected)
     EXPECT_EQ(lines.drawn[2].ch, u'c');
     EXPECT_EQ(lines.drawn[2].y, 24);
     ASSERT_EQ(lines.inverted.size(), 1u);
-    EXPECT_EQ(lines.inverted[0], (CTextRect{3, 4, 23, 24}));
+    EXPECT_EQ(lines.inverted[0], (tessra::Rect{3, 4, 23, 24}));
 
     RecordingCanvas hidden;
     model.SetShowSelection(false);

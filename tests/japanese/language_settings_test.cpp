@@ -117,7 +117,14 @@ TEST(ExchangeFormats, FilterTextsAndLineConversions)
         std::string imported = euc;
         ConvertJapaneseImportedLine(imported, format);
         EXPECT_EQ(imported, format == 2 || format == 3 ? sjis : euc) << format;
+        EXPECT_EQ(IsJapaneseCodePageImport(format), format >= 1 && format <= 3) << format;
     }
+
+    std::string utf8 = "\xE6\x97\xA5\xE6\x9C\xAC\tnihon";
+    ASSERT_TRUE(ConvertJapaneseImportedUtf8Line(utf8));
+    EXPECT_EQ(utf8, sjis);
+    std::string hangul = "\xED\x95\x9C\tkan";
+    EXPECT_FALSE(ConvertJapaneseImportedUtf8Line(hangul));
 }
 
 TEST(CharsetSupport, NeutralDefaultsAnswerNothing)

@@ -21,7 +21,7 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-std::vector<Shown> Draw(const std::u16string& text, CTextRect rect, int mode = 0)
+std::vector<Shown> Draw(const std::u16string& text, tessra::Rect rect, int mode = 0)
 {
     FixedMeasure measure;
     CWideTextLayout layout(measure);
@@ -37,7 +37,7 @@ TEST(WideTextLayoutTest, LinesWrapCentreAndEndInAnEllipsis)
     struct Case {
         const char* name;
         std::u16string text;
-        CTextRect rect;
+        tessra::Rect rect;
         int mode;
         std::vector<Shown> lines;
     };

@@ -25,8 +25,9 @@ protected:
 
 TEST_F(ClipboardCommandTest, CutOfSelectionPastesExactlyThoseEntriesIntoAnotherDocument)
 {
-    // A line break inside an attribute travels as "^^" and comes back.
-    m_a.Stack(0, 4)->GetEntries()[0]->SetAttr4("line 1\r\nline 2");
+    // Line breaks inside an attribute travel escaped and come back: CR LF as "^^", a lone LF (as in
+    // a document written by hand) as 0x1D "^".
+    m_a.Stack(0, 4)->GetEntries()[0]->SetAttr4("line 1\r\nline 2\nline 3");
     const std::vector<std::string> moved = {Describe(m_a.Stack(0, 4)).front(), Describe(m_a.Stack(1, 2)).front()};
     m_a.Stack(0, 4)->GetCell().Select();
     m_a.Stack(1, 2)->GetCell().Select();
@@ -40,12 +41,12 @@ TEST_F(ClipboardCommandTest, CutOfSelectionPastesExactlyThoseEntriesIntoAnotherD
     EXPECT_EQ(m_a.Stack(1, 3)->GetEntryCount(), 1);
     EXPECT_TRUE(m_a.host.modified);
     ASSERT_TRUE(m_clipboard->stackText);
-    EXPECT_NE(m_clipboard->stackText->find("line 1^^line 2"), std::string::npos);
+    EXPECT_NE(m_clipboard->stackText->find("line 1^^line 2\x1D^line 3"), std::string::npos);
 
     m_b.Stack(0, 2)->PasteCommand();
     EXPECT_EQ(Describe(m_b.Stack(0, 2)), (std::vector<std::string>{moved[1], moved[0]}));  // value order
     for (const CStackEntry* entry : m_b.Stack(0, 2)->GetEntries()) EXPECT_EQ(entry->GetOwner(), m_b.Stack(0, 2));
-    EXPECT_EQ(m_b.Stack(0, 2)->GetEntries()[1]->GetAttr4(), "line 1\r\nline 2");
+    EXPECT_EQ(m_b.Stack(0, 2)->GetEntries()[1]->GetAttr4(), "line 1\r\nline 2\nline 3");
     EXPECT_TRUE(m_b.host.modified);
     EXPECT_EQ(m_b.file.GetLessons().front()->GetCaption(), "Inbox (2)");
 }

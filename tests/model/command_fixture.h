@@ -6,7 +6,7 @@
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
 #include "model/board_selection.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,13 @@ public:
     void ConvertImportedLine(std::string& line, int format) override
     {
         if (format == 2 || format == 3) line = ConvertCodePage(kCodePageEucJp, kCodePageShiftJis, line);
+    }
+    bool RecognisesUtf8Import(int format) override { return format >= 1 && format <= 3; }
+    bool ConvertImportedUtf8Line(std::string& line, int) override
+    {
+        const std::optional<std::string> sjis = Utf8ToCodePageExactly(kCodePageShiftJis, line);
+        if (sjis) line = *sjis;
+        return sjis.has_value();
     }
     std::string MakeEdictEntry(const std::string& kanji, const std::string& reading, const std::string& meaning) override
     {

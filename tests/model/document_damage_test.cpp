@@ -2,9 +2,9 @@
 // nothing and ends in bounded time.
 
 #include "base/clock.h"
+#include "base/whole_file.h"
 #include "base/windows_text.h"
 #include "model/document_file.h"
-#include "model/file_bytes.h"
 #include "model/format_version.h"
 #include "model/lesson_row.h"
 #include "model/stack_file.h"
@@ -93,6 +93,18 @@ TEST_F(DocumentDamageTest, EachDamageGetsOneMessageNamingItsLine)
         {kHeader + " Data \x1C" "L\x1C \x1D" "2 \x1C\x1E" "a\x1E\x1E\x1E\x1E" "12\x1E" "1 x ", 2, "an entry record is damaged"},
         {"\x1C" "L\x1C\x1D" "1\x1E" "a\x1E\x1E\x1E\x1E" "12", 1, "the file ends early"},
         {"\x1C" "L\x1C\x1D" "1 12 13 1 2 3 4 \x1D" "A\x1D", 1, "the file ends early"},
+        // Data where a lesson must begin would end the reading and drop every later lesson.
+        {kHeader + " Data \x1c" "A\x1c \x1d" "1 \x1c" "X\x1c" "B\x1c \x1d" "1 \x1c\x1e" "a\x1e" "b\x1e" "c\x1e" "d\x1e" "5\x1e" "1 0 ", 2,
+         "unexpected data where a lesson must begin"},
+        {kHeader + " Data \x1C" "L\x1C \x1D" "1 \x1C" + kGoodRecord + "\r\nsome words\x1E\x1D" "9", 3,
+         "unexpected data where a lesson must begin"},
+        {"#Tessra file format v1.0\r\n Data \x1C" "A\x1C \x1D" "1x\x1C" "B\x1C \x1D" "1 ", 2,
+         "unexpected data where a lesson must begin"},
+        {"\x1c" "A\x1c \x1d" "1 X \x1c" "B\x1c \x1d" "1 ", 1, "unexpected data where a lesson must begin"},
+        {"\x1C" "A\x1C\x1D" "1\r\n\x1D" "2x\x1C" "B\x1C\x1D" "1", 2, "unexpected data where a lesson must begin"},
+        {"\x1C" "A\x1C\x1D" "1 12 13 1 2 x 4", 1, "a number is broken"},
+        {"\x1C" "A\x1C\x1D" "1 12 13 1 2 3 4 \x1D" "a\x1D" "b\x1D" "c\x1D" "d\x1D\r\nmore", 2,
+         "unexpected data after the end of the document"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -124,7 +136,7 @@ TEST_F(DocumentDamageTest, FileCutShortAnywhere)
 {
     std::string bytes;
     std::string error;
-    ASSERT_TRUE(tessra::ReadFileBytes(std::string(TESSRA_TEST_DATA_DIR) + "/documents/v20.tsq", bytes, error));
+    ASSERT_TRUE(tessra::ReadWholeFile(std::string(TESSRA_TEST_DATA_DIR) + "/documents/v20.tsq", kMaxDocumentBytes, bytes, error));
     const std::string text = tessra::FromWindowsLineEnds(bytes);
     int loaded = 0;
     for (std::size_t size = 1; size < text.size(); ++size) {
@@ -159,13 +171,22 @@ TEST_F(DocumentDamageTest, FileCutShortAnywhere)
 
 TEST_F(DocumentDamageTest, ToleratedInput)
 {
-    // Unknown option keywords and whatever follows the last lesson block are skipped.
+    // Unknown option keywords are skipped; white space and blank lines may follow the last lesson.
     ASSERT_TRUE(LoadBytes(kHeader + "Frobnicate 12 TestOrder 4 4 4 4 Data \x1C" "L\x1C \x1D" "1 \x1C" + kGoodRecord +
-                          "\r\nsome words\x1E\x1D" "9"));
+                          "\r\n \t\r\n\r\n"));
     EXPECT_TRUE(m_prompter->messages.empty());
     EXPECT_EQ(m_file.GetTestOrder(0), 4);
     EXPECT_EQ(m_file.GetLessons().size(), 2u);
     EXPECT_EQ(m_file.GetEntryCount(), 1);
+
+    // So may they in the form without a header, with and without its trailer.
+    for (const std::string trailer : {"", " 12 13 1 2 3 4 \x1D" "a\x1D" "b\x1D" "c\x1D" "d\x1D"}) {
+        SCOPED_TRACE(trailer);
+        CStackFile file;
+        ASSERT_TRUE(file.LoadText("\x1C" "A\x1C\x1D" "1" + trailer + "\n \t\n\n"));
+        EXPECT_EQ(file.GetLessons().size(), 1u);
+    }
+    EXPECT_TRUE(m_prompter->messages.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "model/document_file.h"
 
+#include "base/whole_file.h"
 #include "model/file_bytes.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -19,7 +20,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -30,7 +34,7 @@ std::string Bytes(const std::string& path)
 {
     std::string bytes;
     std::string error;
-    EXPECT_TRUE(tessra::ReadFileBytes(path, bytes, error)) << error;
+    EXPECT_TRUE(tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) << error;
     return bytes;
 }
 
@@ -109,6 +113,108 @@ TEST_F(DocumentFileTest, SavedFileIsAWindowsTextFileThatReadsBack)
     EXPECT_EQ(Bytes(path), bytes);
 }
 
+// A save killed while it writes (here by the file-size signal) leaves its temporary file; the next
+// successful save of the same document removes those older than a minute and nothing else.
+TEST_F(DocumentFileTest, TheNextSaveRemovesStaleTemporaryFilesOfTheSameDocument)
+{
+    const auto killedSave = [this](const std::string& name) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit small{100, 100};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            std::string error;
+            tessra::ReplaceFileBytes(m_folder.File(name), std::string(1000, 'x'), error);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+    };
+    const auto newest = [this](const std::vector<std::string>& before) {
+        for (const std::string& name : Names()) {
+            if (std::find(before.begin(), before.end(), name) == before.end()) return name;
+        }
+        return std::string();
+    };
+    const auto age = [this](const std::string& name) {
+        const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        ::utimensat(AT_FDCWD, m_folder.File(name).c_str(), times, 0);
+    };
+    WriteBytes(m_folder.File("words.tsq"), "old");
+    WriteBytes(m_folder.File("other.tsq"), "old");
+    WriteBytes(m_folder.File(".words.tsq.abcdef"), "someone else's");
+    age(".words.tsq.abcdef");
+
+    std::vector<std::string> names = Names();
+    killedSave("words.tsq");
+    const std::string stale = newest(names);
+    ASSERT_FALSE(stale.empty());
+    age(stale);
+    names = Names();
+    killedSave("words.tsq");
+    const std::string fresh = newest(names);
+    names = Names();
+    killedSave("other.tsq");
+    const std::string otherDocument = newest(names);
+    age(otherDocument);
+    ASSERT_FALSE(fresh.empty());
+    ASSERT_FALSE(otherDocument.empty());
+    EXPECT_LT(stale.size(), 40u);  // short: a name of 255 bytes still gets one
+
+    ASSERT_TRUE(SaveDocumentFile(m_document, m_folder.File("words.tsq")));
+    const std::vector<std::string> after = Names();
+    EXPECT_EQ(std::count(after.begin(), after.end(), stale), 0);
+    for (const std::string& kept : {fresh, otherDocument, std::string(".words.tsq.abcdef")}) {
+        EXPECT_EQ(std::count(after.begin(), after.end(), kept), 1) << kept;
+    }
+    EXPECT_EQ(after.size(), 5u);
+}
+
+// A name of up to 255 bytes can be saved; a symbolic link stays a link, also when it dangles (the
+// file it names is created) or ends in a loop (refused).
+TEST_F(DocumentFileTest, LongNamesAndLinksThatLeadNowhere)
+{
+    for (const std::size_t length : {248u, 255u}) {
+        const std::string path = m_folder.File(std::string(length - 4, 'n') + ".tsq");
+        ASSERT_TRUE(SaveDocumentFile(m_document, path)) << length;
+        EXPECT_TRUE(Bytes(path).starts_with("#Tessra file format v2.0"));
+    }
+    fs::create_directory(m_folder.File("sub"));
+    fs::create_symlink("sub/created.tsq", m_folder.File("relative.tsq"));
+    fs::create_symlink(m_folder.File("sub/absolute.tsq"), m_folder.File("absolute.tsq"));
+    fs::create_symlink("relative.tsq", m_folder.File("chain.tsq"));
+    fs::create_symlink("loop2.tsq", m_folder.File("loop1.tsq"));
+    fs::create_symlink("loop1.tsq", m_folder.File("loop2.tsq"));
+    fs::create_symlink("no folder/x.tsq", m_folder.File("nowhere.tsq"));
+    const struct {
+        std::string link;
+        std::string target;  // empty: refused
+        std::string reason;
+    } cases[] = {
+        {"relative.tsq", "sub/created.tsq", ""},
+        {"absolute.tsq", "sub/absolute.tsq", ""},
+        {"chain.tsq", "sub/created.tsq", ""},
+        {"loop1.tsq", "", "Too many levels of symbolic links"},
+        {"nowhere.tsq", "", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const std::string link = m_folder.File(c.link);
+        fs::remove(m_folder.File("sub/created.tsq"));
+        EXPECT_EQ(SaveDocumentFile(m_document, link), !c.target.empty());
+        EXPECT_TRUE(fs::is_symlink(link));
+        if (c.target.empty()) {
+            ExpectOneError(link, c.reason);
+        } else {
+            EXPECT_TRUE(Bytes(m_folder.File(c.target)).starts_with("#Tessra file format v2.0"));
+        }
+    }
+    EXPECT_TRUE(m_prompter->messages.empty());
+    // No temporary file is left beside the files written through the links.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.File("sub")), fs::directory_iterator()), 1);
+}
+
 TEST_F(DocumentFileTest, FailedSavesLeaveTheOldFileAndTheDocumentModified)
 {
     // No such folder.
@@ -163,6 +269,23 @@ TEST_F(DocumentFileTest, UnreadableFilesAndReadOnlyFiles)
     ExpectOneError(missing, "No such file or directory");
     EXPECT_FALSE(LoadDocumentFile(m_document, m_folder.Path().string()));
     ExpectOneError(m_folder.Path().string(), "Is a directory");
+    EXPECT_EQ(m_document.GetLessons().size(), 1u);
+
+    // A pipe would block the open for ever, a device or a huge file would fill the memory.
+    const std::string fifo = m_folder.File("fifo.tsq");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = m_folder.File("huge.tsq");
+    WriteBytes(huge, "#");
+    fs::resize_file(huge, kMaxDocumentBytes + 1);
+    const struct {
+        std::string path;
+        std::string reason;
+    } refused[] = {{fifo, "not a regular file"}, {"/dev/zero", "not a regular file"}, {huge, "larger than 256 MB"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(LoadDocumentFile(m_document, c.path));
+        ExpectOneError(c.path, ":\n" + c.reason + ".");
+    }
     EXPECT_EQ(m_document.GetLessons().size(), 1u);
 
     const std::string path = m_folder.File("fixed.tsq");

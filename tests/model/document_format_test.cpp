@@ -3,11 +3,11 @@
 // document.
 
 #include "base/clock.h"
+#include "base/whole_file.h"
 #include "base/windows_text.h"
 #include "model/color_mode.h"
 #include "model/color_modes.h"
 #include "model/document_file.h"
-#include "model/file_bytes.h"
 #include "model/format_version.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -40,7 +40,7 @@ std::string Bytes(const std::string& path)
 {
     std::string bytes;
     std::string error;
-    EXPECT_TRUE(tessra::ReadFileBytes(path, bytes, error)) << path << ": " << error;
+    EXPECT_TRUE(tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) << path << ": " << error;
     return bytes;
 }
 
@@ -209,6 +209,32 @@ TEST_F(DocumentFormatTest, ContentOfTheVersionedFiles)
     EXPECT_EQ(headerless.GetVersion(), kFormatV20);
 }
 
+// The lessons of a file without a header come out ordered by name; lessons of equal names keep
+// their file order, and the lessons already open keep theirs, each new one going before the first
+// of them whose name sorts after its own.
+TEST_F(DocumentFormatTest, HeaderlessLessonsAreOrderedByName)
+{
+    CStackFile file;
+    for (const char* name : {"m", "c"}) {
+        auto lesson = std::make_unique<CLessonRow>();
+        lesson->SetName(name, false);
+        lesson->CompleteStacks();
+        file.AddLesson(std::move(lesson));
+    }
+    // A lesson of n entries, so that lessons of equal names can be told apart.
+    auto lesson = [](const std::string& name, int entries) {
+        std::string text = "\x1C" + name + "\x1C\x1D" "1";
+        for (int i = 0; i < entries; ++i) text += "\x1E" "w\x1E\x1E\x1E\x1E" "1700000000 ";
+        return text;
+    };
+    ASSERT_TRUE(file.LoadText(lesson("b", 1) + lesson("z", 0) + lesson("a", 0) + lesson("m", 3) + lesson("c", 1) +
+                              lesson("b", 2) + lesson("\x82\x81", 0) + lesson("\xB1", 0)));
+    std::vector<std::string> order;
+    for (const auto& row : file.GetLessons()) order.push_back(row->GetName() + std::to_string(row->GetEntryCount()));
+    EXPECT_EQ(order, (std::vector<std::string>{"a0", "b1", "b2", "c1", "m0", "c0", "m3", "z0", "\xB1" "0", "\x82\x81" "0"}));
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
 TEST_F(DocumentFormatTest, SmallHandMadeFiles)
 {
     const struct {
@@ -220,7 +246,7 @@ TEST_F(DocumentFormatTest, SmallHandMadeFiles)
         {"", 0, 1, 2},                                                       // empty: a file without lessons
         {"#Tessra file format v2.0\n Data ", 0, 1, 2},                       // no lesson behind "Data"
         {"#Tessra file format v2.0\nTestOrder 4 3 2 1 Data ", 0, 4, 3},       // only one option
-        {"#Tessra file format v2.0\nUnknown 17 TestOrder 5 6 7 8 Data \x1C" "L\x1C trailing words", 1, 5, 6},
+        {"#Tessra file format v2.0\nUnknown 17 TestOrder 5 6 7 8 Data \x1C" "L\x1C \n\n", 1, 5, 6},
         {"\x1C" "L\x1C\x1D" "1 9 8", 1, 1, 2},                                // no header: 9 and 8 are the colours
         {"\x1C" "L\x1C\x1D" "1 9 8 7 6 5 4 \x1D" "A\x1D" "B\x1D" "C\x1D" "D\x1D", 1, 7, 6},
     };

@@ -1,6 +1,7 @@
 // Export to and import from files, in every format of the language services.
 
-#include "model/file_bytes.h"
+#include "base/whole_file.h"
+#include "model/document_file.h"
 #include "tests/model/command_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,7 +20,7 @@ std::string ReadFile(const std::string& path)
 {
     std::string bytes;
     std::string error;
-    EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
+    EXPECT_TRUE(ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) << error;
     return bytes;
 }
 
@@ -42,6 +43,18 @@ protected:
         WriteFile(path, bytes);
         m_prompter->QueueFile(Chosen(path, format));
         stack->ImportCommand();
+    }
+
+    // The import's one report box, or none when the report is empty.
+    void ExpectImportReport(const std::string& report)
+    {
+        if (report.empty()) {
+            EXPECT_TRUE(m_prompter->messages.empty());
+            return;
+        }
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].text, report);
+        EXPECT_EQ(m_prompter->messages[0].caption, "Import");
     }
 
     Document m_doc;
@@ -76,7 +89,7 @@ TEST_F(ExchangeFileTest, EveryExportFormatImportsBackToTheSameEntries)
     CLevelStack* source = m_doc.Stack(0, 2);
     CStackEntry* word = AddWord(source, kNihongo);
     word->SetAttr2(kNihongoReading + kZeSo);
-    word->SetAttr3("Japanese\r\nlanguage");
+    word->SetAttr3("Japanese\r\nlanguage\nof Japan");
     word->SetAttr4("");
     AddWord(source, "plain");
     const struct {
@@ -97,7 +110,7 @@ TEST_F(ExchangeFileTest, EveryExportFormatImportsBackToTheSameEntries)
         EXPECT_EQ(bytes.find("\r\r"), std::string::npos);
         EXPECT_TRUE(bytes.ends_with("\r\n"));
         EXPECT_EQ(bytes.find(kNihongoEuc) != std::string::npos, c.euc);
-        EXPECT_NE(bytes.find("Japanese^^language"), std::string::npos);
+        EXPECT_NE(bytes.find("Japanese^^language\x1D^of Japan"), std::string::npos);
 
         Document target;
         target.AddLesson("In");
@@ -152,22 +165,84 @@ TEST_F(ExchangeFileTest, BrokenLinesAreSkippedAndCounted)
         Import(doc.Stack(0, 1), c.file, c.format);
         EXPECT_EQ(Words(doc.Stack(0, 1)), c.words);
         EXPECT_EQ(doc.host.modified, !c.words.empty());
-        if (c.message.empty()) {
-            EXPECT_TRUE(m_prompter->messages.empty());
-        } else {
-            ASSERT_EQ(m_prompter->messages.size(), 1u);
-            EXPECT_EQ(m_prompter->messages[0].text, c.message);
-            EXPECT_EQ(m_prompter->messages[0].caption, "Import");
-        }
+        ExpectImportReport(c.message);
     }
 }
 
 TEST_F(ExchangeFileTest, LineEndsOfImportedFiles)
 {
-    // One CR at a line end belongs to the line end; a bare LF ends a line too.
-    Import(m_doc.Stack(0, 1), "a\tb\tc\t\r\nd\te\tf\tg\r\r\nh\ti\tj\tk\nl\tm\tn\to", 1);
-    EXPECT_EQ(Describe(m_doc.Stack(0, 1)),
-              (std::vector<std::string>{"a|b|c||0|0|0", "d|e|f|g\r|0|0|0", "h|i|j|k|0|0|0", "l|m|n|o|0|0|0"}));
+    // A file reads as a Windows text file: CR LF ends a line, and so does the CR CR LF of an export
+    // written through a text-mode stream; a bare LF ends a line too. Any other CR stays.
+    const std::vector<std::string> twoWords = {"a|b|c||0|0|0", "d|e|f|g|0|0|0"};
+    const struct {
+        const char* name;
+        int format;
+        std::string file;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"CR LF", 1, "a\tb\tc\t\r\nd\te\tf\tg\r\n", twoWords},
+        {"CR CR LF", 1, "a\tb\tc\t\r\r\nd\te\tf\tg\r\r\n", twoWords},
+        {"CR CR LF in EUC", 2, "a\tb\tc\t\r\r\nd\te\tf\tg\r\r\n", twoWords},
+        {"CR CR LF with a line break", 1, "x^^y\tb\tc\td\r\r\n", {"x\r\ny|b|c|d|0|0|0"}},
+        {"mixed, the last line unended", 1, "a\tb\tc\t\r\nd\te\tf\tg\r\r\nh\ti\tj\tk\nl\tm\tn\to",
+         {"a|b|c||0|0|0", "d|e|f|g|0|0|0", "h|i|j|k|0|0|0", "l|m|n|o|0|0|0"}},
+        {"a CR inside a field", 1, "a\rb\tc\td\te\r\r\n", {"a\rb|c|d|e|0|0|0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        doc.AddLesson("L");
+        Import(doc.Stack(0, 1), c.file, c.format);
+        EXPECT_EQ(Describe(doc.Stack(0, 1)), c.entries);
+    }
+}
+
+TEST_F(ExchangeFileTest, Utf8FilesReadAsShiftJisOrEucAreConverted)
+{
+    const std::string taberu = "\xE9\xA3\x9F\xE3\x81\xB9\xE3\x82\x8B";         // 食べる in UTF-8
+    const std::string taberuReading = "\xE3\x81\x9F\xE3\x81\xB9\xE3\x82\x8B";  // たべる
+    const std::string cafe = "caf\xC3\xA9";                                     // é: no Shift-JIS
+    const std::string hangul = "\xED\x95\x9C";
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    const std::string tabLine = taberu + "\t" + taberuReading + "\tto eat\t\r\n";
+    const std::vector<std::string> taberuEntry = {"\x90\x48\x82\xD7\x82\xE9|\x82\xBD\x82\xD7\x82\xE9|to eat||0|0|0"};
+    const struct {
+        const char* name;
+        int format;
+        std::string file;
+        std::vector<std::string> entries;
+        std::string message;
+    } cases[] = {
+        {"as Shift-JIS", 1, tabLine, taberuEntry, ""},
+        {"as EUC", 2, tabLine, taberuEntry, ""},
+        {"as EUC dictionary lines", 3, taberu + " [" + taberuReading + "] /to eat/\n", taberuEntry, ""},
+        {"with a byte order mark", 1, byteOrderMark + tabLine, taberuEntry, ""},
+        {"only ASCII and a byte order mark", 1, byteOrderMark + "a\tb\tc\td\r\n", {"a|b|c|d|0|0|0"}, ""},
+        {"lines Shift-JIS cannot hold", 2, cafe + "\tkafe\tcoffee\t\r\n" + tabLine + hangul + "\thanguru\t\t\r\n",
+         taberuEntry,
+         "1 entry was imported; 2 lines of the UTF-8 file were skipped for characters that Shift-JIS cannot hold."},
+        {"no line Shift-JIS can hold", 1, cafe + "\tkafe\tcoffee\t\r\n", {},
+         "Nothing was imported; 1 line of the UTF-8 file was skipped for characters that Shift-JIS cannot hold."},
+        {"both kinds of bad lines", 3,
+         taberu + " [" + taberuReading + "] /to eat/\nno meanings\n" + cafe + " [kafe] /coffee/\n", taberuEntry,
+         "1 entry was imported; 1 line was not in the chosen format and skipped; 1 line of the UTF-8 file was "
+         "skipped for characters that Shift-JIS cannot hold."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        doc.AddLesson("L");
+        m_prompter->messages.clear();
+        Import(doc.Stack(0, 1), c.file, c.format);
+        EXPECT_EQ(Describe(doc.Stack(0, 1)), c.entries);
+        EXPECT_EQ(doc.host.modified, !c.entries.empty());
+        ExpectImportReport(c.message);
+    }
+
+    // The neutral services take every file as it stands.
+    InstallLanguagePort(nullptr);
+    Import(m_doc.Stack(0, 1), tabLine, 1);
+    EXPECT_EQ(Words(m_doc.Stack(0, 1)), std::vector<std::string>{taberu});
 }
 
 TEST_F(ExchangeFileTest, FilesThatCannotBeUsedAreReported)

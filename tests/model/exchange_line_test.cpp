@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
-#include "model/language_port.h"
+#include "japanese/language_port.h"
 #include "tests/support/fake_prompter.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
         CStackEntry entry;
         entry.SetAttr1("\x83\x5E\x83\x4E\x83\x56\x81\x5B");        // katakana "takushii": second bytes ^ N V [
         entry.SetAttr2("\x82\xBD\x82\xAD\x82\xB5\x81\x5B\r\n\x83\x5E");  // a line break and "ta" behind it
-        entry.SetAttr3("taxi\r\n^cab");
+        entry.SetAttr3("taxi\r\n^cab\nhire");                    // a lone LF, as a hand-written document has
         entry.SetAttr4("\x83\x5E\r\n");                               // "ta" and a line break: 0x5E before "^^"
         entry.SetRefreshDate(kNow - 3 * 86400);
         entry.SetSuccesses(4);
@@ -89,9 +89,13 @@ TEST(ExchangeEscapeTest, NewlineEscape)
         std::string escaped;
     } escapes[] = {
         {"a\r\nb", "a^^b"},
-        {"a\rb\nc", "a\rb\nc"},
-        {"\r\r\n\n", "\r^^\n"},
+        {"a\rb\nc", "a\rb\x1D^c"},
+        {"\r\r\n\n", "\r^^\x1D^"},
+        {"\n\r\n^", "\x1D^^^^"},
         {"\x83\x5E\r\n", "\x83\x5E^^"},
+        // Where "^^" would not be read as a line break: after a caret, after a lead byte alone.
+        {"a^\r\nb", "a^\r\x1D^b"},
+        {"\x83\r\n", "\x83\r\x1D^"},
     };
     for (const auto& c : escapes) EXPECT_EQ(CStackEntry::EscapeNewlines(c.text), c.escaped);
 
@@ -105,8 +109,21 @@ TEST(ExchangeEscapeTest, NewlineEscape)
         {"\x83\x5E^", "\x83\x5E^"},          // "ta" and a caret: no line break
         {"\x83\x5E^^", "\x83\x5E\r\n"},
         {"\x83\x5E\x83\x5E", "\x83\x5E\x83\x5E"},
+        {"a\x1D^b", "a\nb"},
+        {"^\x1D^^", "^\n^"},
+        {"\x1D^^^^", "\n\r\n^"},
+        {"\x83\x5E\x1D^", "\x83\x5E\n"},
+        {"a^\x1D", "a^\x1D"},  // no escape: left for the separator rule
     };
     for (const auto& c : unescapes) EXPECT_EQ(CStackEntry::UnescapeNewlines(c.text), c.unescaped);
+
+    // Every line break comes back as the bytes it was, with a caret or a lead byte beside it too.
+    for (const std::string text :
+         {"\n", "a\nb\n", "^\n", "\n^", "\r\n\n\r", "\r\n\x83\x5E\n^", "\x83\n", "^\r\n", "\x83\r\n^", "\n^\r\n"}) {
+        const std::string escaped = CStackEntry::EscapeNewlines(text);
+        EXPECT_EQ(escaped.find('\n'), std::string::npos) << escaped;
+        EXPECT_EQ(CStackEntry::UnescapeNewlines(escaped), text) << escaped;
+    }
 }
 
 TEST(ExchangeEscapeTest, TakeField)

@@ -237,3 +237,44 @@ TEST_F(MatchSessionTest, ChangingTheListSizeKeepsRowsAndItemsLinked)
     EXPECT_TRUE(session.IsOver());
     EXPECT_EQ(source->GetRemainingCount(), 10);
 }
+
+TEST_F(MatchSessionTest, TextsThatDifferOnlyInCaseBelongToTheirOwnRows)
+{
+    doc.AddLesson("Weather");
+    for (const char* word : {"Ame", "ame"}) AddWord(doc.Stack(0, 2), word);
+    const struct {
+        const char* name;
+        int notConsidered;  // -1: every column counts
+        int pickedColumn;
+    } cases[] = {
+        {"resolve from column 0", -1, 0},
+        {"resolve from column 1", -1, 1},
+        {"resolve from column 2", -1, 2},
+        {"column 2 filled in", 2, 0},
+        {"column 1 filled in", 1, 2},
+    };
+    for (const auto& c : cases) {
+        for (const std::string word : {"Ame", "ame"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + word);
+            source = std::make_unique<CStackEntrySource>(doc.Stack(0, 2));
+            session = CMatchSession();
+            session.SetSource(source.get());
+            session.Restart(2);
+            if (c.notConsidered >= 0) session.ToggleConsidered(c.notConsidered);
+            if (c.notConsidered < 0) {
+                PickWord(c.pickedColumn, word);
+                session.Resolve(c.pickedColumn);
+            } else {
+                for (int col = 0; col < 3; ++col)
+                    if (col != c.notConsidered) PickWord(col, word);
+            }
+            for (int col = 0; col < 3; ++col) {
+                const int row = session.SelectedRow(col);
+                ASSERT_GE(row, 0) << col;
+                EXPECT_EQ(session.GetRows().at(row).entry->GetAttr1(), word) << col;
+            }
+            EXPECT_TRUE(session.IsMatch());
+            EXPECT_TRUE(session.PutBack());
+        }
+    }
+}

@@ -1,8 +1,8 @@
 #pragma once
-// A generated document of many entries, for the round-trip test and the load and save benchmark:
-// Shift-JIS entries, readings and translations, comments (some with a line break), dates spread
-// over two years, test counts, 100 entries per stack. Header-only, so that the benchmarks can use
-// it as well.
+// A generated document of many entries or many lessons, for the round-trip test and the load and
+// save benchmarks: Shift-JIS entries, readings and translations, comments (some with a line
+// break), dates spread over two years, test counts. Header-only, so that the benchmarks can use it
+// as well.
 
 #include "base/clock.h"
 #include "model/lesson_row.h"
@@ -20,7 +20,7 @@ class LargeDocumentGenerator {
 public:
     explicit LargeDocumentGenerator(std::uint32_t seed = 12345) : m_state(seed) {}
 
-    // A file of entryCount entries (a multiple of 500 gives full lessons), ordered as loading
+    // A file of entryCount entries, 100 per stack (a multiple of 500 gives full lessons), ordered as loading
     // orders it, so that it saves and loads back to the same bytes.
     std::unique_ptr<CStackFile> Make(int entryCount, Seconds now)
     {
@@ -37,6 +37,22 @@ public:
                     stack->AddEntry(MakeEntry(now), 1);
                 }
             }
+        }
+        file->RecomputeLessons();
+        return file;
+    }
+
+    // A file of lessonCount lessons of one entry each, named in no order (some names twice), for
+    // the load of the form without a header, which orders its lessons by name.
+    std::unique_ptr<CStackFile> MakeLessons(int lessonCount, Seconds now)
+    {
+        auto file = std::make_unique<CStackFile>();
+        for (int i = 0; i < lessonCount; ++i) {
+            auto lesson = std::make_unique<CLessonRow>();
+            lesson->SetName("Lesson " + std::to_string(Next() % static_cast<std::uint32_t>(lessonCount)), false);
+            lesson->CompleteStacks();
+            lesson->FindStack(1)->AddEntry(MakeEntry(now), 1);
+            file->AddLesson(std::move(lesson));
         }
         file->RecomputeLessons();
         return file;

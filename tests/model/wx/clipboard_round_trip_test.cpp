@@ -9,6 +9,7 @@
 #include "model/wx/wx_clipboard.h"
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -20,6 +21,7 @@ namespace {
 
 using tessra::test::FakeDocumentHost;
 using tessra::test::ScopedFakePrompter;
+using tessra::test::WaitUntil;
 
 const std::string kNihongo = "\x93\xFA\x96\x7B\x8C\xEA";  // 日本語
 
@@ -46,17 +48,6 @@ void Add(CLevelStack* stack, const std::string& word)
     entry->SetAttr3("line 1\r\nline 2");
     entry->SetFailures(2);
     stack->AddEntry(entry, 1);
-}
-
-// Lets GTK deliver what is pending until the test holds or about two seconds went by.
-template <typename Test>
-bool PumpUntil(Test test)
-{
-    for (int i = 0; i < 200 && !test(); ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    return test();
 }
 
 class ClipboardRoundTripTest : public testing::Test {
@@ -119,13 +110,13 @@ TEST_F(ClipboardRoundTripTest, TextOfAnotherProgramIsNoStackText)
     Document a;
     Add(a.Stack(1), "word");
     a.Stack(1)->CopyToClipboard();
-    EXPECT_TRUE(PumpUntil([this] { return m_clipboard->IsStackTextAvailable(); }));
+    EXPECT_TRUE(WaitUntil([this] { return m_clipboard->IsStackTextAvailable(); }));
     {
         wxClipboardLocker lock;
         wxTheClipboard->SetData(new wxTextDataObject(wxS("word\tword reading\tx\t\t0\t0\t0")));
     }
     // The change of owner is learnt without asking the clipboard on every question.
-    EXPECT_TRUE(PumpUntil([this] { return !m_clipboard->IsStackTextAvailable(); }));
+    EXPECT_TRUE(WaitUntil([this] { return !m_clipboard->IsStackTextAvailable(); }));
     EXPECT_FALSE(m_clipboard->GetStackText().has_value());
     a.Stack(2)->PasteCommand();
     EXPECT_EQ(a.Stack(2)->GetEntryCount(), 0);

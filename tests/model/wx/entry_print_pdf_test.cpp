@@ -17,6 +17,9 @@
 #include <wx/dcmemory.h>
 #include <wx/cmndata.h>
 #include <wx/print.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -277,6 +280,56 @@ TEST_F(EntryPrintPdfTest, PreviewLaysOutThePages)
     dc.SelectObject(wxNullBitmap);
     const std::string png = Output("preview_flashcards-3.png").string();
     bitmap.SaveFile(wxString::FromUTF8(png.data(), png.size()), wxBITMAP_TYPE_PNG);
+}
+
+// The GTK print dialog's Preview button, clicked: the pages show in the program's own
+// preview window (GTK's default hands a PDF to an outside viewer, which shows nothing when there is
+// none), and printing ends without a page printed once the preview closes.
+TEST_F(EntryPrintPdfTest, ThePrintDialogsPreviewButtonShowsThePages)
+{
+    AddEntries(20, false);
+    const auto job = MakeEntryPrintJob(m_pointers, kPrintAsFlashcards, &m_japanese, &m_japanese, &m_western, {}, {});
+    SharedPrintData().SetPaperId(wxPAPER_A4);
+
+    bool previewShown = false;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        wxUIActionSimulator mouse;
+        wxPreviewFrame* preview = nullptr;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame != nullptr && frame->IsShown()) preview = frame;
+        }
+        if (preview != nullptr && !previewShown) {
+            previewShown = true;
+            preview->SetSize(wxRect(0, 0, 700, 760));
+            return;
+        }
+        if (preview != nullptr) {
+            const std::string png = Output("print_dialog_preview.png").string();
+            wxArrayString output;
+            wxExecute(wxString::FromUTF8("import -window root -crop 700x760+0+0 +repage " + png), output,
+                      wxEXEC_SYNC | wxEXEC_NODISABLE);
+            preview->Close();
+            return;
+        }
+        // The dialog stands at the screen's top-left corner, its buttons at the bottom right.
+        if (ticks == 8) {
+            mouse.MouseMove(379, 486);  // "Preview"
+            mouse.MouseClick();
+        }
+        if (ticks == 40) {
+            mouse.MouseMove(477, 486);  // no preview came: "Cancel"
+            mouse.MouseClick();
+        }
+    });
+    timer.Start(250);
+    CWxPrintHost host(nullptr);
+    EXPECT_EQ(host.Print(*job), PrintOutcome::Cancelled);
+    timer.Stop();
+    EXPECT_TRUE(previewShown);
+    EXPECT_EQ(job->GetPageCount(), 3);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 
 #include "base/clock.h"
 #include "base/profile.h"
+#include "base/whole_file.h"
 #include "japanese/code_page_helpers.h"
-#include "japanese/wx/japanese_support.h"
-#include "model/file_bytes.h"
+#include "dictionary/wx/japanese_support.h"
+#include "model/document_file.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
@@ -107,7 +108,7 @@ TEST_F(JapaneseImportTest, DictionaryExportReadsBack)
               "[EUC] EDICT formatted text|*.*|");
     std::string bytes;
     std::string error;
-    ASSERT_TRUE(tessra::ReadFileBytes(path, bytes, error));
+    ASSERT_TRUE(tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error));
     EXPECT_EQ(bytes, kNihongoEuc + " [" + kReadingEuc + "] /Japanese/\r\n");
 
     m_prompter->QueueFile(Chosen(path, 3));

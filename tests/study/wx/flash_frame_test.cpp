@@ -6,7 +6,7 @@
 
 #include "controls/command_ids.h"
 #include "controls/wx/arrow_bitmap_button.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/strategy_edit.h"
 #include "model/document_file.h"
 #include "study/entry_source.h"
 #include "study/study_strings.h"
@@ -105,7 +105,7 @@ TEST_F(FlashFrameTest, TestOfTwoSelectedStacksMovesTheEntriesAndSurvivesSaveAndR
     Pump(80);
     wxUIActionSimulator keys;
     keys.Char(WXK_RIGHT);
-    Pump(120);
+    WaitUntil([&] { return taberu->GetOwner() == doc.Stack(0, 3); });
     EXPECT_EQ(taberu->GetOwner(), doc.Stack(0, 3));
     EXPECT_EQ(taberu->GetRefreshDate(), kGuiNow);
     EXPECT_EQ(taberu->GetSuccesses(), 2);

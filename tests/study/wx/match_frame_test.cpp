@@ -3,11 +3,13 @@
 // last row. Screenshots go to the "screenshots" folder beside the program.
 
 #include "controls/wx/arrow_bitmap_button.h"
-#include "controls/wx/owner_drawn_list_box.h"
+#include "controls/wx/owned_window.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/match_frame.h"
 #include "tests/study/wx/study_gui_fixture.h"
+
+#include <algorithm>
 
 using namespace tessra;
 using namespace tessra::test;
@@ -30,15 +32,7 @@ void Press(CMatchFrameWnd* window, int slot)
 // The user clicks the item with the text in column c.
 void Click(CMatchFrameWnd* window, int c, const std::string& text)
 {
-    COwnerDrawListBox* list = window->GetColumnView(c)->GetList();
-    const int k = list->FindStringExact(0, text);
-    ASSERT_GE(k, 0) << text;
-    list->SetSelection(k);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(k);
-    list->GetEventHandler()->ProcessEvent(event);
-    Pump(10);
+    PickListItem(window->GetColumnView(c)->GetList(), text);
 }
 
 class MatchFrameTest : public StudyWindowTest {
@@ -46,11 +40,7 @@ protected:
     void SetUp() override
     {
         StudyWindowTest::SetUp();
-        doc.AddLesson("Verbs");
-        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
-        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
-        doc.AddWord(0, 2, L"見る", L"みる", "to see", 0);
-        doc.AddWord(0, 2, L"行く", L"いく", "to go", 0);
+        doc.AddFourVerbs();
         doc.file.SetMatchListSize(3);
         doc.file.RefreshAll(false);
     }
@@ -134,4 +124,58 @@ TEST_F(MatchFrameTest, LoweringTheListSizeDuringARunReturnsEntries)
     Pump(10);
     EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (3 left)"));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(window->GetColumnView(c)->GetList()->GetCount(), 1);
+}
+
+namespace {
+
+// The X server's top-level windows by title, as xwininfo lists them: from the top of the stack down.
+std::vector<std::string> StackingOrder()
+{
+    wxArrayString output;
+    wxExecute(wxS("xwininfo -root -children"), output, wxEXEC_SYNC | wxEXEC_NODISABLE);
+    std::vector<std::string> titles;
+    for (const wxString& line : output) {
+        const std::string text = line.utf8_string();
+        const std::size_t open = text.find('"');
+        const std::size_t close = text.find("\": (");
+        if (open != std::string::npos && close != std::string::npos && close > open) titles.push_back(text.substr(open + 1, close - open - 1));
+    }
+    return titles;
+}
+
+bool IsAbove(const std::string& upper, const std::string& lower)
+{
+    const std::vector<std::string> order = StackingOrder();
+    const auto up = std::find(order.begin(), order.end(), upper);
+    const auto low = std::find(order.begin(), order.end(), lower);
+    return up != order.end() && low != order.end() && up < low;
+}
+
+}  // namespace
+
+TEST_F(MatchFrameTest, TheWindowStaysAboveTheMainWindowItDisablesAndItsCommandRaisesIt)
+{
+    doc.Stack(0, 2)->Match();
+    Pump();
+    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    ASSERT_NE(window, nullptr);
+    const std::string title = window->GetTitle().utf8_string();
+    // The window manager keeps it above the main window while that is disabled.
+    EXPECT_EQ(GetWindowOwner(*window), main);
+    EXPECT_TRUE(IsAbove(title, "Tessra"));
+
+    window->ShowQuickInfo();
+    main->Raise();  // what a window manager may do when the box closes
+    Pump(120);
+    ASSERT_FALSE(IsAbove(title, "Tessra"));
+    doc.Stack(0, 2)->Match();  // Stack > Match again
+    Pump(120);
+    EXPECT_TRUE(IsAbove(window->GetTitle().utf8_string(), "Tessra"));
+    EXPECT_EQ(GetWindowOwner(*window), main);
+
+    // Closed, it stands on its own again.
+    window->Close();
+    Pump();
+    EXPECT_EQ(GetWindowOwner(*window), nullptr);
+    EXPECT_TRUE(main->IsEnabled());
 }

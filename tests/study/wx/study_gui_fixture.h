@@ -7,7 +7,8 @@
 #include "base/clock.h"
 #include "base/code_page.h"
 #include "base/random.h"
-#include "japanese/wx/japanese_support.h"
+#include "dictionary/wx/japanese_support.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "model/board_selection.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -19,6 +20,7 @@
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/test_document.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -41,15 +43,6 @@ inline std::string Sjis(const wchar_t* text)
 {
     const std::string utf8 = wxString(text).ToStdString(wxConvUTF8);
     return Utf8ToCodePage(kCodePageShiftJis, utf8);
-}
-
-inline void Pump(int milliseconds = 60)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
 }
 
 inline wxString ScreenshotFolder()
@@ -90,7 +83,36 @@ struct GuiDocument : TestDocument {
         Stack(lesson, level)->AddEntry(entry, 0);
         return entry;
     }
+
+    // A lesson "Verbs" of four verbs at grade 2.
+    void AddFourVerbs()
+    {
+        AddLesson("Verbs");
+        AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
+        AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
+        AddWord(0, 2, L"見る", L"みる", "to see", 0);
+        AddWord(0, 2, L"行く", L"いく", "to go", 0);
+    }
 };
+
+// The user picks item k of a list: it is selected and the list tells its window, as a click does.
+inline void PickListItem(COwnerDrawListBox* list, int k)
+{
+    list->SetSelection(k);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(k);
+    list->GetEventHandler()->ProcessEvent(event);
+    Pump(10);
+}
+
+// The user picks the item with this text.
+inline void PickListItem(COwnerDrawListBox* list, const std::string& text)
+{
+    const int k = list->FindStringExact(0, text);
+    ASSERT_GE(k, 0) << text;
+    PickListItem(list, k);
+}
 
 class StudyWindowTest : public ::testing::Test {
 protected:

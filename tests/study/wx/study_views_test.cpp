@@ -2,8 +2,8 @@
 // places and fonts, the arrow buttons' cross, and the local-stack list's item font.
 
 #include "controls/wx/arrow_bitmap_button.h"
-#include "controls/wx/owner_drawn_list_box.h"
-#include "controls/wx/strategy_edit.h"
+#include "japanese/wx/owner_drawn_list_box.h"
+#include "japanese/wx/strategy_edit.h"
 #include "study/form_layout.h"
 #include "study/wx/attributes_form_view.h"
 #include "study/wx/buttons_form_view.h"

@@ -1,0 +1,498 @@
+// The edit fields as a new user meets them: romaji typed into a Japanese field becomes kana, Caps
+// Lock gives katakana, the mouse selects, the clipboard carries text between two fields, keys go to
+// the field's strategy or to the Japanese tools, and screenshots of a selection and of a wrapped
+// field for a human to look at.
+
+#include "base/code_page.h"
+#include "japanese/wx/strategy_edit.h"
+#include "dictionary/tool_window_manager.h"
+#include "japanese/romaji_table.h"
+#include "japanese/wx/code_page_edit_strategy.h"
+#include "japanese/wx/dict_lookup_popup.h"
+#include "japanese/wx/ime_access.h"
+#include "dictionary/wx/japanese_support.h"
+#include "japanese/wx/jpn_edit.h"
+#include "tests/support/wait_until.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+using namespace edit;
+
+namespace {
+
+std::string Sjis(const wchar_t* text)
+{
+    const std::string utf8 = wxString(text).ToStdString(wxConvUTF8);
+    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
+}
+
+std::shared_ptr<tessra::Font> MakeFont(int charset, const char* face, int height = -16)
+{
+    tessra::LogFont record;
+    record.height = height;
+    record.charset = static_cast<unsigned char>(charset);
+    record.faceName = face;
+    return std::make_shared<tessra::Font>(record, tessra::FontHeightUnit::Logical);
+}
+
+using tessra::test::Pump;
+using tessra::test::WaitUntil;
+
+wxString ScreenshotFolder()
+{
+    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    const wxString folder = exe.GetPath() + wxS("/screenshots");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return folder;
+}
+
+// Saves what the screen shows of a window (ImageMagick's import reads the display).
+void SaveScreenshot(wxWindow* window, const wxString& name)
+{
+    window->Refresh();
+    window->Update();
+    Pump(100);
+    const wxRect area = window->GetScreenRect();
+    const wxString command = wxString::Format(wxS("import -window root -crop %dx%d+%d+%d +repage %s/%s"), area.width,
+                                              area.height, area.x, area.y, ScreenshotFolder(), name);
+    wxArrayString output;
+    wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
+}
+
+// Records what the Japanese tools were asked for.
+class RecordingToolManager : public CToolWindowManager {
+public:
+    void ShowListCreator(const std::string& text, int analyze) override { calls.push_back("list:" + text + ":" + std::to_string(analyze)); }
+    void ShowKanjiSelection(const std::string& text) override { calls.push_back("select:" + text); }
+    void ShowKanjiInfo(const std::string& text) override { calls.push_back("info:" + text); }
+    std::vector<std::string> calls;
+};
+
+// A lookup popup that records what the field asked of it.
+class RecordingPopup : public CDictLookupPopup {
+public:
+    void ShowTopmostAt(const wxRect& screenRect) override { shownAt = screenRect; }
+    void SetTargetEdit(CJpnEdit* edit) override { target = edit; }
+    CJpnEdit* GetTargetEdit() const override { return target; }
+    void SetText(const std::string& text) override { looked = text; }
+    int DoLookup() override { return 0; }
+
+    wxRect shownAt;
+    CJpnEdit* target = nullptr;
+    std::string looked;
+};
+
+class StrategyEditTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+        CJapaneseSupport::Create();
+        InstallPlatformImeAccess();
+        CRomajiTable::Release();
+        CJpnEdit::SetCapsLockProbe(nullptr);
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxS("Fields"), wxPoint(40, 40), wxSize(520, 360));
+        m_panel = new wxPanel(m_frame);
+        m_frame->Show();
+        m_frame->Raise();
+        wxTheApp->SetTopWindow(m_frame);
+        Pump(100);
+    }
+
+    void TearDown() override
+    {
+        wxTheApp->SetTopWindow(nullptr);
+        m_frame->Hide();
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+        Pump(50);
+        CJpnEdit::SetCapsLockProbe(nullptr);
+        CRomajiTable::Release();
+        CToolWindowManager::Release();
+        SetImeAccess(nullptr);
+        ResetLanguageSupport();
+    }
+
+    CStrategyEdit* MakeField(const wxPoint& pos, const wxSize& size, unsigned style = kWsBorder, int mode = 0,
+                             std::shared_ptr<tessra::Font> font = MakeFont(tessra::kShiftJisCharset, "MS Gothic"))
+    {
+        auto* field = new CStrategyEdit(mode);
+        field->Create(m_panel, wxID_ANY, style, pos, size);
+        if (font) field->SetFont(font);
+        Pump(30);
+        return field;
+    }
+
+    void Focus(wxWindow* window)
+    {
+        m_frame->Raise();
+        window->SetFocus();
+        Pump(100);
+    }
+
+    // The screen point of a client x in the first line of a field.
+    static wxPoint AtX(CStrategyEdit* field, int x) { return field->ClientToScreen(wxPoint(x, 8)); }
+
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_panel = nullptr;
+    wxUIActionSimulator m_sim;
+};
+
+TEST_F(StrategyEditTest, StrategyFollowsTheFont)
+{
+    CStrategyEdit* japanese = MakeField({10, 10}, {200, 30});
+    EXPECT_NE(dynamic_cast<CJpnEdit*>(japanese->GetStrategy()), nullptr);
+    EXPECT_TRUE(japanese->CanTypeKana());
+    EXPECT_TRUE(japanese->IsShiftJisFont());
+    EXPECT_EQ(japanese->GetNativeEdit(), nullptr);
+
+    // A font of the system's own code page: a native edit, its text in that code page.
+    CStrategyEdit* plain = MakeField({10, 50}, {200, 30}, kWsBorder, 0, MakeFont(tessra::kAnsiCharset, "MS Sans Serif"));
+    EXPECT_EQ(plain->GetStrategy(), nullptr);
+    ASSERT_NE(plain->GetNativeEdit(), nullptr);
+    plain->SetText("caf\xE9");
+    EXPECT_EQ(plain->GetNativeEdit()->GetValue(), wxString(L"caf\u00e9"));
+    EXPECT_EQ(plain->GetText(), "caf\xE9");
+    EXPECT_FALSE(plain->CanTypeKana());
+
+    // Mode 1 asks for kana typing whatever the font.
+    CStrategyEdit* forced = MakeField({10, 90}, {200, 30}, kWsBorder, 1, MakeFont(tessra::kAnsiCharset, "MS Sans Serif"));
+    EXPECT_NE(dynamic_cast<CJpnEdit*>(forced->GetStrategy()), nullptr);
+
+    // Another height keeps the text and takes the strategy of the font.
+    japanese->SetText(Sjis(L"日本語"));
+    japanese->SetFontHeight(-24);
+    EXPECT_EQ(japanese->GetText(), Sjis(L"日本語"));
+    EXPECT_EQ(japanese->GetEditFont()->GetLogFont().height, -24);
+    EXPECT_NE(dynamic_cast<CJpnEdit*>(japanese->GetStrategy()), nullptr);
+}
+
+TEST_F(StrategyEditTest, RomajiBecomesKanaAndCapsLockKatakana)
+{
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    Focus(field);
+    EXPECT_EQ(CRomajiTable::GetInstance().HasKanaFocus(), 1);
+
+    m_sim.Text("nihongo");
+    WaitUntil([&] { return field->GetText() == Sjis(L"にほんご"); });
+    EXPECT_EQ(field->GetText(), Sjis(L"にほんご"));
+
+    // Caps Lock on the keyboard: katakana.
+    m_sim.Char(WXK_CAPITAL);
+    Pump(100);
+    const bool capsOn = wxGetKeyState(WXK_CAPITAL);
+    m_sim.Text("ka");
+    Pump(150);
+    m_sim.Char(WXK_CAPITAL);  // leave the keyboard as it was
+    Pump(100);
+    if (capsOn) {
+        EXPECT_EQ(field->GetText(), Sjis(L"にほんごカ"));
+    } else {
+        // The display has no Caps Lock state to read: the same through the probe.
+        CJpnEdit::SetCapsLockProbe([] { return true; });
+        field->SetText(Sjis(L"にほんご"));
+        auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
+        strategy->GetModel().CaretToEnd();
+        m_sim.Text("ka");
+        Pump(150);
+        EXPECT_EQ(field->GetText(), Sjis(L"にほんごカ"));
+    }
+
+    // F2 turns romaji mode off: letters stay letters.
+    CJpnEdit::SetCapsLockProbe([] { return false; });
+    m_sim.Char(WXK_F2);
+    Pump(50);
+    EXPECT_EQ(CRomajiTable::GetInstance().IsRomajiMode(), 0);
+    m_sim.Text("ab");
+    Pump(100);
+    EXPECT_EQ(field->GetText(), Sjis(L"にほんごカ") + "ab");
+}
+
+TEST_F(StrategyEditTest, PendingRomajiWaitsAndBackspaceTakesItBack)
+{
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    CJpnEdit::SetCapsLockProbe([] { return false; });
+    Focus(field);
+    auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
+    ASSERT_NE(strategy, nullptr);
+    m_sim.Text("ash");
+    Pump(100);
+    EXPECT_EQ(field->GetText(), Sjis(L"あ"));
+    EXPECT_EQ(strategy->GetPending(), "SH");
+    m_sim.Char(WXK_BACK);
+    Pump(50);
+    EXPECT_EQ(strategy->GetPending(), "S");
+    EXPECT_EQ(field->GetText(), Sjis(L"あ")) << "Backspace takes back pending romaji, not the text";
+    m_sim.Char(WXK_BACK);
+    m_sim.Char(WXK_BACK);
+    Pump(50);
+    EXPECT_EQ(field->GetText(), "");
+    // A text set from outside leaves no romaji waiting.
+    m_sim.Text("k");
+    Pump(50);
+    field->SetText("x");
+    Pump(50);
+    EXPECT_EQ(strategy->GetPending(), "");
+}
+
+TEST_F(StrategyEditTest, MouseSelectionCopiedAndPastedIntoAnotherField)
+{
+    CStrategyEdit* source = MakeField({10, 10}, {300, 30});
+    CStrategyEdit* target = MakeField({10, 60}, {300, 30});
+    source->SetText(Sjis(L"日本語のテキスト"));
+    Pump(50);
+    auto* strategy = dynamic_cast<CCodePageEditStrategy*>(source->GetStrategy());
+    ASSERT_NE(strategy, nullptr);
+    const auto& records = strategy->GetModel().LineRecords(0);
+    const int left = strategy->TextOrigin().x;
+    const int afterThird = left + records[0].width + records[1].width + records[2].width;
+
+    m_sim.MouseMove(AtX(source, left + 1));
+    Pump(30);
+    m_sim.MouseDown();
+    Pump(30);
+    m_sim.MouseMove(AtX(source, afterThird - 3));
+    Pump(30);
+    m_sim.MouseMove(AtX(source, afterThird + 1));
+    Pump(30);
+    m_sim.MouseUp();
+    Pump(50);
+    std::string selected;
+    source->GetSelectedText(selected);
+    EXPECT_EQ(selected, Sjis(L"日本語"));
+
+    m_sim.Char('c', wxMOD_CONTROL);
+    Pump(100);
+    {
+        wxClipboardLocker lock;
+        ASSERT_TRUE(!!lock);
+        wxTextDataObject data;
+        ASSERT_TRUE(wxTheClipboard->GetData(data));
+        EXPECT_EQ(data.GetText(), wxString(L"日本語"));
+    }
+    SaveScreenshot(m_frame, wxS("field_with_selection.png"));
+
+    Focus(target);
+    m_sim.Text("x");
+    m_sim.Char('v', wxMOD_CONTROL);
+    Pump(150);
+    EXPECT_EQ(target->GetText(), "x" + Sjis(L"日本語"));
+}
+
+TEST_F(StrategyEditTest, KeysEditSelectAndReachTheTools)
+{
+    auto tools = std::make_shared<RecordingToolManager>();
+    CToolWindowManager::SetInstance(tools);
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    Focus(field);
+    m_sim.Text("abc");
+    Pump(80);
+    m_sim.Char(WXK_LEFT, wxMOD_SHIFT);
+    m_sim.Char(WXK_LEFT, wxMOD_SHIFT);
+    Pump(80);
+    std::string selected;
+    field->GetSelectedText(selected);
+    EXPECT_EQ(selected, "bc");
+
+    m_sim.Char(WXK_F6);  // not the strategy's: it reaches the dictionary
+    m_sim.Char(WXK_F8);
+    Pump(80);
+    ASSERT_EQ(tools->calls.size(), 2u);
+    EXPECT_EQ(tools->calls[0], "list:bc:0");
+    EXPECT_EQ(tools->calls[1], "info:bc");
+
+    m_sim.Char(WXK_DELETE);
+    m_sim.Char(WXK_HOME);
+    m_sim.Char(WXK_DELETE);
+    Pump(80);
+    EXPECT_EQ(field->GetText(), "");
+    // A double click selects nothing.
+    field->SetText("word");
+    Pump(30);
+    m_sim.MouseMove(AtX(field, 12));
+    m_sim.MouseDblClick();
+    Pump(80);
+    EXPECT_FALSE(field->HasSelection());
+}
+
+TEST_F(StrategyEditTest, WrappedFieldKeepsItsCaretLineInView)
+{
+    CStrategyEdit* field = MakeField({10, 10}, {150, 70}, kWsBorder | kEsMultiline | kEsAutoVScroll | kEsWantReturn);
+    CStrategyEdit* other = MakeField({200, 10}, {150, 70}, kWsBorder | kEsMultiline | kEsAutoVScroll);
+    other->SetText(Sjis(L"一行目\r\n二行目"));
+    field->SetText(Sjis(L"日本語を勉強しています。毎日新しい言葉を覚えます。"));
+    Pump(100);
+    auto* strategy = dynamic_cast<CCodePageEditStrategy*>(field->GetStrategy());
+    ASSERT_NE(strategy, nullptr);
+    EXPECT_EQ(strategy->GetModel().LineCount(), 3);
+    EXPECT_EQ(field->GetScrollLineCount(), 3);
+    SaveScreenshot(m_frame, wxS("wrapped_three_lines.png"));
+
+    // Return goes on typing in a new line at the end; the field scrolls its own lines only.
+    Focus(field);
+    m_sim.Char(WXK_END, wxMOD_CONTROL);
+    strategy->GetModel().CaretToEnd();
+    m_sim.Char(WXK_RETURN);
+    m_sim.Char(WXK_RETURN);
+    Pump(100);
+    EXPECT_EQ(strategy->GetModel().LineCount(), 5);
+    EXPECT_GT(field->GetFirstVisibleLine(), 0);
+    EXPECT_EQ(other->GetFirstVisibleLine(), 0);
+
+    // Both fields settle: no field keeps the other repainting.
+    int paints = 0;
+    auto count = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    };
+    field->Bind(wxEVT_PAINT, count);
+    other->Bind(wxEVT_PAINT, count);
+    field->Refresh();
+    other->Refresh();
+    Pump(200);
+    paints = 0;
+    Pump(300);
+    EXPECT_EQ(paints, 0);
+}
+
+TEST_F(StrategyEditTest, ContextMenuOfReadOnlyAndTextpadFields)
+{
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    field->SetText(Sjis(L"漢字"));
+    auto texts = [](const CContextMenu<CStrategyEdit>& menu) {
+        std::vector<std::string> out;
+        for (const CContextMenuItem& item : menu.GetItems()) {
+            std::string text = item.GetText();
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            out.push_back(item.IsSeparator() ? "-" : text.substr(0, text.find('\t')));
+        }
+        return out;
+    };
+    CContextMenu<CStrategyEdit> editable(field);
+    field->BuildContextMenu(editable);
+    EXPECT_EQ(texts(editable), (std::vector<std::string>{"Kana input mode", "Convert to Kanji", "-",
+                                                         "Search in dictionary", "Analyze", "Select kanji",
+                                                         "Show kanji info", "Add to Textpad", "-", "Cut", "Copy",
+                                                         "Paste", "-", "Clear", "Select all"}));
+    EXPECT_EQ(editable.m_toolbarId, 105u);
+
+    field->SetReadOnly(true);
+    m_panel->SetLabel(wxS("TextPad"));
+    CContextMenu<CStrategyEdit> readOnly(field);
+    field->BuildContextMenu(readOnly);
+    EXPECT_EQ(texts(readOnly), (std::vector<std::string>{"Search in dictionary", "Analyze", "Select kanji",
+                                                         "Show kanji info", "-", "Copy"}));
+
+    // Choosing an item runs its handler on the field.
+    field->SetReadOnly(false);
+    CContextMenu<CStrategyEdit> menu(field);
+    field->BuildContextMenu(menu);
+    menu.Dispatch(CStrategyEdit::kIdSelectAll);
+    EXPECT_TRUE(field->HasSelection());
+    menu.Dispatch(CStrategyEdit::kIdKanaInputMode);
+    EXPECT_EQ(CRomajiTable::GetInstance().IsRomajiMode(), 1);
+}
+
+// A real input method: ibus with Anthy composes にほんご, Space converts it, Return commits 日本語
+// into the field. The test runs itself again inside a D-Bus session with an ibus daemon.
+TEST_F(StrategyEditTest, InputMethodComposesJapanese)
+{
+    if (!wxGetenv(wxS("TESSRA_IBUS_SESSION"))) {
+        const char* needed[] = {"/usr/bin/ibus-daemon", "/usr/bin/dbus-run-session", "/usr/share/ibus/component/anthy.xml",
+                                "/usr/lib/x86_64-linux-gnu/gtk-3.0/3.0.0/immodules/im-ibus.so"};
+        for (const char* path : needed) {
+            if (!wxFileName::Exists(wxString::FromUTF8(path))) {
+                GTEST_SKIP() << path << " is missing: the input-method test needs ibus, ibus-anthy, ibus-gtk3 and "
+                             << "dbus-user-session (scripts/install-deps installs them)";
+            }
+        }
+        const wxString script = wxString::FromUTF8(TESSRA_TESTS_DIR "/japanese/wx/with_ibus.sh");
+        const wxString command = wxString::Format(
+            wxS("env TESSRA_IBUS_SESSION=1 dbus-run-session -- %s %s --gtest_filter=StrategyEditTest.InputMethodComposesJapanese"),
+            script, wxStandardPaths::Get().GetExecutablePath());
+        const int status = std::system(command.utf8_str());
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (code == 77) GTEST_SKIP() << "ibus could not be started here";
+        EXPECT_EQ(code, 0) << "the input-method run failed";
+        return;
+    }
+
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    Focus(field);
+    Pump(500);  // the input-method context connects to ibus
+    m_sim.Text("nihongo");
+    Pump(800);
+    EXPECT_TRUE(GetImeAccess()->IsCompositionActive(field));
+    EXPECT_EQ(wxString::FromUTF8(GetImeAccess()->GetCompositionString(field)), wxString(L"にほんご"));
+    SaveScreenshot(m_frame, wxS("ime_composition.png"));
+    m_sim.Char(' ');
+    Pump(800);
+    m_sim.Char(WXK_RETURN);
+    Pump(800);
+    EXPECT_FALSE(GetImeAccess()->IsCompositionActive(field));
+    EXPECT_EQ(field->GetText(), Sjis(L"日本語"));
+}
+
+TEST_F(StrategyEditTest, ConvertToKanjiOpensTheLookupPopupAtTheCaret)
+{
+    RecordingPopup popup;
+    CDictLookupPopup::SetInstance(&popup);
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    field->SetText(Sjis(L"にほんご"));
+    Focus(field);
+    m_sim.Char(WXK_END, wxMOD_SHIFT);
+    m_sim.Char(WXK_F5);
+    Pump(100);
+    EXPECT_EQ(popup.looked, Sjis(L"にほんご"));
+    EXPECT_EQ(popup.target, field->GetStrategy());
+    EXPECT_EQ(popup.shownAt.GetSize(), wxSize(300, 130));
+    EXPECT_GT(popup.shownAt.y, field->GetScreenRect().y) << "below the caret line";
+    // A field that goes away is no longer the popup's target.
+    field->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(popup.target, nullptr);
+    CDictLookupPopup::SetInstance(nullptr);
+}
+
+TEST_F(StrategyEditTest, FitToTextMovesTheFieldToItsText)
+{
+    CStrategyEdit* field = MakeField({10, 10}, {50, 20});
+    EXPECT_EQ(field->FitToText(wxPoint(10, 10), wxSize(300, 100)), wxSize(0, 0));
+    EXPECT_EQ(field->GetSize(), wxSize(50, 20)) << "an empty text moves nothing";
+    field->SetText(Sjis(L"漢字"));
+    const wxSize size = field->FitToText(wxPoint(20, 30), wxSize(300, 100));
+    EXPECT_EQ(field->GetPosition(), wxPoint(20, 30));
+    EXPECT_EQ(field->GetSize(), size);
+    EXPECT_GT(size.x, 20);
+    EXPECT_LT(size.x, 300);
+}
+
+TEST_F(StrategyEditTest, FinishedCompositionIsInsertedAsAWhole)
+{
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    field->SetText("a");
+    GetImeAccess()->SetResultString(Sjis(L"漢字"));
+    field->InsertImeResult();
+    EXPECT_EQ(field->GetText(), Sjis(L"漢字") + "a");
+}
+
+}  // namespace

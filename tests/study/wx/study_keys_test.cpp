@@ -1,0 +1,191 @@
+// The keyboard of the three study windows, driven with real key presses: the arrow keys press the
+// answer buttons whatever control holds the focus, a disabled button never keeps the focus, and
+// Space never gives a verdict, so no key acts on a card the user has not seen.
+
+#include "controls/wx/arrow_bitmap_button.h"
+#include "study/wx/buttons_form_view.h"
+#include "study/wx/learn_frame.h"
+#include "study/wx/localstack_form_view.h"
+#include "study/wx/match_frame.h"
+#include "tests/study/wx/study_gui_fixture.h"
+
+#include <wx/uiaction.h>
+
+using namespace tessra;
+using namespace tessra::test;
+
+namespace {
+
+void Key(int keyCode)
+{
+    wxUIActionSimulator keys;
+    keys.Char(keyCode);
+    Pump(80);
+    wxTheApp->ProcessIdle();
+    Pump(20);
+}
+
+// The focus is on an enabled control, or nowhere in the window.
+::testing::AssertionResult FocusUsable()
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr || focus->IsEnabled()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the focus is on disabled " << focus->GetLabel();
+}
+
+void ClickWithMouse(wxWindow* button)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    Pump(30);
+    mouse.MouseClick();
+    Pump(80);
+}
+
+class StudyKeysTest : public StudyWindowTest {
+protected:
+    void SetUp() override
+    {
+        StudyWindowTest::SetUp();
+        doc.AddFourVerbs();
+        doc.file.SetLocalStackSize(3);
+        doc.file.SetMatchListSize(3);
+        doc.file.RefreshAll(false);
+    }
+
+    static void BringUp(wxFrame* window)
+    {
+        window->Raise();
+        window->SetFocus();
+        Pump(120);
+    }
+
+    GuiDocument doc;
+};
+
+}  // namespace
+
+TEST_F(StudyKeysTest, TestWindowVerdictsOnlyEverApplyToTheCardOnShow)
+{
+    doc.Stack(0, 2)->GetCell().Click(false);
+    CFlashFrameWnd* window = TestSelection(doc.file);
+    ASSERT_NE(window, nullptr);
+    BringUp(window);
+    CStackEntry* first = window->GetSession().GetCurrent();
+    ASSERT_NE(first, nullptr);
+
+    // Down reveals until the card is whole; the spent "more" button does not keep the focus and
+    // Down then changes nothing.
+    Key(WXK_DOWN);
+    Key(WXK_DOWN);
+    EXPECT_EQ(Field(window, 2), first->GetAttr3());
+    EXPECT_FALSE(window->GetButtonsView()->GetButton(CButtonsFormView::kMore)->IsEnabled());
+    EXPECT_TRUE(FocusUsable());
+    Key(WXK_DOWN);
+    EXPECT_EQ(window->GetSession().GetCurrent(), first);
+    SaveScreenshot(window, wxS("keys_test_whole_card.png"));
+
+    // Right still works: the card on show is known.
+    Key(WXK_RIGHT);
+    EXPECT_EQ(first->GetOwner(), doc.Stack(0, 3));
+    EXPECT_EQ(window->GetTitle(), wxS("Test: Multiple selection [3 cards left]"));
+    CStackEntry* second = window->GetSession().GetCurrent();
+    ASSERT_NE(second, nullptr);
+
+    // Space, whatever holds the focus, gives no verdict: after the key, and after a mouse click
+    // that left the focus on a verdict button.
+    Key(WXK_SPACE);
+    EXPECT_EQ(window->GetSession().GetCurrent(), second);
+    EXPECT_EQ(second->GetOwner(), doc.Stack(0, 2));
+    ClickWithMouse(window->GetButtonsView()->GetButton(CButtonsFormView::kPutLeft));
+    EXPECT_EQ(second->GetOwner(), doc.Stack(0, 1));
+    CStackEntry* third = window->GetSession().GetCurrent();
+    Key(WXK_SPACE);
+    EXPECT_EQ(window->GetSession().GetCurrent(), third);
+    EXPECT_EQ(window->GetTitle(), wxS("Test: Multiple selection [2 cards left]"));
+
+    // Up passes over the card; Left gives the card on show its verdict.
+    Key(WXK_UP);
+    EXPECT_EQ(third->GetOwner(), doc.Stack(0, 2));
+    CStackEntry* fourth = window->GetSession().GetCurrent();
+    Key(WXK_LEFT);
+    EXPECT_EQ(fourth->GetOwner(), doc.Stack(0, 1));
+    EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(StudyKeysTest, TestWindowEditModeKeepsTheKeysForTheFields)
+{
+    doc.Stack(0, 2)->GetCell().Click(false);
+    CFlashFrameWnd* window = TestSelection(doc.file);
+    ASSERT_NE(window, nullptr);
+    BringUp(window);
+    CStackEntry* first = window->GetSession().GetCurrent();
+    window->EnterEditMode();
+    Pump(60);
+    Key(WXK_RIGHT);
+    Key(WXK_SPACE);
+    EXPECT_EQ(first->GetOwner(), doc.Stack(0, 2));
+    EXPECT_EQ(window->GetSession().GetCurrent(), first);
+    EXPECT_TRUE(window->IsInEditMode());
+    window->LeaveEditMode(false);
+}
+
+TEST_F(StudyKeysTest, LearnWindowArrowKeysWorkFromTheListAndSpaceDoesNothing)
+{
+    doc.Stack(0, 2)->LearnOrTest();
+    Pump();
+    CLearnFrameWnd* window = CLearnFrameWnd::PeekInstance();
+    ASSERT_NE(window, nullptr);
+    BringUp(window);
+    COwnerDrawListBox* list = window->GetLocalStackView()->GetList();
+    list->SetFocus();
+    Pump(60);
+
+    Key(WXK_DOWN);  // "more" adds the third entry and selects it
+    EXPECT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(window->GetTitle(), wxS("Learn (learning): Verbs, Level 2 (1 left)"));
+    CStackEntry* shown = window->GetSession().GetSelectedEntry();
+    ASSERT_NE(shown, nullptr);
+
+    Key(WXK_SPACE);
+    EXPECT_EQ(window->GetSession().GetSelectedEntry(), shown);
+    EXPECT_EQ(shown->GetOwner(), doc.Stack(0, 2));
+
+    Key(WXK_RIGHT);
+    EXPECT_EQ(shown->GetOwner(), doc.Stack(0, 3));
+    EXPECT_EQ(window->GetTitle(), wxS("Learn (learning): Verbs, Level 2 (0 left)"));
+    EXPECT_TRUE(FocusUsable());
+    SaveScreenshot(window, wxS("keys_learn_after_known.png"));
+}
+
+TEST_F(StudyKeysTest, MatchWindowArrowKeysWorkFromAListAndSpaceDoesNothing)
+{
+    doc.Stack(0, 2)->Match();
+    Pump();
+    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    ASSERT_NE(window, nullptr);
+    BringUp(window);
+    CStackEntry* entry = window->GetSession().GetRows().at(0).entry;
+    ASSERT_NE(entry, nullptr);
+    PickListItem(window->GetColumnView(0)->GetList(), entry->GetAttr1());
+    PickListItem(window->GetColumnView(1)->GetList(), entry->GetAttr2());
+    PickListItem(window->GetColumnView(2)->GetList(), entry->GetAttr3());
+    ASSERT_TRUE(window->GetSession().IsFirstAttemptMatch());
+    window->GetColumnView(2)->GetList()->SetFocus();
+    Pump(60);
+
+    Key(WXK_SPACE);
+    EXPECT_EQ(entry->GetOwner(), doc.Stack(0, 2));
+    EXPECT_TRUE(window->GetSession().IsMatch());
+
+    Key(WXK_RIGHT);
+    EXPECT_EQ(entry->GetOwner(), doc.Stack(0, 3));
+    EXPECT_FALSE(window->GetSession().IsMatch());
+    EXPECT_TRUE(FocusUsable());
+
+    // With no match the verdict keys do nothing.
+    Key(WXK_LEFT);
+    Key(WXK_UP);
+    EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (0 left)"));
+    SaveScreenshot(window, wxS("keys_match_after_known.png"));
+}
