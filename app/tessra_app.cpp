@@ -1,11 +1,15 @@
 #include "app/tessra_app.h"
 
 #include "app/about_dlg.h"
+#include "app/doc_tool_window_manager.h"
 #include "app/help_book.h"
 #include "app/main_frame.h"
 #include "app/options/options_prop_sheet.h"
+#include "app/program_bitmaps.h"
 #include "app/program_data.h"
 #include "app/recent_file_history.h"
+#include "app/start_splash.h"
+#include "app/system_tray.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_doc_manager.h"
 #include "app/wx_prompter.h"
@@ -48,6 +52,9 @@
 namespace {
 
 namespace cmd = tessra::cmd;
+
+// The notification area shows small icons.
+constexpr int kTrayIconSize = 24;
 
 int PlatformId(UINT command)
 {
@@ -161,7 +168,11 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
     // The number of starts.
     const int runs = tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) + 1;
     tessra::Profile().WriteProfileInt(kSectionApp, kKeyRuns, runs);
-    // (The start splash would open here.)
+    // The start splash.
+    if (options.splash) {
+        m_splash = new CStartSplash(MakeTessraBitmap());
+        m_splash->Open();
+    }
     // The one document type.
     new CTessraDocTemplate(m_docManager);
     // The main frame, its menus and toolbars.
@@ -200,11 +211,14 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
             m_docManager->OpenDocumentFile(history->GetHistoryFile(0).utf8_string());
         }
     }
-    // (The tray icon would be made here.)
+    // The tray icon, where the desktop has a notification area.
+    m_tray = std::make_unique<CSystemTray>();
+    m_tray->Create("Dictionary of Tessra", MakeTessraIcon(kTrayIconSize), tessra::res::kMenuTray);
+    m_tray->SetMenuDefaultItem(2, true);
     frame->UpdateFrameMenu();
     frame->UpdateFrameTitle();
     if (options.show) frame->Show();
-    // (The start splash would start its closing timer here.)
+    if (m_splash != nullptr) m_splash->StartCloseTimer();
     m_started = true;
     return true;
 }
@@ -212,8 +226,8 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
 void CTessraApp::InstallServices(CMainFrameEx& frame)
 {
     CJapaneseSupport::Create();
-    // The tool windows come with the dictionary tools; until then the base manager answers.
-    CToolWindowManager::GetInstance();
+    // The tool windows, free and hidden until shown.
+    InstallDocToolWindowManager(false);
     // The lookup popup installs itself when the dictionary tools make it.
     CDictLookupPopup::GetInstance();
 
@@ -258,6 +272,9 @@ int CTessraApp::ExitInstance()
             recent->SaveToProfile();
         }
     }
+    m_tray.reset();
+    if (m_splash != nullptr) m_splash->Destroy();
+    m_splash = nullptr;
     ReleaseServices();
     delete m_docManager;
     m_docManager = nullptr;
@@ -406,7 +423,8 @@ void CTessraApp::OnDefaultFont()
     if (!GetLanguageSupport()->ChooseGeneralFont()) return;
     // Every board shows itself in the new font.
     for (wxDocument* doc : m_docManager->GetDocumentsVector()) doc->UpdateAllViews();
-    // (The tool windows are made again with the new font once they exist.)
+    // The tool windows are made again in the new font.
+    InstallDocToolWindowManager(false);
 }
 
 

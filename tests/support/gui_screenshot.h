@@ -35,4 +35,14 @@ inline void SaveScreenshot(wxWindow* window, const wxString& name, int margin = 
     wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
 }
 
+// The whole display, or the part of it within the rectangle, taken while nothing moves: no events
+// run while import reads the display, so an animation stays where it was.
+inline void SaveScreen(const wxString& name, const wxRect& area = wxRect())
+{
+    wxString command = wxS("import -window root ");
+    if (!area.IsEmpty()) command += wxString::Format(wxS("-crop %dx%d+%d+%d +repage "), area.width, area.height, area.x, area.y);
+    wxArrayString output;
+    wxExecute(command + ScreenshotFolder() + wxS("/") + name, output, wxEXEC_SYNC | wxEXEC_NOEVENTS);
+}
+
 }  // namespace tessra::test

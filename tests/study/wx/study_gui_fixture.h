@@ -19,6 +19,7 @@
 #include "study/wx/study_windows.h"
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/gui_screenshot.h"
 #include "tests/support/test_document.h"
 #include "tests/support/wait_until.h"
 
@@ -43,27 +44,6 @@ inline std::string Sjis(const wchar_t* text)
 {
     const std::string utf8 = wxString(text).ToStdString(wxConvUTF8);
     return Utf8ToCodePage(kCodePageShiftJis, utf8);
-}
-
-inline wxString ScreenshotFolder()
-{
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    const wxString folder = exe.GetPath() + wxS("/screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return folder;
-}
-
-// What the screen shows of a window, with its frame as far as Xvfb draws one.
-inline void SaveScreenshot(wxWindow* window, const wxString& name)
-{
-    window->Refresh();
-    window->Update();
-    Pump(120);
-    const wxRect area = window->GetScreenRect();
-    const wxString command = wxString::Format(wxS("import -window root -crop %dx%d+%d+%d +repage %s/%s"), area.width,
-                                              area.height, area.x, area.y, ScreenshotFolder(), name);
-    wxArrayString output;
-    wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
 }
 
 // A document of two lessons whose entries carry Japanese texts; the colour value of an entry is
