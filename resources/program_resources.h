@@ -15,7 +15,9 @@ constexpr UINT kToolbarFiles = 128;
 constexpr UINT kToolbarSelectedFile = 144;
 constexpr UINT kToolbarSelectedStack = 146;
 constexpr UINT kToolbarJpn = 165;
-constexpr UINT kToolbarTextpad = 105;  // the Textpad's toolbar; its images serve the edit fields' menus
+constexpr UINT kToolbarTextpad = 105;
+constexpr UINT kToolbarKanjiInfo = 159;
+constexpr UINT kToolbarKanjiSelection = 161;  // the Textpad's toolbar; its images serve the edit fields' menus
 }  // namespace res
 
 // Registers the menu templates, toolbars and toolbar bitmaps above.

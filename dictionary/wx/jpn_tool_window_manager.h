@@ -5,13 +5,15 @@
 // (DestroyAll, also when it goes). Undocked, the windows are free top-level windows, hidden until
 // shown; docked, each one sits in a sizing bar, a pane of the main frame.
 //
-// The Textpad is the one tool window so far: for the dictionary and kanji windows the create
-// operations make nothing, and their requests keep the base's "not supported" answer.
+// The dictionary window is not made here yet: its create operation makes nothing, and its
+// requests keep the base's "not supported" answer.
 
 #include "dictionary/tool_window_manager.h"
 
 #include <wx/weakref.h>
 
+class CKanjiInfoDialog;
+class CKanjiSelectionDialog;
 class CSizingDialogBar;
 class CTextPadDialog;
 class CToolbarDialog;
@@ -39,6 +41,11 @@ public:
 
     void ShowToolWindow(int index, bool show) override;
     bool IsToolWindowVisible(int index) override;
+    // The kanji information window shows the kanji of the text, is shown and comes to the front.
+    void ShowKanjiInfo(const std::string& text) override;
+    // The kanji selection window is shown; a text that is not empty becomes its query.
+    void ShowKanjiSelection(const std::string& text) override;
+    void ClearKanjiInfo() override;
     void SetTextpadText(const std::string& text) override;
     void AppendTextpadText(const std::string& text) override;
     void ActivateListCreator() override;
@@ -50,13 +57,16 @@ public:
     CToolbarDialog* GetToolWindow(int index) const;
     CSizingDialogBar* GetToolBar(int index) const;
     CTextPadDialog* GetTextpad() const;
+    // The kanji windows, or null (not made, gone, or another window in their place).
+    CKanjiInfoDialog* GetKanjiInfo() const;
+    CKanjiSelectionDialog* GetKanjiSelection() const;
 
 protected:
     // Each makes its window (parent: the main frame when docked, none otherwise) and answers it,
     // or null when it cannot be made.
     virtual CToolbarDialog* CreateListCreator() { return nullptr; }
-    virtual CToolbarDialog* CreateKanjiInfo() { return nullptr; }
-    virtual CToolbarDialog* CreateKanjiSelection() { return nullptr; }
+    virtual CToolbarDialog* CreateKanjiInfo();
+    virtual CToolbarDialog* CreateKanjiSelection();
     virtual CTextPadDialog* CreateTextpad();
     // The parent of a new tool window.
     wxWindow* WindowParent() const { return m_docked ? m_mainFrame : nullptr; }
@@ -68,6 +78,8 @@ private:
     // Shows the window, brings it to the front and lets it take the clipboard's text; false when
     // the window is not there.
     bool Activate(int index);
+    // Shows the window and brings it to the front (docked: its bar).
+    void Present(int index);
     void DestroyBar(int index);
 
     wxWindow* m_mainFrame = nullptr;

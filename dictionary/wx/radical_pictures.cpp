@@ -17,8 +17,14 @@ constexpr wchar_t kPictureCharacters[] = {0x4E28, 0x590A, 0x5F51, 0x7592, 0x79B8
 
 wxBitmap RadicalPicture(int pictureId, int size, const wxColour& colour)
 {
-    if (pictureId < kFirstRadicalPicture || pictureId > kLastRadicalPicture || size < 4) return wxBitmap();
-    const wxString character(kPictureCharacters[pictureId - kFirstRadicalPicture]);
+    if (pictureId < kFirstRadicalPicture || pictureId > kLastRadicalPicture) return wxBitmap();
+    return CharacterPicture(kPictureCharacters[pictureId - kFirstRadicalPicture], size, colour);
+}
+
+wxBitmap CharacterPicture(wchar_t glyph, int size, const wxColour& colour)
+{
+    if (size < 4) return wxBitmap();
+    const wxString character(glyph);
 
     // Drawn white on black, then the brightness becomes the alpha of the colour.
     wxBitmap canvas(size, size, 24);

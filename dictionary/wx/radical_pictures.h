@@ -11,6 +11,10 @@ namespace tessra {
 inline constexpr int kFirstRadicalPicture = 170;
 inline constexpr int kLastRadicalPicture = 175;
 
+// A character of the Japanese face, size by size pixels, centred, in the colour on a transparent
+// ground.
+wxBitmap CharacterPicture(wchar_t character, int size, const wxColour& colour);
+
 // The picture of the id, size by size pixels, drawn in the colour; an invalid bitmap for an id
 // outside 170 to 175 or a size below 4.
 wxBitmap RadicalPicture(int pictureId, int size, const wxColour& colour = *wxBLACK);
