@@ -74,6 +74,14 @@ constexpr UINT kKanaEntryMode = 40008;
 constexpr UINT kRomajiEntryMode = 40009;
 constexpr UINT kConvertToKanji = 40012;
 constexpr UINT kAddToTextpad = 32821;
+// The kanji windows.
+constexpr UINT kQuerySelection = 1150;
+constexpr UINT kSelectKanjiOfList = 1149;
+constexpr UINT kSelectSameRadical = 1174;
+constexpr UINT kAddToSelectedStack = 1172;
+constexpr UINT kCopySelection = 1158;
+constexpr UINT kAlwaysOnTop = 1181;
+constexpr UINT kReplaceTextpadSelection = 32936;
 // Commands whose classic numbers wxWidgets keeps for itself.
 constexpr UINT kClearText = 5000;        // edit control menu
 constexpr UINT kToggleToolBar = 5000;    // study window menu

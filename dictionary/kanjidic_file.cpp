@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <sstream>
 
 namespace {
@@ -105,6 +107,54 @@ CKanjidicRecord CKanjidicFile::FindByField(const std::string& fieldText)
         line = std::string();
     }
     return {};
+}
+
+std::vector<CKanjidicRecord> CKanjidicFile::FindIndexRange(std::string_view code, int from, int to)
+{
+    std::vector<CKanjidicRecord> found;
+    if (to < from) return found;
+    const auto count = static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{to} - from + 1, kMaxIndexRows));
+    const std::unique_ptr<std::FILE, FileCloser> file = OpenKanjidic();
+    if (!file) return found;
+    found.resize(count);
+    StartPass();
+    OpenProgress();
+    bool stopped = false;
+    std::string line;
+    while (ReadWholeLine(file.get(), line)) {
+        if (CountLines(1)) {
+            stopped = true;
+            break;
+        }
+        if (IsComment(line)) continue;
+        // Words with a blank on both sides, as " IN12 " is found.
+        std::size_t start = line.find(' ');
+        while (start != std::string::npos) {
+            const std::size_t end = line.find(' ', start + 1);
+            if (end == std::string::npos) break;
+            const std::string_view word(line.data() + start + 1, end - start - 1);
+            if (word.size() > code.size() && word.compare(0, code.size(), code) == 0) {
+                const std::string_view digits = word.substr(code.size());
+                int n = 0;
+                const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+                if (error == std::errc() && rest == digits.data() + digits.size() && std::to_string(n) == digits &&
+                    n >= from && static_cast<std::size_t>(std::int64_t{n} - from) < count) {
+                    CKanjidicRecord& slot = found[static_cast<std::size_t>(n - from)];
+                    if (slot.IsEmpty()) slot = CKanjidicRecord(line);
+                }
+            }
+            start = end;
+        }
+    }
+    CloseProgress();
+    if (stopped) {
+        std::size_t kept = 0;
+        while (kept < found.size() && !found[kept].IsEmpty()) ++kept;
+        found.resize(kept);
+    } else {
+        m_range = m_pos;
+    }
+    return found;
 }
 
 CKanjidicRecord CKanjidicFile::BeginQuery(const CJString& text, bool wholeWord, bool exactEnding)

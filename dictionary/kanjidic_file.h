@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CKanjidicFile : public CDictFile {
 public:
@@ -37,6 +38,12 @@ public:
     CKanjidicRecord FindByHalpern(int n) { return FindByField(" H" + std::to_string(n) + " "); }
     CKanjidicRecord FindByHaig(int n) { return FindByField(" V" + std::to_string(n) + " "); }
     CKanjidicRecord FindByDeRoo(int n) { return FindByField(" DR" + std::to_string(n) + " "); }
+    // For every number from..to in order, the first record holding the field code followed by that
+    // number as a blank-delimited word (as FindByField would find it), or an empty record; read in
+    // one pass under the progress window. When the user presses Stop, the records of the numbers
+    // found in an unbroken run from the first one stay. At most kMaxIndexRows numbers are taken.
+    static constexpr int kMaxIndexRows = 100000;
+    std::vector<CKanjidicRecord> FindIndexRange(std::string_view code, int from, int to);
 
     // Starts a text query (EUC) under the progress window and returns its first record; QueryNext
     // returns the next. An empty record ends the query (no more matches, or Stop pressed).

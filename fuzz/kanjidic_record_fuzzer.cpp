@@ -1,5 +1,5 @@
-// KANJIDIC files of arbitrary bytes: the record getters on every line, a kanji look-up, an index
-// number search and text queries through the reader.
+// KANJIDIC files of arbitrary bytes: the record getters on every line, a kanji look-up, index
+// number searches (one number and a range) and text queries through the reader.
 
 #include "base/profile.h"
 #include "dictionary/kanji_cache.h"
@@ -72,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.GetKanjiRecord(CJString(bytes.substr(0, 2), kEncodingEuc), record);
     ReadRecord(record);
     ReadRecord(reader.FindByIN(1));
+    for (const CKanjidicRecord& found : reader.FindIndexRange("IN", 1, 40)) ReadRecord(found);
+    for (const CKanjidicRecord& found : reader.FindIndexRange("V", -5, 5)) ReadRecord(found);
     // Queries with a text taken from the input: its first word.
     const std::string text = bytes.substr(0, std::min(bytes.find(' '), std::size_t{12}));
     for (int mode = 0; mode < 4; ++mode) {

@@ -25,12 +25,20 @@ void RegisterProgramResources()
                     MakeToolbar(16, 16, {cmd::kQuery, cmd::kAnalyze, cmd::kSelectKanjiOfText, cmd::kKanjiInfo, cmd::kConvertToKanji,
                                          cmd::kAddToTextpad, 0, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0,
                                          cmd::kKanaEntryMode, cmd::kRomajiEntryMode}));
+    RegisterToolbar(res::kToolbarKanjiInfo,
+                    MakeToolbar(16, 16, {cmd::kQuerySelection, cmd::kSelectSameRadical, cmd::kSelectKanjiOfList, cmd::kAddToTextpad, 0,
+                                         cmd::kAddToSelectedStack, cmd::kCopySelection, 0, cmd::kAlwaysOnTop}));
+    RegisterToolbar(res::kToolbarKanjiSelection,
+                    MakeToolbar(16, 16, {cmd::kQuerySelection, cmd::kKanjiInfo, cmd::kCopySelection, 0, cmd::kAlwaysOnTop, 0,
+                                         cmd::kKanaEntryMode, cmd::kRomajiEntryMode}));
 
     RegisterBitmap(res::kToolbarFiles, FilesToolbarBitmap());
     RegisterBitmap(res::kToolbarSelectedFile, SelectedFileToolbarBitmap());
     RegisterBitmap(res::kToolbarSelectedStack, SelectedStackToolbarBitmap());
     RegisterBitmap(res::kToolbarJpn, JpnToolbarBitmap());
     RegisterBitmap(res::kToolbarTextpad, TextpadToolbarBitmap());
+    RegisterBitmap(res::kToolbarKanjiInfo, KanjiInfoToolbarBitmap());
+    RegisterBitmap(res::kToolbarKanjiSelection, KanjiSelectionToolbarBitmap());
 }
 
 const std::vector<UINT>& CheckMarkCommands()

@@ -16,6 +16,8 @@ constexpr UINT kToolbarSelectedFile = 144;
 constexpr UINT kToolbarSelectedStack = 146;
 constexpr UINT kToolbarJpn = 165;
 constexpr UINT kToolbarTextpad = 105;  // the Textpad's toolbar; its images serve the edit fields' menus
+constexpr UINT kToolbarKanjiInfo = 159;
+constexpr UINT kToolbarKanjiSelection = 161;
 }  // namespace res
 
 // Registers the menu templates, toolbars and toolbar bitmaps above.

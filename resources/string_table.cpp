@@ -54,6 +54,12 @@ constexpr Entry kStrings[] = {
     {40007, "Paste the clipboard's text\nPaste"},
     {40008, "Romaji typing becomes kana\nKana entry mode"},
     {40009, "Romaji typing stays romaji\nRoomaji entry mode"},
+    {1150, "Search the selection in the dictionary\nQuery (F6)"},
+    {1174, "Select the kanji with the same radical\nSelect Kanji with same radical"},
+    {1149, "Select kanji for the selected reading or meaning\nSelect Kanji (F7)"},
+    {1172, "Add the selected kanji to the selected stack\nAdd to selected stack (INS)"},
+    {1158, "Copy the selection\nCopy"},
+    {1181, "Keep the window above the others\nAlways on top"},
 };
 
 }  // namespace

@@ -199,6 +199,26 @@ const Picture kRomajiMode = {
     "................",
 };
 
+// The kanji windows: the kanji of one radical, cards added to a stack, a pin that keeps a window on top.
+const Picture kSameRadical = {
+    "................", "..b.....kkkkkkk.", "...b....k.....k.", "........kkkkkkk.", ".b......k.....k.",
+    "..b.....kkkkkkk.", "........k.....k.", "..b.....kkkkkkk.", ".bb.............", "bb..............",
+    "................", "..b.....kk.kkkk.", "...b....k..k..k.", ".b......k..kkkk.", "..b.....kk.k..k.",
+    "bb.......k.kkkk.",
+};
+const Picture kAddToStack = {
+    "..........GG....", "..........GG....", "........GGGGGG..", "........GGGGGG..", "..........GG....",
+    "..kkkkkkk.GG....", "..kwwwwwk.......", ".kkkkkkkwk......", ".kwwwwwkwk......", "kkkkkkkwkk......",
+    "kwwwwwkwk.......", "kwkkkwkwk.......", "kwwwwwkk........", "kwkkkwk.........", "kwwwwwk.........",
+    "kkkkkkk.........",
+};
+const Picture kPin = {
+    "................", "......kkkk......", ".....krrrrk.....", ".....krrrrk.....", ".....krrrrk.....",
+    ".....krrrrk.....", "....kkrrrrkk....", "...krrrrrrrrk...", "...kkkkkkkkkk...", ".......kk.......",
+    ".......kk.......", ".......kk.......", ".......kk.......", "........k.......", "................",
+    "................",
+};
+
 // A 15-row picture on a 16-row toolbar: one blank row below it.
 Picture Taller(const Picture& picture)
 {
@@ -234,6 +254,16 @@ PixelImage TextpadToolbarBitmap()
 {
     return Strip(16, 16, {kDictionary, kAnalyze, kSelectKanji, kKanjiInfo, kConvertToKanji, kAddToTextpad, Taller(kCut),
                           Taller(kCopy), Taller(kPaste), kKanaMode, kRomajiMode});
+}
+
+PixelImage KanjiInfoToolbarBitmap()
+{
+    return Strip(16, 16, {kDictionary, kSameRadical, kSelectKanji, kAddToTextpad, kAddToStack, Taller(kCopy), kPin});
+}
+
+PixelImage KanjiSelectionToolbarBitmap()
+{
+    return Strip(16, 16, {kDictionary, kKanjiInfo, Taller(kCopy), kPin, kKanaMode, kRomajiMode});
 }
 
 }  // namespace tessra

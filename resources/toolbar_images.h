@@ -10,5 +10,7 @@ PixelImage SelectedFileToolbarBitmap();   // toolbar 144: six images (16 x 15)
 PixelImage SelectedStackToolbarBitmap();  // toolbar 146: ten images (16 x 15)
 PixelImage JpnToolbarBitmap();            // toolbar 165: three images (16 x 16)
 PixelImage TextpadToolbarBitmap();        // toolbar 105: eleven images (16 x 16)
+PixelImage KanjiInfoToolbarBitmap();       // toolbar 159: seven images (16 x 16)
+PixelImage KanjiSelectionToolbarBitmap();  // toolbar 161: six images (16 x 16)
 
 }  // namespace tessra

@@ -3,6 +3,8 @@
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
 #include "controls/wx/zoom_outline.h"
+#include "dictionary/wx/kanji_info_dialog.h"
+#include "dictionary/wx/kanji_selection_dialog.h"
 #include "dictionary/wx/list_creator.h"
 #include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/wx/dict_lookup_popup.h"
@@ -108,6 +110,16 @@ CToolbarDialog* CJpnToolWindowManager::Place(int index, CToolbarDialog* window)
     return window;
 }
 
+CToolbarDialog* CJpnToolWindowManager::CreateKanjiInfo()
+{
+    return Place(kKanjiInfo, new CKanjiInfoDialog(WindowParent()));
+}
+
+CToolbarDialog* CJpnToolWindowManager::CreateKanjiSelection()
+{
+    return Place(kKanjiSelection, new CKanjiSelectionDialog(WindowParent()));
+}
+
 CTextPadDialog* CJpnToolWindowManager::CreateTextpad()
 {
     return static_cast<CTextPadDialog*>(Place(kTextpad, new CTextPadDialog(WindowParent())));
@@ -126,6 +138,44 @@ CSizingDialogBar* CJpnToolWindowManager::GetToolBar(int index) const
 CTextPadDialog* CJpnToolWindowManager::GetTextpad() const
 {
     return static_cast<CTextPadDialog*>(GetToolWindow(kTextpad));
+}
+
+CKanjiInfoDialog* CJpnToolWindowManager::GetKanjiInfo() const
+{
+    return dynamic_cast<CKanjiInfoDialog*>(GetToolWindow(kKanjiInfo));
+}
+
+CKanjiSelectionDialog* CJpnToolWindowManager::GetKanjiSelection() const
+{
+    return dynamic_cast<CKanjiSelectionDialog*>(GetToolWindow(kKanjiSelection));
+}
+
+void CJpnToolWindowManager::ShowKanjiInfo(const std::string& text)
+{
+    CKanjiInfoDialog* info = GetKanjiInfo();
+    if (info == nullptr) {
+        CToolWindowManager::ShowKanjiInfo(text);
+        return;
+    }
+    info->ShowKanjiOfText(text);
+    Present(kKanjiInfo);
+}
+
+void CJpnToolWindowManager::ShowKanjiSelection(const std::string& text)
+{
+    CKanjiSelectionDialog* selection = GetKanjiSelection();
+    if (selection == nullptr) {
+        CToolWindowManager::ShowKanjiSelection(text);
+        return;
+    }
+    ShowToolWindow(kKanjiSelection, true);
+    if (!text.empty()) selection->SelectKanjiForText(text, false);
+    Present(kKanjiSelection);
+}
+
+void CJpnToolWindowManager::ClearKanjiInfo()
+{
+    if (CKanjiInfoDialog* info = GetKanjiInfo()) info->Clear();
 }
 
 void CJpnToolWindowManager::ShowToolWindow(int index, bool show)
@@ -165,11 +215,17 @@ bool CJpnToolWindowManager::Activate(int index)
 {
     CToolbarDialog* window = GetToolWindow(index);
     if (window == nullptr) return false;
-    // Docked, the window's contents live in its bar: the bar is what shows.
-    ShowToolWindow(index, true);
-    if (GetToolBar(index) == nullptr) window->BringToFront();
+    Present(index);
     window->UseTextpadSelection();
     return true;
+}
+
+void CJpnToolWindowManager::Present(int index)
+{
+    // Docked, the window's contents live in its bar: the bar is what shows.
+    ShowToolWindow(index, true);
+    CToolbarDialog* window = GetToolWindow(index);
+    if (window != nullptr && GetToolBar(index) == nullptr) window->BringToFront();
 }
 
 void CJpnToolWindowManager::ActivateListCreator()

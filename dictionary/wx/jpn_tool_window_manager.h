@@ -5,13 +5,14 @@
 // (DestroyAll, also when it goes). Undocked, the windows are free top-level windows, hidden until
 // shown; docked, each one sits in a sizing bar, a pane of the main frame.
 //
-// The dictionary window and the Textpad are made here; for the kanji windows the create operations
-// make nothing, and their requests keep the base's "not supported" answer.
+// The dictionary window, the kanji windows and the Textpad are made here.
 
 #include "dictionary/tool_window_manager.h"
 
 #include <wx/weakref.h>
 
+class CKanjiInfoDialog;
+class CKanjiSelectionDialog;
 class CListCreator;
 class CSizingDialogBar;
 class CTextPadDialog;
@@ -40,6 +41,11 @@ public:
 
     void ShowToolWindow(int index, bool show) override;
     bool IsToolWindowVisible(int index) override;
+    // The kanji information window shows the kanji of the text, is shown and comes to the front.
+    void ShowKanjiInfo(const std::string& text) override;
+    // The kanji selection window is shown; a text that is not empty becomes its query.
+    void ShowKanjiSelection(const std::string& text) override;
+    void ClearKanjiInfo() override;
     void SetTextpadText(const std::string& text) override;
     void AppendTextpadText(const std::string& text) override;
     // Shows the dictionary window and searches the text there (Shift-JIS), or analyses it.
@@ -54,13 +60,16 @@ public:
     CSizingDialogBar* GetToolBar(int index) const;
     CTextPadDialog* GetTextpad() const;
     CListCreator* GetListCreator() const;
+    // The kanji windows, or null (not made, gone, or another window in their place).
+    CKanjiInfoDialog* GetKanjiInfo() const;
+    CKanjiSelectionDialog* GetKanjiSelection() const;
 
 protected:
     // Each makes its window (parent: the main frame when docked, none otherwise) and answers it,
     // or null when it cannot be made.
     virtual CToolbarDialog* CreateListCreator();
-    virtual CToolbarDialog* CreateKanjiInfo() { return nullptr; }
-    virtual CToolbarDialog* CreateKanjiSelection() { return nullptr; }
+    virtual CToolbarDialog* CreateKanjiInfo();
+    virtual CToolbarDialog* CreateKanjiSelection();
     virtual CTextPadDialog* CreateTextpad();
     // The parent of a new tool window.
     wxWindow* WindowParent() const { return m_docked ? m_mainFrame : nullptr; }
@@ -72,6 +81,8 @@ private:
     // Shows the window, brings it to the front and lets it take the clipboard's text; false when
     // the window is not there.
     bool Activate(int index);
+    // Shows the window and brings it to the front (docked: its bar).
+    void Present(int index);
     void DestroyBar(int index);
 
     wxWindow* m_mainFrame = nullptr;

@@ -70,7 +70,7 @@ int COwnerDrawListBox::InsertString(int index, const std::string& text)
 {
     if (index < 0 || index > GetCount()) index = GetCount();
     m_items.insert(m_items.begin() + index, Item{text, 0});
-    const int selection = GetSelection();
+    const int selection = SingleSelection();
     ItemsChanged();
     if (selection != wxNOT_FOUND && selection >= index) SetSelection(selection + 1);
     return index;
@@ -79,7 +79,7 @@ int COwnerDrawListBox::InsertString(int index, const std::string& text)
 void COwnerDrawListBox::DeleteString(int index)
 {
     if (index < 0 || index >= GetCount()) return;
-    const int selection = GetSelection();
+    const int selection = SingleSelection();
     m_items.erase(m_items.begin() + index);
     if (selection == index) SetSelection(wxNOT_FOUND);
     ItemsChanged();
@@ -89,7 +89,8 @@ void COwnerDrawListBox::DeleteString(int index)
 void COwnerDrawListBox::ResetContent()
 {
     m_items.clear();
-    SetSelection(wxNOT_FOUND);
+    if (HasMultipleSelection()) DeselectAll();
+    else SetSelection(wxNOT_FOUND);
     ItemsChanged();
 }
 
@@ -122,6 +123,10 @@ void COwnerDrawListBox::SetHighlightColor(COLORREF color)
 {
     if (color == m_highlight) return;
     m_highlight = color;
+    if (HasMultipleSelection()) {
+        Refresh();
+        return;
+    }
     const int selection = GetSelection();
     if (selection != wxNOT_FOUND) RefreshRow(static_cast<size_t>(selection));
 }
@@ -157,17 +162,24 @@ void COwnerDrawListBox::MeasureItems()
 
 void COwnerDrawListBox::ItemsChanged()
 {
-    // Setting the count again drops the heights that the list measured before.
-    const int selection = GetSelection();
+    // Setting the count again drops the heights that the list measured before (and the single
+    // selection, which is set again; a multiple selection is kept by the list).
+    const int selection = SingleSelection();
     SetItemCount(m_items.size());
     if (selection != wxNOT_FOUND && selection < GetCount()) SetSelection(selection);
     Refresh();
 }
 
+int COwnerDrawListBox::SingleSelection() const
+{
+    return HasMultipleSelection() ? wxNOT_FOUND : GetSelection();
+}
+
 COwnerDrawListBox::ItemColors COwnerDrawListBox::GetItemColors(int index) const
 {
     ItemColors colors;
-    const bool selected = index == GetSelection();
+    const bool selected = HasMultipleSelection() ? index >= 0 && IsSelected(static_cast<size_t>(index))
+                                                 : index == GetSelection();
     colors.background = selected ? (m_highlight == 0 ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)
                                                      : tessra::ToWxColour(m_highlight))
                                  : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);

@@ -3,7 +3,8 @@
 // itself, through a text drawer of the language support for its own font, so that Japanese items
 // show in their code page. Each item's data is its text colour (0: the system colours); the
 // selected item is filled with the highlight colour (0: the system highlight colour) and shows its
-// colour inverted. The font height can change at run time, the item height following.
+// colour inverted. A list made with wxLB_MULTIPLE lets several items be selected. The font height
+// can change at run time, the item height following.
 //
 // Item texts are bytes in the code page of the list's font.
 
@@ -82,6 +83,9 @@ private:
     };
 
     void Init();
+    // The selected item of a single-selection list; wxNOT_FOUND for none and for a list with
+    // several selectable items (made with wxLB_MULTIPLE).
+    int SingleSelection() const;
     void MeasureItems();
     void ItemsChanged();
 

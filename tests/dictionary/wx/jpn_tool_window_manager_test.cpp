@@ -82,12 +82,15 @@ public:
     int uses = 0;
 };
 
+// A manager with a counting window in the kanji information window's place and no kanji selection
+// window.
 class KanjiInfoManager : public CJpnToolWindowManager {
 public:
     KanjiInfoManager() : CJpnToolWindowManager(false) {}
 
 protected:
     CToolbarDialog* CreateKanjiInfo() override { return Place(kKanjiInfo, new CountingToolWindow); }
+    CToolbarDialog* CreateKanjiSelection() override { return nullptr; }
 };
 
 TEST_F(ToolWindowTest, ActivationShowsTheWindowAndHandsItTheClipboardText)

@@ -353,7 +353,10 @@ TEST_F(ListCreatorTest, EscapeStopsASearch)
     TESSRA_REQUIRE_FILE(kDebianEdict);
     UseDebianEdict(false);
     // The English "to" is in tens of thousands of lines: the user presses Escape while the scan
-    // runs (the key reaches the window while the search lets events run).
+    // runs (the key reaches the window while the search lets events run). The window is brought
+    // to the front first, as the user's click on it would.
+    Window().Raise();
+    Pump(50);
     bool pressed = false;
     Window().CallAfter([&] {
         pressed = true;

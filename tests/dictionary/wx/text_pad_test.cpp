@@ -164,14 +164,13 @@ TEST_F(TextpadTest, ToggleShowsAndHidesAndClosingOnlyHides)
     m_manager->ToggleToolWindow(CToolWindowManager::kTextpad);
     EXPECT_FALSE(Pad()->IsShown());
 
-    // The dictionary window, a window that is not there yet, and an index out of range.
+    // The other windows toggle the same way; an index out of range is no window.
     m_manager->ToggleToolWindow(CToolWindowManager::kListCreator);
     EXPECT_TRUE(m_manager->IsToolWindowVisible(CToolWindowManager::kListCreator));
     m_manager->ToggleToolWindow(CToolWindowManager::kKanjiInfo);
+    EXPECT_TRUE(m_manager->IsToolWindowVisible(CToolWindowManager::kKanjiInfo));
     m_manager->ToggleToolWindow(7);
     EXPECT_FALSE(m_manager->IsToolWindowVisible(7));
-    ASSERT_EQ(m_prompter->messages.size(), 1u);
-    EXPECT_EQ(m_prompter->messages[0].caption, "Not available");
 
     m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
     Pump(50);

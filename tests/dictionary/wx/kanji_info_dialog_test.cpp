@@ -1,0 +1,192 @@
+// The kanji information window against Debian's KANJIDIC: the data of a kanji, the list that
+// accumulates until Clear, the radical picture, the selection texts, the transfers and a screenshot.
+
+#include "dictionary/wx/kanji_info_dialog.h"
+
+#include "controls/context_menu.h"
+#include "japanese/wx/owner_drawn_list_box.h"
+#include "japanese/wx/painted_static.h"
+#include "japanese/wx/strategy_edit.h"
+#include "tests/dictionary/wx/kanji_window_fixture.h"
+#include "tests/support/gui_screenshot.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/listbox.h>
+#include <wx/statbmp.h>
+#include <wx/uiaction.h>
+
+namespace tessra::test {
+namespace {
+
+std::vector<std::string> Items(const COwnerDrawListBox& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.GetCount(); ++i) items.push_back(Utf8FromSjis(list.GetString(i)));
+    return items;
+}
+
+std::string ClipboardText()
+{
+    wxClipboardLocker locker;
+    wxTextDataObject data;
+    if (!locker || !wxTheClipboard->GetData(data)) return {};
+    return data.GetText().utf8_string();
+}
+
+class KanjiInfoTest : public KanjiWindowTest {
+protected:
+    void SetUp() override
+    {
+        KanjiWindowTest::SetUp();
+        TESSRA_REQUIRE_FILE(kDebianKanjidic);
+    }
+
+    std::vector<std::string> Fields() const
+    {
+        std::vector<std::string> fields;
+        for (const int id : {CKanjiInfoDialog::kIdGrade, CKanjiInfoDialog::kIdStrokes, CKanjiInfoDialog::kIdRadicalNumber,
+                             CKanjiInfoDialog::kIdIndexNumber, CKanjiInfoDialog::kIdNelsonNumber}) {
+            fields.push_back(Info()->GetFieldText(id));
+        }
+        return fields;
+    }
+};
+
+TEST_F(KanjiInfoTest, ShowsTheDataOfTheFirstKanjiOfAWord)
+{
+    m_manager->ShowKanjiInfo(Sjis("食べる"));
+    EXPECT_TRUE(Info()->IsShown());
+    EXPECT_EQ(Items(*Info()->GetKanjiList()), (std::vector<std::string>{"食"}));
+    EXPECT_TRUE(Info()->GetKanjiList()->IsSelected(0));
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"2", "9", "184", "322", "6674"}));
+    EXPECT_EQ(Utf8FromSjis(Info()->GetLargeKanji()->GetWindowCodePageText()), "食");
+    EXPECT_EQ(Utf8FromSjis(Info()->GetRadicalCharacter()->GetWindowCodePageText()), "食");  // radical 184
+    EXPECT_TRUE(Info()->GetRadicalCharacter()->IsShown());
+    EXPECT_FALSE(Info()->GetRadicalPicture()->IsShown());
+    EXPECT_EQ(Items(*Info()->GetOnList()), (std::vector<std::string>{"ショク", "ジキ"}));
+    EXPECT_EQ(Items(*Info()->GetKunList()), (std::vector<std::string>{"く.う", "く.らう", "た.べる", "は.む", "ぐい"}));
+    ASSERT_EQ(Info()->GetMeaningsList()->GetCount(), 2U);
+    EXPECT_EQ(Info()->GetMeaningsList()->GetString(0), wxS("eat"));
+    EXPECT_EQ(Info()->GetMeaningsList()->GetString(1), wxS("food"));
+    Pump(200);
+    SaveScreenshot(Info(), wxS("kanji_info.png"));
+}
+
+TEST_F(KanjiInfoTest, KanjiAccumulateOnceUntilClearWhichKeepsTheNumbers)
+{
+    Info()->ShowKanjiOfText(Sjis("食べる"));
+    Info()->ShowKanjiOfText(Sjis("食堂で食べる"));
+    EXPECT_EQ(Items(*Info()->GetKanjiList()), (std::vector<std::string>{"食", "堂"}));
+    Info()->ShowKanjiOfText(Sjis("たべる and more"));  // no kanji: the list stays
+    EXPECT_EQ(Items(*Info()->GetKanjiList()), (std::vector<std::string>{"食", "堂"}));
+
+    Info()->Clear();
+    EXPECT_EQ(Info()->GetKanjiList()->GetCount(), 0);
+    EXPECT_EQ(Info()->GetOnList()->GetCount(), 0);
+    EXPECT_EQ(Info()->GetKunList()->GetCount(), 0);
+    EXPECT_EQ(Info()->GetMeaningsList()->GetCount(), 0U);
+    EXPECT_EQ(Info()->GetLargeKanji()->GetWindowCodePageText(), "");
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"2", "9", "184", "322", "6674"}));
+}
+
+TEST_F(KanjiInfoTest, RadicalsWithoutACharacterShowTheirPicture)
+{
+    for (const char* kanji : {"印", "乙", "央"}) {  // radicals 2, 5, 2
+        SCOPED_TRACE(kanji);
+        Info()->Clear();
+        Info()->ShowKanjiOfText(Sjis(kanji));
+        const bool picture = Info()->GetFieldText(CKanjiInfoDialog::kIdRadicalNumber) == "2";
+        EXPECT_EQ(Info()->GetRadicalPicture()->IsShown(), picture);
+        EXPECT_EQ(Info()->GetRadicalCharacter()->IsShown(), !picture);
+    }
+}
+
+TEST_F(KanjiInfoTest, SelectionTextsAndCopy)
+{
+    Info()->Show();
+    Info()->ShowKanjiOfText(Sjis("食"));
+    COwnerDrawListBox* kun = Info()->GetKunList();
+    kun->Select(0);
+    kun->Select(2);
+    wxCommandEvent change(wxEVT_LISTBOX, kun->GetId());
+    change.SetEventObject(kun);
+    kun->GetEventHandler()->ProcessEvent(change);
+    EXPECT_FALSE(Info()->GetKanjiList()->IsSelected(0));  // a data list's selection clears the others
+    EXPECT_EQ(Info()->GetActiveList(), kun);
+    EXPECT_EQ(Utf8FromSjis(Info()->GetFirstSelectedItem(kun)), "く.う");
+    ASSERT_TRUE(Info()->RunCommand(CKanjiInfoDialog::kCmdCopy));
+    EXPECT_EQ(ClipboardText(), "くう\r\nたべる");
+    EXPECT_FALSE(Info()->IsCommandEnabled(CKanjiInfoDialog::kCmdSelectKanji));  // two selected
+    EXPECT_FALSE(Info()->IsCommandEnabled(CKanjiInfoDialog::kCmdAddToStack));
+
+    // The on readings keep every character.
+    kun->DeselectAll();
+    Info()->GetOnList()->Select(0);
+    Info()->GetOnList()->Select(1);
+    ASSERT_TRUE(Info()->RunCommand(CKanjiInfoDialog::kCmdCopy));
+    EXPECT_EQ(ClipboardText(), "ショク\r\nジキ");
+
+    // One kun reading searches its kanji in the selection window.
+    Info()->GetOnList()->DeselectAll();
+    kun->Select(2);
+    ASSERT_TRUE(Info()->RunCommand(CKanjiInfoDialog::kCmdSelectKanji));
+    EXPECT_TRUE(Selection()->IsShown());
+    EXPECT_EQ(Utf8FromSjis(Selection()->GetQueryEdit()->GetText()), "た.べる");
+}
+
+TEST_F(KanjiInfoTest, InsertAddsTheSelectedKanjiAsCards)
+{
+    Info()->Show();
+    Info()->ShowKanjiOfText(Sjis("食堂"));
+    Info()->GetKanjiList()->Select(1);
+    ASSERT_EQ(Info()->GetKanjiList()->GetSelectedCount(), 2U);
+    EXPECT_FALSE(Info()->IsCommandEnabled(CKanjiInfoDialog::kCmdSameRadical));  // two kanji selected
+    EXPECT_EQ(Fields()[0], "2");  // the earlier kanji stays on display
+
+    Info()->Raise();
+    Info()->GetKanjiList()->SetFocus();
+    Pump(100);
+    wxUIActionSimulator keys;
+    keys.Char(WXK_INSERT);
+    ASSERT_TRUE(WaitUntil([&] { return !m_manager->addedFrom.empty(); }));
+    ASSERT_TRUE(m_clipboard->stackText.has_value());
+    const std::string lines = Utf8FromSjis(*m_clipboard->stackText);
+    EXPECT_EQ(lines.substr(0, lines.find('\n') + 1), "食\tショク, ジキ; く.う, く.らう\teat; food\t\t0\t0\t0\r\n");
+    EXPECT_NE(lines.find("\n堂\t"), std::string::npos);
+    EXPECT_EQ(m_manager->addedFrom.front().Width(), Info()->GetScreenRect().width);
+
+    // A clipboard that refuses the cards: nothing is pasted, nothing asked.
+    m_clipboard->failSet = true;
+    ASSERT_TRUE(Info()->RunCommand(CKanjiInfoDialog::kCmdAddToStack));
+    EXPECT_EQ(m_manager->addedFrom.size(), 1U);
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+TEST_F(KanjiInfoTest, ContextMenuFollowsTheActiveList)
+{
+    Info()->ShowKanjiOfText(Sjis("食"));
+    CContextMenu<CKanjiInfoDialog> menu(Info());
+    Info()->FillContextMenu(menu);
+    std::vector<std::string> texts;
+    for (const CContextMenuItem& item : menu.GetItems()) texts.push_back(item.GetText());
+    ASSERT_EQ(texts.size(), 8U);
+    EXPECT_EQ(texts[1].substr(0, 28), "Select kanji with radical 18");
+    menu.Dispatch(CKanjiInfoDialog::kCmdQuery);
+    ASSERT_EQ(m_manager->queries.size(), 1U);
+    EXPECT_EQ(Utf8FromSjis(m_manager->queries[0].first), "食");
+    EXPECT_EQ(m_manager->queries[0].second, 0);
+}
+
+TEST_F(KanjiInfoTest, AMissingDictionaryIsReportedAndChangesNothing)
+{
+    Info()->ShowKanjiOfText(Sjis("食"));
+    UseKanjidic("/nonexistent/kanjidic");
+    Info()->ShowKanjiOfText(Sjis("堂"));
+    ASSERT_EQ(m_prompter->messages.size(), 1U);
+    EXPECT_NE(m_prompter->messages[0].text.find("/nonexistent/kanjidic"), std::string::npos);
+    EXPECT_EQ(Items(*Info()->GetKanjiList()), (std::vector<std::string>{"食"}));
+}
+
+}  // namespace
+}  // namespace tessra::test

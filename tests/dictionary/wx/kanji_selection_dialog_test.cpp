@@ -1,0 +1,183 @@
+// The kanji selection window and its radical picker against Debian's KANJIDIC: searches by text,
+// restriction, index range and radical, typed by a user, the transfers and screenshots.
+
+#include "dictionary/wx/kanji_selection_dialog.h"
+
+#include "dictionary/radical_picker_layout.h"
+#include "dictionary/wx/radical_picker.h"
+#include "japanese/wx/grid_list_ctrl.h"
+#include "japanese/wx/strategy_edit.h"
+#include "tests/dictionary/wx/kanji_window_fixture.h"
+#include "tests/support/gui_screenshot.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+namespace tessra::test {
+namespace {
+
+class KanjiSelectionTest : public KanjiWindowTest {
+protected:
+    void SetUp() override
+    {
+        KanjiWindowTest::SetUp();
+        TESSRA_REQUIRE_FILE(kDebianKanjidic);
+        m_manager->ShowToolWindow(CToolWindowManager::kKanjiSelection, true);
+        Pump(50);
+    }
+
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (const std::string& row : Selection()->GetRows()) rows.push_back(Utf8FromSjis(row));
+        return rows;
+    }
+    std::string Title() const { return Selection()->GetTitle().utf8_string(); }
+    void Query(const std::string& text)
+    {
+        Selection()->GetQueryEdit()->SetText(Sjis(text));
+        Selection()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    }
+};
+
+TEST_F(KanjiSelectionTest, GoWithoutRestrictionListsEveryKanji)
+{
+    Selection()->ChooseRestriction(kNoRestriction);
+    Query("");
+    Selection()->Search();
+    EXPECT_EQ(Rows().size(), 6355U);
+    EXPECT_EQ(Title(), "Kanji Selection (6355 matches)");
+}
+
+TEST_F(KanjiSelectionTest, ChoosingARestrictionSetsItsRange)
+{
+    const std::vector<std::tuple<int, const char*, const char*>> cases = {
+        {kRestrictStrokes, "1", "20"}, {kRestrictRadicalRange, "", ""}, {kRestrictGrade, "1", "8"},
+        {kRestrictKanjiAndKana, "1", "1945"}, {kRestrictDeRoo, "", ""}};
+    for (const auto& [restriction, from, to] : cases) {
+        Selection()->ChooseRestriction(restriction);
+        EXPECT_EQ(Selection()->GetRangeFrom()->GetValue().utf8_string(), from);
+        EXPECT_EQ(Selection()->GetRangeTo()->GetValue().utf8_string(), to);
+    }
+    Selection()->ChooseRestriction(kNoRestriction);
+    EXPECT_EQ(Selection()->GetRangeTo()->GetValue().utf8_string(), "");  // unchanged
+    EXPECT_FALSE(Selection()->GetRangeFrom()->IsEnabled());
+    // Typing into "from" copies the text into "to".
+    Selection()->ChooseRestriction(kRestrictStrokes);
+    Selection()->GetRangeFrom()->SetValue(wxS("9"));
+    EXPECT_EQ(Selection()->GetRangeTo()->GetValue(), wxS("9"));
+}
+
+TEST_F(KanjiSelectionTest, ADottedReadingWithExactEndingSearchesThatReading)
+{
+    Selection()->ChooseRestriction(kNoRestriction);
+    Query("たべる");
+    EXPECT_FALSE(Selection()->GetExactEndingBox()->IsEnabled());  // no dot
+    Query("た.べる");
+    ASSERT_TRUE(Selection()->GetExactEndingBox()->IsEnabled());
+    Selection()->GetExactEndingBox()->SetValue(true);
+    Selection()->Search();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"食"}));
+    EXPECT_EQ(Title(), "Kanji Selection (1 match)");
+    // Without it the dot goes and every place of it is tried: the same reading, and more.
+    Selection()->GetExactEndingBox()->SetValue(false);
+    Selection()->Search();
+    EXPECT_GE(Rows().size(), 1U);
+}
+
+TEST_F(KanjiSelectionTest, KanjiAndKanaRangeListsByIndex)
+{
+    Query("");
+    Selection()->ChooseRestriction(kRestrictKanjiAndKana);
+    Selection()->GetRangeFrom()->SetValue(wxS("1"));
+    Selection()->GetRangeTo()->ChangeValue(wxS("30"));
+    Selection()->Search();
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 30U);
+    EXPECT_EQ(rows[0], "人");
+    EXPECT_EQ(Title(), "Kanji Selection (30 matches)");
+}
+
+TEST_F(KanjiSelectionTest, ThePickerSetsTheRadicalAndSearches)
+{
+    Selection()->ChooseRestriction(kNoRestriction);
+    Query("");
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(Selection()->GetScreenRect().GetPosition() + wxPoint(20, 60));
+    Pump(50);
+    Selection()->OpenRadicalPicker();
+    CRadicalPicker* picker = Selection()->GetRadicalPicker();
+    ASSERT_TRUE(WaitUntil([&] { return picker->IsShown(); }));
+    Pump(200);
+    SaveScreenshot(picker, wxS("radical_picker.png"));
+
+    const CellSize cell = picker->GetCellSize();
+    picker->ClickAt(wxPoint(cell.width * 15 + 2, cell.height * 13 + 2));  // beyond radical 214
+    EXPECT_TRUE(picker->IsShown());
+    EXPECT_TRUE(Rows().empty());
+
+    // Radical 184 (食) is in row 11, column 7; a real click on it.
+    const Rect target = RadicalCell(184, cell);
+    const wxPoint screen = picker->ClientToScreen(wxPoint(target.left + cell.width / 2, target.top + cell.height / 2));
+    mouse.MouseMove(screen);
+    Pump(50);
+    mouse.MouseClick();
+    ASSERT_TRUE(WaitUntil([&] { return !picker->IsShown(); }));
+    EXPECT_TRUE(Selection()->GetFilter().useRadical);
+    EXPECT_EQ(Selection()->GetFilter().radicalText, "184");
+    Selection()->Search();
+    const std::vector<std::string> rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "食"), rows.end());
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "人"), rows.end());
+}
+
+TEST_F(KanjiSelectionTest, AUserTypesAMeaningAndAddsTheHitsToTheStack)
+{
+    Selection()->ChooseRestriction(kNoRestriction);
+    CRomajiTable::GetInstance().SetRomajiMode(0);
+    Selection()->Raise();
+    Selection()->GetQueryEdit()->SetFocus();
+    Pump(100);
+    wxUIActionSimulator keys;
+    keys.MouseMove(Selection()->GetQueryEdit()->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    keys.MouseClick();
+    Pump(100);
+    keys.Text("water");
+    keys.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !Rows().empty(); }));
+    EXPECT_EQ(Utf8FromSjis(Selection()->GetQueryEdit()->GetText()), "water");
+    const std::vector<std::string> rows = Rows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "水"), rows.end());
+    Pump(200);
+    SaveScreenshot(Selection(), wxS("kanji_selection.png"));
+
+    CGridListCtrl* list = Selection()->GetResultList();
+    list->SelectItem(0);
+    list->SelectItem(1);
+    list->SetFocus();
+    keys.Char(WXK_INSERT);
+    ASSERT_TRUE(WaitUntil([&] { return !m_manager->addedFrom.empty(); }));
+    ASSERT_TRUE(m_clipboard->stackText.has_value());
+    const std::string lines = Utf8FromSjis(*m_clipboard->stackText);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+    EXPECT_EQ(lines.substr(0, lines.find('\t')), rows[0]);
+}
+
+TEST_F(KanjiSelectionTest, AMissingDictionaryIsReportedAndTheListStays)
+{
+    Selection()->ChooseRestriction(kNoRestriction);
+    Query("た.べる");
+    Selection()->GetExactEndingBox()->SetValue(true);
+    Selection()->Search();
+    ASSERT_EQ(Rows().size(), 1U);
+    UseKanjidic("/nonexistent/kanjidic");
+    Selection()->Search();
+    ASSERT_EQ(m_prompter->messages.size(), 1U);
+    EXPECT_EQ(Rows().size(), 1U);
+}
+
+}  // namespace
+}  // namespace tessra::test
