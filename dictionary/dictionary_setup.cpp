@@ -10,11 +10,14 @@
 #include <climits>
 #include <vector>
 
-bool IsDictionaryConfigEmpty()
+bool HasStoredEdictList()
 {
-    tessra::IProfile& profile = tessra::Profile();
-    return profile.GetProfileString(kDictFilesSection, kEdictCountKey).empty() &&
-           profile.GetProfileString(kDictFilesSection, kKanjidicKey).empty();
+    return !tessra::Profile().GetProfileString(kDictFilesSection, kEdictCountKey).empty();
+}
+
+bool HasStoredKanjidic()
+{
+    return !tessra::Profile().GetProfileString(kDictFilesSection, kKanjidicKey).empty();
 }
 
 namespace {

@@ -18,8 +18,10 @@ struct DictionarySetupDefaults {
     std::string kanjidic;  // empty: no KANJIDIC file
 };
 
-// The profile holds no dictionary configuration: neither "EdictCount" nor "Kanjidic" (or both empty).
-bool IsDictionaryConfigEmpty();
+// The profile holds no EDICT list ("EdictCount") / no KANJIDIC file ("Kanjidic"); the setup then
+// starts that part with the defaults, so a setup cancelled on a fresh profile offers them again.
+bool HasStoredEdictList();
+bool HasStoredKanjidic();
 
 // The Debian files that exist (paths given for tests): one active record "Japanese <-> English" for
 // the EDICT file, its index to be built in the data folder, its lines still to be counted (-1); the

@@ -49,7 +49,8 @@ TEST_F(DictionarySetupTest, AFreshProfileStartsWithTheFilesThatExist)
 {
     const std::string edict = m_folder.Write("edict", "x\n");
     const std::string kanjidic = m_folder.Write("kanjidic", "y\n");
-    EXPECT_TRUE(IsDictionaryConfigEmpty());
+    EXPECT_FALSE(HasStoredEdictList());
+    EXPECT_FALSE(HasStoredKanjidic());
 
     const DictionarySetupDefaults both = MakeSetupDefaults("/home/u/.local/share/tessra", edict, kanjidic);
     ASSERT_EQ(both.records.size(), 1u);
@@ -65,11 +66,10 @@ TEST_F(DictionarySetupTest, AFreshProfileStartsWithTheFilesThatExist)
     EXPECT_TRUE(none.kanjidic.empty());
 
     m_profile->WriteProfileString("DictFiles", "Kanjidic", kanjidic);
-    EXPECT_FALSE(IsDictionaryConfigEmpty());
-    m_profile = std::make_shared<tessra::MemoryProfile>();
-    tessra::InstallProfile(m_profile);
-    m_profile->WriteProfileInt("DictFiles", "EdictCount", 0);
-    EXPECT_FALSE(IsDictionaryConfigEmpty());
+    EXPECT_TRUE(HasStoredKanjidic());
+    EXPECT_FALSE(HasStoredEdictList());
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 0);  // an emptied list is a list
+    EXPECT_TRUE(HasStoredEdictList());
 }
 
 TEST_F(DictionarySetupTest, IndexesGoToTheDataFolder)
