@@ -23,6 +23,7 @@
 #include "japanese/wx/dict_lookup_popup.h"
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
+#include "dictionary/wx/dict_lookup_popup_wnd.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
 #include "model/clipboard_port.h"
 #include "model/first_document_search.h"
@@ -223,8 +224,8 @@ void CTessraApp::InstallServices(CMainFrameEx& frame)
     });
     // The tool windows come with the dictionary tools; until then the base manager answers.
     CToolWindowManager::GetInstance();
-    // The lookup popup installs itself when the dictionary tools make it.
-    CDictLookupPopup::GetInstance();
+    // The lookup popup, hidden until a field looks something up; it installs itself.
+    new CDictLookupPopupWnd;
 
     InstallGeneralFontSource([] {
         tessra::LogFont font;
@@ -245,6 +246,10 @@ void CTessraApp::ReleaseServices()
     // The study windows go first: they hold fonts and entries of the services below.
     tessra::ReleaseStudyWindows();
     CToolWindowManager::Release();
+    if (auto* popup = dynamic_cast<wxWindow*>(CDictLookupPopup::GetInstance())) {
+        CDictLookupPopup::SetInstance(nullptr);
+        popup->Destroy();
+    }
     CJapaneseSupport::SetSetupRunner({});
     CRomajiTable::Release();
     ResetLanguageSupport();
