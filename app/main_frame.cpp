@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/options/options_prop_sheet.h"
+#include "app/program_bitmaps.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "controls/command_ids.h"
@@ -393,7 +394,10 @@ void CMainFrame::ShowToolHelp(wxMouseEvent& event)
 
 // ---- CMainFrameEx ----
 
-CMainFrameEx::CMainFrameEx(wxDocManager* manager) : CMainFrame(manager, wxString::FromUTF8(kAppTitle)) {}
+CMainFrameEx::CMainFrameEx(wxDocManager* manager) : CMainFrame(manager, wxString::FromUTF8(kAppTitle))
+{
+    SetIcons(MakeTessraIcons());
+}
 
 bool CMainFrameEx::LoadFrame()
 {

@@ -1,5 +1,8 @@
 #include "app/program_bitmaps.h"
 
+#include "controls/wx/menu_wx_convert.h"
+#include "resources/program_icon.h"
+
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
@@ -40,4 +43,18 @@ wxBitmap MakeTessraBitmap()
     dc.DrawText(name, kWidth - extent.x - 12, kHeight - extent.y - 10);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
+}
+
+wxIcon MakeTessraIcon(int size)
+{
+    wxIcon icon;
+    icon.CopyFromBitmap(tessra::ToWxBitmap(tessra::TessraIcon(size)));
+    return icon;
+}
+
+wxIconBundle MakeTessraIcons()
+{
+    wxIconBundle icons;
+    for (const int size : tessra::res::kIconSizes) icons.AddIcon(MakeTessraIcon(size));
+    return icons;
 }

@@ -1,11 +1,15 @@
 #include "app/tessra_app.h"
 
 #include "app/about_dlg.h"
+#include "app/doc_tool_window_manager.h"
 #include "app/help_book.h"
 #include "app/main_frame.h"
 #include "app/options/options_prop_sheet.h"
+#include "app/program_bitmaps.h"
 #include "app/program_data.h"
 #include "app/recent_file_history.h"
+#include "app/start_splash.h"
+#include "app/system_tray.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_doc_manager.h"
 #include "app/wx_prompter.h"
@@ -23,7 +27,6 @@
 #include "japanese/wx/dict_lookup_popup.h"
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
-#include "dictionary/wx/dict_lookup_popup_wnd.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
 #include "model/clipboard_port.h"
 #include "model/first_document_search.h"
@@ -50,6 +53,9 @@
 namespace {
 
 namespace cmd = tessra::cmd;
+
+// The notification area shows small icons.
+constexpr int kTrayIconSize = 24;
 
 int PlatformId(UINT command)
 {
@@ -163,7 +169,11 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
     // The number of starts.
     const int runs = tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) + 1;
     tessra::Profile().WriteProfileInt(kSectionApp, kKeyRuns, runs);
-    // (The start splash would open here.)
+    // The start splash.
+    if (options.splash) {
+        m_splash = new CStartSplash(MakeTessraBitmap());
+        m_splash->Open();
+    }
     // The one document type.
     new CTessraDocTemplate(m_docManager);
     // The main frame, its menus and toolbars.
@@ -202,11 +212,14 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
             m_docManager->OpenDocumentFile(history->GetHistoryFile(0).utf8_string());
         }
     }
-    // (The tray icon would be made here.)
+    // The tray icon, where the desktop has a notification area.
+    m_tray = std::make_unique<CSystemTray>();
+    m_tray->Create("Dictionary of Tessra", MakeTessraIcon(kTrayIconSize), tessra::res::kMenuTray);
+    m_tray->SetMenuDefaultItem(2, true);
     frame->UpdateFrameMenu();
     frame->UpdateFrameTitle();
     if (options.show) frame->Show();
-    // (The start splash would start its closing timer here.)
+    if (m_splash != nullptr) m_splash->StartCloseTimer();
     m_started = true;
     return true;
 }
@@ -222,10 +235,9 @@ void CTessraApp::InstallServices(CMainFrameEx& frame)
         CJpnSetupDlg dialog(GetMainFrame(), std::move(hooks));
         dialog.ShowModal();
     });
-    // The tool windows come with the dictionary tools; until then the base manager answers.
-    CToolWindowManager::GetInstance();
-    // The lookup popup, hidden until a field looks something up; it installs itself.
-    new CDictLookupPopupWnd;
+    // The tool windows, free and hidden until shown, and the lookup popup, hidden until a field
+    // looks something up.
+    InstallDocToolWindowManager(false);
 
     InstallGeneralFontSource([] {
         tessra::LogFont font;
@@ -246,10 +258,6 @@ void CTessraApp::ReleaseServices()
     // The study windows go first: they hold fonts and entries of the services below.
     tessra::ReleaseStudyWindows();
     CToolWindowManager::Release();
-    if (auto* popup = dynamic_cast<wxWindow*>(CDictLookupPopup::GetInstance())) {
-        CDictLookupPopup::SetInstance(nullptr);
-        popup->Destroy();
-    }
     CJapaneseSupport::SetSetupRunner({});
     CRomajiTable::Release();
     ResetLanguageSupport();
@@ -273,6 +281,9 @@ int CTessraApp::ExitInstance()
             recent->SaveToProfile();
         }
     }
+    m_tray.reset();
+    if (m_splash != nullptr) m_splash->Destroy();
+    m_splash = nullptr;
     ReleaseServices();
     delete m_docManager;
     m_docManager = nullptr;
@@ -421,7 +432,8 @@ void CTessraApp::OnDefaultFont()
     if (!GetLanguageSupport()->ChooseGeneralFont()) return;
     // Every board shows itself in the new font.
     for (wxDocument* doc : m_docManager->GetDocumentsVector()) doc->UpdateAllViews();
-    // (The tool windows are made again with the new font once they exist.)
+    // The tool windows are made again in the new font.
+    InstallDocToolWindowManager(false);
 }
 
 

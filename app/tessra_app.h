@@ -17,6 +17,8 @@
 class CHelpBook;
 class CMainFrame;
 class CMainFrameEx;
+class CStartSplash;
+class CSystemTray;
 class CTessraDocManager;
 class wxCmdLineParser;
 class wxUpdateUIEvent;
@@ -38,6 +40,8 @@ struct StartupOptions {
     std::string searchFolder;
     // Whether the main window is shown.
     bool show = true;
+    // Whether the start splash opens.
+    bool splash = true;
 };
 
 class CTessraApp : public wxApp {
@@ -72,6 +76,9 @@ public:
     CMainFrame* GetMainFrame() const;
     CTessraDocManager* GetDocManager() const { return m_docManager; }
     CHelpBook& GetHelpBook();
+    // The start splash (null when it did not open) and the tray icon (null before start-up).
+    CStartSplash* GetSplash() const { return m_splash; }
+    CSystemTray* GetTray() const { return m_tray.get(); }
     // True until the first idle pass after start-up has run.
     bool IsFirstIdle() const { return m_firstIdle; }
 
@@ -93,6 +100,8 @@ private:
     StartupOptions m_commandLine;
     CTessraDocManager* m_docManager = nullptr;
     std::unique_ptr<CHelpBook> m_help;
+    std::unique_ptr<CSystemTray> m_tray;
+    CStartSplash* m_splash = nullptr;
     bool m_started = false;
     bool m_firstIdle = true;
     bool m_searchOpenedDocument = false;  // start-up opened what the search found (the demo)

@@ -8,6 +8,7 @@
 #include "controls/command_ids.h"
 #include "dictionary/tool_window_manager.h"
 #include "japanese/wx/language_support.h"
+#include "japanese/wx/model_text.h"
 #include "model/board_selection.h"
 #include "model/clipboard_port.h"
 #include "model/document_file.h"
@@ -270,7 +271,7 @@ void CTessraDoc::OnAutoImport()
         }
         // The lesson is named after the file (model text, in the code page of the prompts).
         const std::string fileName = path.substr(path.find_last_of('/') + 1);
-        lesson->SetName(tessra::Utf8ToCodePage(PromptCodePage(), fileName), true);
+        lesson->SetName(tessra::Utf8ToCodePage(tessra::GeneralCodePage(), fileName), true);
     }
     UpdateAllViews();
 }

@@ -6,6 +6,7 @@
 #include "controls/wx/menu_wx_convert.h"
 #include "controls/wx/input_dialog.h"
 #include "japanese/wx/language_support.h"
+#include "japanese/wx/model_text.h"
 
 #include <wx/app.h>
 #include <wx/colordlg.h>
@@ -49,20 +50,6 @@ long MessageStyle(const tessra::PromptRequest& request)
 
 }  // namespace
 
-int PromptCodePage()
-{
-    return FontCodePage(GetLanguageSupport()->GetGeneralFont().get());
-}
-
-wxString PromptText(const std::string& text)
-{
-    if (text.empty()) return wxString();
-    const wxString utf8 = wxString::FromUTF8(text.data(), text.size());
-    if (!utf8.empty()) return utf8;
-    const std::string converted = tessra::CodePageToUtf8(PromptCodePage(), text);
-    return wxString::FromUTF8(converted.data(), converted.size());
-}
-
 wxString FileDialogWildcard(const std::string& filter)
 {
     wxString wildcard = wxString::FromUTF8(filter.data(), filter.size());
@@ -72,7 +59,7 @@ wxString FileDialogWildcard(const std::string& filter)
 
 tessra::PromptAnswer CWxPrompter::MessageBox(const tessra::PromptRequest& request)
 {
-    wxMessageDialog dialog(DialogParent(), PromptText(request.text), PromptText(request.caption), MessageStyle(request));
+    wxMessageDialog dialog(DialogParent(), tessra::ModelTextToWx(request.text), tessra::ModelTextToWx(request.caption), MessageStyle(request));
     switch (dialog.ShowModal()) {
     case wxID_YES: return tessra::PromptAnswer::Yes;
     case wxID_NO: return tessra::PromptAnswer::No;
@@ -86,11 +73,11 @@ tessra::PromptAnswer CWxPrompter::MessageBox(const tessra::PromptRequest& reques
 std::optional<std::string> CWxPrompter::AskText(const tessra::TextRequest& request)
 {
     CInputDialog dialog(DialogParent());
-    if (!request.caption.empty()) dialog.SetCaption(PromptText(request.caption));
-    dialog.SetPrompt(PromptText(request.prompt));
-    dialog.SetText(PromptText(request.text));
+    if (!request.caption.empty()) dialog.SetCaption(tessra::ModelTextToWx(request.caption));
+    dialog.SetPrompt(tessra::ModelTextToWx(request.prompt));
+    dialog.SetText(tessra::ModelTextToWx(request.text));
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    return tessra::Utf8ToCodePage(PromptCodePage(), ToUtf8(dialog.GetText()));
+    return tessra::Utf8ToCodePage(tessra::GeneralCodePage(), ToUtf8(dialog.GetText()));
 }
 
 std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest& request)
@@ -99,7 +86,7 @@ std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest
     if (request.multiSelect && !request.save) style |= wxFD_MULTIPLE;
     const wxFileName proposed(wxString::FromUTF8(request.fileName));
     const wxString name = proposed.GetFullName().Contains(wxS("*")) ? wxString() : proposed.GetFullName();
-    wxFileDialog dialog(DialogParent(), PromptText(request.title), proposed.GetPath(), name, FileDialogWildcard(request.filter),
+    wxFileDialog dialog(DialogParent(), tessra::ModelTextToWx(request.title), proposed.GetPath(), name, FileDialogWildcard(request.filter),
                         style);
     if (request.filterIndex > 0) dialog.SetFilterIndex(request.filterIndex - 1);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;

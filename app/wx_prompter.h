@@ -20,9 +20,5 @@ public:
     std::optional<std::uint32_t> AskColour(const tessra::ColourRequest& request) override;
 };
 
-// The code page of the model text that prompts show and text input returns: the general font's.
-int PromptCodePage();
-// A prompt's text for a window: UTF-8 as it is, model text from the prompt code page.
-wxString PromptText(const std::string& text);
 // A file-dialog filter "description|pattern|description|pattern|" as wxWidgets takes it.
 wxString FileDialogWildcard(const std::string& filter);

@@ -62,6 +62,18 @@ constexpr UINT kListEntries = 32805;
 constexpr UINT kMoveLessonUp = 32808;
 constexpr UINT kMoveLessonDown = 32809;
 constexpr UINT kMatch = 32830;
+// The Japanese tools of the edit fields and the Textpad.
+constexpr UINT kQuery = 40001;
+constexpr UINT kAnalyze = 40002;
+constexpr UINT kKanjiInfo = 40003;
+constexpr UINT kSelectKanjiOfText = 40004;
+constexpr UINT kEditCut = 40005;
+constexpr UINT kEditCopy = 40006;
+constexpr UINT kEditPaste = 40007;
+constexpr UINT kKanaEntryMode = 40008;
+constexpr UINT kRomajiEntryMode = 40009;
+constexpr UINT kConvertToKanji = 40012;
+constexpr UINT kAddToTextpad = 32821;
 // Commands whose classic numbers wxWidgets keeps for itself.
 constexpr UINT kClearText = 5000;        // edit control menu
 constexpr UINT kToggleToolBar = 5000;    // study window menu

@@ -1,6 +1,8 @@
 #include "dictionary/tool_window_manager.h"
 
 #include "base/prompter.h"
+#include "dictionary/add_to_stack.h"
+#include "model/stack_entry.h"
 
 namespace {
 
@@ -19,7 +21,10 @@ bool IsWindowIndex(int index)
 
 std::shared_ptr<CToolWindowManager> CToolWindowManager::GetInstance()
 {
-    if (!Instance()) Instance() = std::make_shared<CToolWindowManager>();
+    if (!Instance()) {
+        Instance() = std::make_shared<CToolWindowManager>();
+        Instance()->CreateAll();
+    }
     return Instance();
 }
 
@@ -81,4 +86,21 @@ void CToolWindowManager::ActivateKanjiInfo()
 void CToolWindowManager::ActivateKanjiSelection()
 {
     ReportNotSupported();
+}
+
+bool CToolWindowManager::GenerateList(std::vector<std::unique_ptr<CStackEntry>> /*entries*/)
+{
+    ReportNotSupported();
+    return false;
+}
+
+bool CToolWindowManager::AddToStack(const tessra::Rect& /*from*/)
+{
+    ReportNotSupported();
+    return false;
+}
+
+bool CToolWindowManager::AddEntriesToStack(const std::vector<CStackEntry*>& entries, const tessra::Rect& from)
+{
+    return tessra::PutEntriesOnClipboard(entries) && AddToStack(from);
 }

@@ -5,8 +5,13 @@
 // feature is not supported here." ("Not available"); the program installs the manager that owns the
 // real windows.
 
+#include "base/rect.h"
+
 #include <memory>
 #include <string>
+#include <vector>
+
+class CStackEntry;
 
 class CToolWindowManager {
 public:
@@ -21,6 +26,9 @@ public:
     static void SetInstance(std::shared_ptr<CToolWindowManager> manager);
     static void Release();
 
+    // Makes the tool windows; the base has none.
+    virtual void CreateAll() {}
+
     // Shows (show true) or hides the window of the index; an index outside 0 to 3 does nothing.
     virtual void ShowToolWindow(int index, bool show);
     virtual bool IsToolWindowVisible(int index);
@@ -32,7 +40,7 @@ public:
     virtual void ShowKanjiInfo(const std::string& text);
     // Empties the kanji information window.
     virtual void ClearKanjiInfo() {}
-    // The Textpad's text: replaced by the text, or the text appended.
+    // The Textpad: its selection replaced by the text, or the text appended as a line.
     virtual void SetTextpadText(const std::string& /*text*/) {}
     virtual void AppendTextpadText(const std::string& /*text*/) {}
     // Bring the window to the front and hand it the clipboard's text.
@@ -41,6 +49,16 @@ public:
     virtual void ActivateKanjiSelection();
     // Idle update of the windows' controls.
     virtual void OnIdleUpdateCmdUI() {}
+
+    // The documents' side. A new document whose level-3 stack takes the entries (they belong to it
+    // then; entries that find no document are deleted); false when no document took them.
+    virtual bool GenerateList(std::vector<std::unique_ptr<CStackEntry>> entries);
+    // Pastes the stack exchange text on the clipboard into the one selected stack, with a zoom
+    // from the asking window's screen rectangle; false when nothing was pasted.
+    virtual bool AddToStack(const tessra::Rect& from);
+    // What a tool window does to add entries to the selected stack: puts them on the clipboard,
+    // then AddToStack. A refused clipboard is reported, and nothing is pasted.
+    bool AddEntriesToStack(const std::vector<CStackEntry*>& entries, const tessra::Rect& from);
 
     // The message of a request that cannot be served here: "This feature is not supported here."
     static void ReportNotSupported();

@@ -20,6 +20,9 @@ public:
     // True while the clipboard holds stack exchange text. Cheap: menus and update handlers ask it
     // often, so the system clipboard answers from what it last learnt.
     virtual bool IsStackTextAvailable() = 0;
+    // True while the clipboard holds text of any kind (stack text is text too). Cheap, like
+    // IsStackTextAvailable.
+    virtual bool IsTextAvailable() { return IsStackTextAvailable(); }
     // The clipboard's plain text in the model's code page (Shift-JIS); nothing when it holds none.
     virtual std::optional<std::string> GetPlainText() = 0;
 };

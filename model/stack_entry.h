@@ -11,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 class CLevelStack;
 class IPrintSurface;
@@ -32,6 +33,11 @@ public:
 
     // Attributes 0 to 3; index 4 is the test-state text; other indexes give and take nothing.
     std::string GetAttribute(int index) const;
+    // Attributes 0 to 3 without a copy, valid until the attribute changes; empty for other indexes.
+    std::string_view ViewAttribute(int index) const
+    {
+        return index >= 0 && index < kAttributeCount ? std::string_view(m_attributes[index]) : std::string_view();
+    }
     void SetAttribute(int index, const std::string& text);
     std::string GetAttr1() const { return m_attributes[0]; }
     std::string GetAttr2() const { return m_attributes[1]; }

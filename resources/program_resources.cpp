@@ -21,11 +21,16 @@ void RegisterProgramResources()
                     MakeToolbar(16, 15, {cmd::kTest, cmd::kLearn, cmd::kMatch, 0, cmd::kEdit, cmd::kShuffle, cmd::kImportFromFile,
                                          cmd::kExportToFile, 0, cmd::kCut, cmd::kCopy, cmd::kPaste}));
     RegisterToolbar(res::kToolbarJpn, MakeToolbar(16, 16, {cmd::kDictionary, cmd::kSelectKanji, cmd::kTextpad}));
+    RegisterToolbar(res::kToolbarTextpad,
+                    MakeToolbar(16, 16, {cmd::kQuery, cmd::kAnalyze, cmd::kSelectKanjiOfText, cmd::kKanjiInfo, cmd::kConvertToKanji,
+                                         cmd::kAddToTextpad, 0, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0,
+                                         cmd::kKanaEntryMode, cmd::kRomajiEntryMode}));
 
     RegisterBitmap(res::kToolbarFiles, FilesToolbarBitmap());
     RegisterBitmap(res::kToolbarSelectedFile, SelectedFileToolbarBitmap());
     RegisterBitmap(res::kToolbarSelectedStack, SelectedStackToolbarBitmap());
     RegisterBitmap(res::kToolbarJpn, JpnToolbarBitmap());
+    RegisterBitmap(res::kToolbarTextpad, TextpadToolbarBitmap());
 }
 
 const std::vector<UINT>& CheckMarkCommands()

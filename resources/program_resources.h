@@ -15,6 +15,7 @@ constexpr UINT kToolbarFiles = 128;
 constexpr UINT kToolbarSelectedFile = 144;
 constexpr UINT kToolbarSelectedStack = 146;
 constexpr UINT kToolbarJpn = 165;
+constexpr UINT kToolbarTextpad = 105;  // the Textpad's toolbar; its images serve the edit fields' menus
 }  // namespace res
 
 // Registers the menu templates, toolbars and toolbar bitmaps above.

@@ -43,6 +43,17 @@ constexpr Entry kStrings[] = {
     {48000, "Open Tessra online wordlist archive"},
     {48001, "Connect to internet and check for new version of Tessra"},
     {48003, "Tutorials"},
+    {40001, "Search the selected text in the dictionary\nQuery (F6)"},
+    {40002, "Analyze the selected text as an inflected word\nAnalyze"},
+    {40004, "Select kanji for the selected text\nSelect Kanji (F7)"},
+    {40003, "Show the kanji of the selected text\nKanji info (F8)"},
+    {40012, "Convert the selected text to kanji\nConvert to kanji (F5)"},
+    {32821, "Add the selected text to the Textpad\nAdd to Textpad"},
+    {40005, "Cut the selected text\nCut"},
+    {40006, "Copy the selected text\nCopy"},
+    {40007, "Paste the clipboard's text\nPaste"},
+    {40008, "Romaji typing becomes kana\nKana entry mode"},
+    {40009, "Romaji typing stays romaji\nRoomaji entry mode"},
 };
 
 }  // namespace

@@ -161,6 +161,52 @@ const Picture kTextpad = {
     "................",
 };
 
+
+const Picture kAnalyze = {
+    "................", "...kkkk.........", "..kwwwwk........", ".kwwbbwwk.......", ".kwbwwwwk.......",
+    ".kwbwwwwk.......", ".kwwwwwwk.......", "..kwwwwk........", "...kkkkoo.......", "........ooo.....",
+    ".........ooo....", "..........ooo...", "...........oo...", "................", "................",
+    "................",
+};
+const Picture kKanjiInfo = {
+    "................", ".....bbbbbb.....", "...bbbbbbbbbb...", "..bbbbbwwbbbbb..", "..bbbbbwwbbbbb..",
+    ".bbbbbbbbbbbbbb.", ".bbbbbwwwbbbbbb.", ".bbbbbbwwbbbbbb.", ".bbbbbbwwbbbbbb.", ".bbbbbbwwbbbbbb.",
+    "..bbbbbwwbbbbb..", "..bbbbwwwwbbbb..", "...bbbbbbbbbb...", ".....bbbbbb.....", "................",
+    "................",
+};
+const Picture kConvertToKanji = {
+    "................", "................", "..........kkkkk.", ".kkk......kwkwk.", "....k.....kkkkk.",
+    ".kkkk...G.kwkwk.", "k...k...GGkkkkk.", ".kkkk.GGGGG.k...", "........GG.kkkk.", "........G..k..k.",
+    "...........kkkk.", "...........k..k.", "...........kkkk.", "................", "................",
+    "................",
+};
+const Picture kAddToTextpad = {
+    "................", "..k.k.k.k.......", ".kkkkkkkkkk.....", ".kwwwwwwwwk.....", ".kwggggggwk.....",
+    ".kwwwwwwwwk.....", ".kwggggggwk.....", ".kwwwwwwwwkGG...", ".kwgggggwwkGG...", ".kwwwwwwwGGGGGG.",
+    ".kwggggggGGGGGG.", ".kwwwwwwwwkGG...", ".kkkkkkkkkkGG...", "................", "................",
+    "................",
+};
+const Picture kKanaMode = {
+    "................", "......r.........", "..rrrrrrrrr.....", "......r.........", ".....rrrrrr.....",
+    "....r.r....r....", "...r..r.....r...", "..r..r......r...", "..r.r.......r...", "..rr.......r....",
+    "...r.....rr.....", "....rrrrr.......", "................", "................", "................",
+    "................",
+};
+const Picture kRomajiMode = {
+    "................", "......bbb.......", "......bbb.......", ".....bb.bb......", ".....bb.bb......",
+    "....bb...bb.....", "....bb...bb.....", "...bbbbbbbbb....", "...bb.....bb....", "..bb.......bb...",
+    "..bb.......bb...", ".bbb.......bbb..", "................", "................", "................",
+    "................",
+};
+
+// A 15-row picture on a 16-row toolbar: one blank row below it.
+Picture Taller(const Picture& picture)
+{
+    Picture taller = picture;
+    taller.push_back("................");
+    return taller;
+}
+
 }  // namespace
 
 PixelImage FilesToolbarBitmap()
@@ -181,6 +227,13 @@ PixelImage SelectedStackToolbarBitmap()
 PixelImage JpnToolbarBitmap()
 {
     return Strip(16, 16, {kDictionary, kSelectKanji, kTextpad});
+}
+
+
+PixelImage TextpadToolbarBitmap()
+{
+    return Strip(16, 16, {kDictionary, kAnalyze, kSelectKanji, kKanjiInfo, kConvertToKanji, kAddToTextpad, Taller(kCut),
+                          Taller(kCopy), Taller(kPaste), kKanaMode, kRomajiMode});
 }
 
 }  // namespace tessra

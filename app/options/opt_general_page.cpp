@@ -71,7 +71,7 @@ COptGeneralPage::COptGeneralPage(wxWindow* book) : COptionPage(book)
 
 void COptGeneralPage::FirstShow()
 {
-    for (std::size_t i = 0; i < m_names.size(); ++i) m_names[i]->ChangeValue(ModelTextToControl(m_values.names[i]));
+    for (std::size_t i = 0; i < m_names.size(); ++i) m_names[i]->ChangeValue(tessra::ModelTextToWx(m_values.names[i]));
     (m_values.leitner ? m_leitner : m_classic)->SetValue(true);
     ShowValues();
 }

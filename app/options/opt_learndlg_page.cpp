@@ -44,7 +44,7 @@ void COptLearndlgPage::FirstShow()
     m_localStackText->SetValue(wxString::FromUTF8(m_values.LocalStackText()));
     if (m_namesSource) {
         const auto& names = m_namesSource();
-        for (std::size_t i = 0; i < m_names.size(); ++i) m_names[i]->ChangeValue(ModelTextToControl(names[i]));
+        for (std::size_t i = 0; i < m_names.size(); ++i) m_names[i]->ChangeValue(tessra::ModelTextToWx(names[i]));
     }
     m_localStackSize->ChangeValue(wxString::Format(wxS("%d"), m_values.GetLocalStackSize()));
 }

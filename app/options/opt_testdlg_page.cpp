@@ -42,7 +42,7 @@ void COptTestdlgPage::EachShow()
 {
     if (!m_namesSource) return;
     const auto& names = m_namesSource();
-    for (std::size_t i = 0; i < m_names.size(); ++i) m_names[i]->ChangeValue(ModelTextToControl(names[i]));
+    for (std::size_t i = 0; i < m_names.size(); ++i) m_names[i]->ChangeValue(tessra::ModelTextToWx(names[i]));
 }
 
 bool COptTestdlgPage::ReadControls()

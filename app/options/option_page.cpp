@@ -3,6 +3,7 @@
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/prompter.h"
+#include "japanese/wx/model_text.h"
 #include "model/option_values.h"
 
 #include <wx/textctrl.h>
@@ -48,17 +49,12 @@ void COptionPage::FocusRefusedField()
     m_refusedField->SelectAll();
 }
 
-wxString ModelTextToControl(const std::string& text)
-{
-    return PromptText(text);
-}
-
 std::optional<std::string> ControlTextToModel(const wxString& shown, const std::string& held)
 {
-    if (shown == ModelTextToControl(held)) return held;
+    if (shown == tessra::ModelTextToWx(held)) return held;
     const std::string utf8 = shown.utf8_string();
-    std::string text = tessra::Utf8ToCodePage(PromptCodePage(), utf8);
-    if (tessra::CodePageToUtf8(PromptCodePage(), text) != utf8) return std::nullopt;
+    std::string text = tessra::Utf8ToCodePage(tessra::GeneralCodePage(), utf8);
+    if (tessra::CodePageToUtf8(tessra::GeneralCodePage(), text) != utf8) return std::nullopt;
     return text;
 }
 

@@ -3,6 +3,8 @@
 // its controls the first time the page becomes the active page and come back when the user leaves
 // it or presses OK, so a page never shown gives back what it was given.
 
+#include "japanese/wx/model_text.h"
+
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 #include <wx/string.h>
@@ -44,10 +46,9 @@ private:
     wxTextCtrl* m_refusedField = nullptr;
 };
 
-// Model text (bytes in the general font's code page) for a control, and back. The way back keeps
-// `held` when the control still shows it, so that text the user left alone keeps its bytes; it
-// gives nothing for text with characters that the code page lacks.
-wxString ModelTextToControl(const std::string& text);
+// Control text back to model text (bytes in the general font's code page; the way there is
+// tessra::ModelTextToWx). Keeps `held` when the control still shows it, so that text the user left
+// alone keeps its bytes; gives nothing for text with characters that the code page lacks.
 std::optional<std::string> ControlTextToModel(const wxString& shown, const std::string& held);
 
 // The read-only field of an attribute name on the test and learn pages.

@@ -1,11 +1,8 @@
 #include "controls/wx/dock_toolbars.h"
 
 #include "controls/command_ids.h"
-#include "controls/menu_resources.h"
-#include "controls/wx/menu_wx_convert.h"
 
 #include <algorithm>
-#include <string>
 
 namespace tessra {
 namespace {
@@ -15,45 +12,26 @@ wxString PaneName(UINT controlId)
     return wxString::Format(wxS("toolbar%u"), controlId);
 }
 
-// The prompt (before the newline) and the tooltip (after it) of a string-table text.
-void SplitCommandString(const char* text, wxString& prompt, wxString& tooltip)
-{
-    if (text == nullptr) return;
-    const std::string string = text;
-    const std::size_t newline = string.find('\n');
-    prompt = wxString::FromUTF8(string.substr(0, newline));
-    if (newline != std::string::npos) tooltip = wxString::FromUTF8(string.substr(newline + 1));
-}
-
 }  // namespace
 
 wxAuiToolBar* CreateToolbar(wxWindow* parent, UINT resourceId, UINT controlId, const wxString& caption,
                             UINT toolbarResourceId, CommandStringLookup strings)
 {
-    const ToolbarResource* toolbar = FindToolbar((toolbarResourceId != 0 ? toolbarResourceId : resourceId) & 0xFFFF);
-    const PixelImage* bitmap = FindBitmap(resourceId);
-    if (toolbar == nullptr || bitmap == nullptr) return nullptr;
-    ImageList images(toolbar->imageWidth, toolbar->imageHeight);
-    images.AddStrip(*bitmap);
+    const std::optional<ToolbarTools> loaded = LoadToolbarTools(resourceId, toolbarResourceId, strings);
+    if (!loaded) return nullptr;
 
     auto* bar = new wxAuiToolBar(parent, static_cast<wxWindowID>(ToPlatformCommandId(controlId)), wxDefaultPosition,
                                  wxDefaultSize, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
     bar->SetName(PaneName(controlId));
     bar->SetLabel(caption);
-    bar->SetToolBitmapSize(wxSize(toolbar->imageWidth, toolbar->imageHeight));
-    for (const ToolbarButton& button : toolbar->buttons) {
-        if (button.command == 0) {
+    bar->SetToolBitmapSize(loaded->imageSize);
+    for (const ToolbarTool& tool : loaded->tools) {
+        if (tool.IsSeparator()) {
             bar->AddSeparator();
             continue;
         }
-        wxString prompt;
-        wxString tooltip;
-        if (strings != nullptr) SplitCommandString(strings(button.command), prompt, tooltip);
-        const PixelImage* image = images.Get(button.image);
-        const wxBitmap picture = image != nullptr ? ToWxBitmap(*image) : wxBitmap(toolbar->imageWidth, toolbar->imageHeight);
-        const int id = static_cast<int>(ToPlatformCommandId(button.command));
-        bar->AddTool(id, wxString(), picture, tooltip);
-        bar->SetToolLongHelp(id, prompt);
+        bar->AddTool(tool.id, wxString(), tool.bitmap, tool.tooltip);
+        bar->SetToolLongHelp(tool.id, tool.prompt);
     }
     bar->Realize();
     return bar;

@@ -5,14 +5,12 @@
 // place right after it on the same row.
 
 #include "controls/menu_types.h"
+#include "controls/wx/toolbar_tools.h"
 
 #include <wx/aui/aui.h>
 #include <wx/aui/auibar.h>
 
 namespace tessra {
-
-// The string of a command in the string table ("prompt\ntooltip"), or null.
-using CommandStringLookup = const char* (*)(UINT command);
 
 // A flat toolbar with the buttons of toolbar resource toolbarResourceId (0: resourceId) and the
 // images of bitmap resourceId; its window id is the (platform) id of the command that shows and

@@ -74,3 +74,37 @@ void EnableNativeMenuImages()
 }
 
 }  // namespace tessra
+
+namespace tessra {
+
+void SetNativeMenuDefaultItem(wxMenu* menu, UINT command)
+{
+    wxMenuItem* item = menu != nullptr ? menu->FindItem(static_cast<int>(ToPlatformCommandId(command))) : nullptr;
+    GtkWidget* widget = item != nullptr ? item->GetMenuItem() : nullptr;
+    GtkWidget* label = widget != nullptr ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (label == nullptr || !GTK_IS_LABEL(label)) return;
+    // The item's text as GTK markup: "&" marks the mnemonic ("_" in GTK), "&&" is a plain "&".
+    const std::string text = item->GetItemLabel().utf8_string();
+    std::string markup = "<b>";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '&' && i + 1 < text.size() && text[i + 1] == '&') {
+            markup += "&amp;";
+            ++i;
+        } else if (c == '&') {
+            markup += '_';
+        } else if (c == '_') {
+            markup += "__";
+        } else if (c == '<') {
+            markup += "&lt;";
+        } else if (c == '>') {
+            markup += "&gt;";
+        } else {
+            markup += c;
+        }
+    }
+    markup += "</b>";
+    gtk_label_set_markup_with_mnemonic(GTK_LABEL(label), markup.c_str());
+}
+
+}  // namespace tessra

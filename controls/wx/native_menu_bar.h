@@ -18,6 +18,9 @@ wxMenuBar* BuildNativeMenuBar(const CDrawnMenu& menu, const std::vector<UINT>& c
 // A native menu with the items of one popup.
 wxMenu* BuildNativeMenu(MenuHandle popup, const std::vector<UINT>& checkCommands = {});
 
+// Shows the item of the command in bold, as the item that a double click elsewhere runs.
+void SetNativeMenuDefaultItem(wxMenu* menu, UINT command);
+
 // Lets GTK show images in menus (the "gtk-menu-images" setting); the program calls it at start-up.
 void EnableNativeMenuImages();
 

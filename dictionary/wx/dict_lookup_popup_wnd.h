@@ -28,6 +28,9 @@ public:
     void SetText(const std::string& text) override;
     int DoLookup() override;
 
+    // The popup never keeps the program from ending.
+    bool ShouldPreventAppExit() const override { return false; }
+
     COwnerDrawListBox* GetList() const { return m_list; }
     bool IsLookupRunning() const { return m_busy; }
 

@@ -22,6 +22,9 @@ bool CInPlaceEdit::Create(wxWindow* grid, const wxPoint& pos, const wxSize& size
     }
     Bind(wxEVT_CHAR_HOOK, &CInPlaceEdit::OnCharHook, this);
     if (m_cellFont) SetFont(m_cellFont);
+    // A field of the system's code page edits in a native edit inside the editor: the edit ends when
+    // the focus leaves that, not when it moves from the editor into it.
+    if (wxWindow* native = GetNativeEdit()) native->Bind(wxEVT_KILL_FOCUS, &CInPlaceEdit::HandleKillFocus, this);
     SetText(m_initialText);
     SetFocus();
     FitToText();
@@ -89,9 +92,17 @@ void CInPlaceEdit::EndWithKey(int ch)
     if (grid) grid->SetFocus();
 }
 
+bool CInPlaceEdit::IsOwnWindow(const wxWindow* window) const
+{
+    for (; window != nullptr; window = window->GetParent()) {
+        if (window == this) return true;
+    }
+    return false;
+}
+
 void CInPlaceEdit::HandleKillFocus(wxFocusEvent& event)
 {
-    if (m_inConversion) {
+    if (m_inConversion || IsOwnWindow(event.GetWindow())) {
         // The conversion window takes the focus for a moment: the edit goes on.
         event.Skip();
         return;
@@ -103,7 +114,9 @@ void CInPlaceEdit::HandleKillFocus(wxFocusEvent& event)
 void CInPlaceEdit::NotifyEnd()
 {
     wxWindow* grid = GetParent();
-    if (!grid || !grid->GetParent()) return;
+    // One edit ends once, however often the focus moves before the owner destroys the editor.
+    if (m_ended || !grid || !grid->GetParent()) return;
+    m_ended = true;
     wxListEvent end(wxEVT_LIST_END_LABEL_EDIT, grid->GetId());
     end.SetEventObject(grid);
     end.m_itemIndex = m_row;

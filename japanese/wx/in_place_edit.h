@@ -46,11 +46,14 @@ private:
     // Escape, Return or Tab: the edit ends (Escape without text; Tab moves the grid on).
     void EndWithKey(int ch);
     void NotifyEnd();
+    // The window is the editor or a part of it (its native edit).
+    bool IsOwnWindow(const wxWindow* window) const;
 
     int m_row;
     int m_column;
     std::string m_initialText;
     bool m_escapePressed = false;
     bool m_inConversion = false;
+    bool m_ended = false;
     std::shared_ptr<const tessra::Font> m_cellFont;
 };

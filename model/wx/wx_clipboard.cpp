@@ -13,6 +13,7 @@ const char CWxClipboard::kStackFormatName[] = "application/x-tessra-stack";
 // What is known of the clipboard; shared with the GTK callbacks, which may outlive the object.
 struct CWxClipboard::State {
     bool stackTextAvailable = false;
+    bool textAvailable = false;
 };
 
 namespace {
@@ -37,6 +38,7 @@ void OnTargets(GtkClipboard*, GdkAtom* atoms, gint count, gpointer data)
         bool found = false;
         for (gint i = 0; atoms != nullptr && i < count; ++i) found = found || atoms[i] == stackAtom;
         alive->stackTextAvailable = found;
+        alive->textAvailable = found || (atoms != nullptr && gtk_targets_include_text(atoms, count));
     }
     delete state;
 }
@@ -109,6 +111,7 @@ bool CWxClipboard::SetStackText(const std::string& text)
     both->Add(new wxTextDataObject(wxString::FromUTF8(plain.data(), plain.size())));
     if (!board->SetData(both)) return false;
     m_state->stackTextAvailable = true;
+    m_state->textAvailable = true;
     return true;
 }
 
@@ -129,6 +132,11 @@ std::optional<std::string> CWxClipboard::GetStackText()
 bool CWxClipboard::IsStackTextAvailable()
 {
     return m_state->stackTextAvailable;
+}
+
+bool CWxClipboard::IsTextAvailable()
+{
+    return m_state->textAvailable;
 }
 
 std::optional<std::string> CWxClipboard::GetPlainText()

@@ -1,8 +1,9 @@
 #pragma once
 // The system clipboard as the card model's clipboard. Stack exchange text travels under a private
 // format that holds the code-page bytes as they are, with the same text as plain (Unicode) text
-// beside it for other programs. Whether the clipboard holds stack text is remembered and learnt
-// anew when the clipboard changes owner, so that menus and update handlers never wait for it.
+// beside it for other programs. Whether the clipboard holds stack text, and text at all, is
+// remembered and learnt anew when the clipboard changes owner, so that menus and update handlers
+// never wait for it.
 
 #include "model/clipboard_port.h"
 
@@ -24,6 +25,7 @@ public:
     bool SetStackText(const std::string& text) override;
     std::optional<std::string> GetStackText() override;
     bool IsStackTextAvailable() override;
+    bool IsTextAvailable() override;
     std::optional<std::string> GetPlainText() override;
 
     // Asks the clipboard once more, in the background, whether it holds stack text (for instance

@@ -7,15 +7,6 @@
 
 namespace tessra {
 
-wxString ModelTextToWx(const std::string& text)
-{
-    if (text.empty()) return wxString();
-    const wxString utf8 = wxString::FromUTF8(text.data(), text.size());
-    if (!utf8.empty()) return utf8;
-    const std::string converted = CodePageToUtf8(FontCodePage(GetLanguageSupport()->GetGeneralFont().get()), text);
-    return wxString::FromUTF8(converted.data(), converted.size());
-}
-
 wxString WesternTextToWx(const std::string& text)
 {
     const std::string converted = CodePageToUtf8(kCodePageWestern, text);

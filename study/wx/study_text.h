@@ -1,8 +1,9 @@
 #pragma once
-// Texts and fonts of the study windows: model text (bytes in the code page of the general font)
-// as window text, and the fonts of a file's four attributes.
+// Texts and fonts of the study windows: the program's own western texts, and the fonts of a file's
+// four attributes (model text as window text comes from japanese/wx/model_text.h).
 
 #include "base/wx/font.h"
+#include "japanese/wx/model_text.h"
 
 #include <wx/string.h>
 
@@ -13,9 +14,6 @@ class CStackFile;
 
 namespace tessra {
 
-// Model text for a title or label: ASCII and UTF-8 stay, other bytes are read in the code page of
-// the general font.
-wxString ModelTextToWx(const std::string& text);
 // The program's own texts in the western code page (the test-state marks » and «).
 wxString WesternTextToWx(const std::string& text);
 

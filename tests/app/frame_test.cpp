@@ -10,6 +10,7 @@
 #include "app/tessra_view.h"
 #include "app/wx_prompter.h"
 #include "board/board_layout.h"
+#include "japanese/wx/model_text.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_file.h"
@@ -232,9 +233,9 @@ TEST(WxPrompter, FiltersAndTextsForTheWindows)
 {
     EXPECT_EQ(FileDialogWildcard("Tessra! files (*.tsq)|*.tsq|All files (*.*)|*.*|"),
               wxS("Tessra! files (*.tsq)|*.tsq|All files (*.*)|*.*"));
-    EXPECT_EQ(PromptText("plain"), wxS("plain"));
-    EXPECT_EQ(PromptText("\xE6\x97\xA5\xE6\x9C\xAC"), wxString(L"\u65E5\u672C"));  // UTF-8 (a path)
-    EXPECT_EQ(PromptText("\x93\xFA\x96\x7B"), wxString(L"\u65E5\u672C"));          // Shift-JIS model text
+    EXPECT_EQ(tessra::ModelTextToWx("plain"), wxS("plain"));
+    EXPECT_EQ(tessra::ModelTextToWx("\xE6\x97\xA5\xE6\x9C\xAC"), wxString(L"\u65E5\u672C"));  // UTF-8 (a path)
+    EXPECT_EQ(tessra::ModelTextToWx("\x93\xFA\x96\x7B"), wxString(L"\u65E5\u672C"));          // Shift-JIS model text
 }
 
 // Screenshots of the main window with two documents open, for a person to look at.

@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "controls/context_menu.h"
 #include "controls/wx/wx_menu_platform.h"
+#include "japanese/wx/model_text.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
@@ -89,7 +90,7 @@ TEST_F(ModelTextTest, MenusCaptionsAndMessagesShowTheJapaneseNames)
     m_prompter->QueueAnswer(PromptAnswer::No);
     ASSERT_TRUE(Run(cmd::kRemoveLesson));
     ASSERT_EQ(m_prompter->messages.size(), 1u);
-    EXPECT_EQ(PromptText(m_prompter->messages[0].caption), wxString(L"Deleting lesson '第1課 Food 食べ物'..."));
+    EXPECT_EQ(tessra::ModelTextToWx(m_prompter->messages[0].caption), wxString(L"Deleting lesson '第1課 Food 食べ物'..."));
 }
 
 }  // namespace

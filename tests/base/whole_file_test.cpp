@@ -49,7 +49,9 @@ TEST(WholeFile, ReadsRegularFilesUpToTheLimitAndRefusesEverythingElse)
         std::string error;
         EXPECT_EQ(tessra::ReadWholeFile(c.path, c.limit, bytes, error), c.read);
         EXPECT_EQ(c.read ? bytes : error, c.result);
-        if (!c.read) EXPECT_EQ(bytes, "unchanged");
+        if (!c.read) {
+            EXPECT_EQ(bytes, "unchanged");
+        }
     }
 }
 

@@ -45,6 +45,18 @@ protected:
         stack->ImportCommand();
     }
 
+    // The import's one report box, or none when the report is empty.
+    void ExpectImportReport(const std::string& report)
+    {
+        if (report.empty()) {
+            EXPECT_TRUE(m_prompter->messages.empty());
+            return;
+        }
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].text, report);
+        EXPECT_EQ(m_prompter->messages[0].caption, "Import");
+    }
+
     Document m_doc;
     TempFolder m_folder;
 };
@@ -153,13 +165,7 @@ TEST_F(ExchangeFileTest, BrokenLinesAreSkippedAndCounted)
         Import(doc.Stack(0, 1), c.file, c.format);
         EXPECT_EQ(Words(doc.Stack(0, 1)), c.words);
         EXPECT_EQ(doc.host.modified, !c.words.empty());
-        if (c.message.empty()) {
-            EXPECT_TRUE(m_prompter->messages.empty());
-        } else {
-            ASSERT_EQ(m_prompter->messages.size(), 1u);
-            EXPECT_EQ(m_prompter->messages[0].text, c.message);
-            EXPECT_EQ(m_prompter->messages[0].caption, "Import");
-        }
+        ExpectImportReport(c.message);
     }
 }
 
@@ -230,13 +236,7 @@ TEST_F(ExchangeFileTest, Utf8FilesReadAsShiftJisOrEucAreConverted)
         Import(doc.Stack(0, 1), c.file, c.format);
         EXPECT_EQ(Describe(doc.Stack(0, 1)), c.entries);
         EXPECT_EQ(doc.host.modified, !c.entries.empty());
-        if (c.message.empty()) {
-            EXPECT_TRUE(m_prompter->messages.empty());
-        } else {
-            ASSERT_EQ(m_prompter->messages.size(), 1u);
-            EXPECT_EQ(m_prompter->messages[0].text, c.message);
-            EXPECT_EQ(m_prompter->messages[0].caption, "Import");
-        }
+        ExpectImportReport(c.message);
     }
 
     // The neutral services take every file as it stands.

@@ -3,9 +3,11 @@
 #include "controls/command_ids.h"
 #include "controls/drawn_menu.h"
 #include "controls/menu_resources.h"
+#include "resources/program_icon.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,8 @@ TEST_F(ProgramResources, MainMenusLoadAndTakeTheImagesOfTheirToolbars)
 
 TEST_F(ProgramResources, ToolbarBitmapsHoldOneImagePerButton)
 {
-    for (const UINT toolbarId : {res::kToolbarFiles, res::kToolbarSelectedFile, res::kToolbarSelectedStack, res::kToolbarJpn}) {
+    for (const UINT toolbarId : {res::kToolbarFiles, res::kToolbarSelectedFile, res::kToolbarSelectedStack, res::kToolbarJpn,
+                                 res::kToolbarTextpad}) {
         const ToolbarResource* toolbar = FindToolbar(toolbarId);
         const PixelImage* bitmap = FindBitmap(toolbarId);
         ASSERT_TRUE(toolbar && bitmap) << toolbarId;
@@ -84,6 +87,7 @@ TEST_F(ProgramResources, ToolbarBitmapsHoldOneImagePerButton)
         EXPECT_EQ(bitmap->height, toolbar->imageHeight) << toolbarId;
     }
     EXPECT_EQ(FindToolbar(res::kToolbarJpn)->imageHeight, 16);
+    EXPECT_EQ(FindToolbar(res::kToolbarTextpad)->imageHeight, 16);
 }
 
 TEST_F(ProgramResources, TrayMenuDefaultsToPastingIntoTheDictionary)
@@ -96,6 +100,20 @@ TEST_F(ProgramResources, TrayMenuDefaultsToPastingIntoTheDictionary)
     std::string text;
     EXPECT_TRUE(tray.GetItemText(cmd::kPasteToDictionary, text, 0));
     EXPECT_EQ(text, "Paste -> &Dictionary");
+}
+
+TEST(ProgramIcon, EverySizeShowsTheThreeCardsOnATransparentGround)
+{
+    for (const int size : res::kIconSizes) {
+        const PixelImage icon = TessraIcon(size);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        EXPECT_EQ(icon.At(0, 0), kTransparentPixel) << size;
+        EXPECT_EQ(icon.At(size - 1, 0), kTransparentPixel) << size;
+        for (const COLORREF band : {Rgb(200, 60, 60), Rgb(230, 170, 50), Rgb(70, 150, 90)}) {
+            EXPECT_NE(std::find(icon.pixels.begin(), icon.pixels.end(), band), icon.pixels.end()) << size;
+        }
+    }
 }
 
 TEST(StringTable, PromptAndTooltip)

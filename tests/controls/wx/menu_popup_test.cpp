@@ -9,6 +9,7 @@
 #include "controls/wx/menu_wx_convert.h"
 #include "controls/wx/native_menu_bar.h"
 #include "controls/wx/wx_menu_platform.h"
+#include "tests/support/gui_screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -110,14 +111,6 @@ void Key(int keyCode, int character = 0)
         // Any window's key event reaches the menu while it tracks.
         tracker->GetWindows().front()->GetEventHandler()->ProcessEvent(event);
     }
-}
-
-wxString ScreenshotFolder()
-{
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    const wxString folder = exe.GetPath() + wxS("/screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return folder;
 }
 
 // The open levels as they paint themselves, composed as they stand on the screen.
@@ -248,7 +241,7 @@ TEST_F(MenuPopupTest, ScreenshotsOfBothStyles)
     Stack stack{"shots", &log};
     CContextMenu<Stack> menu(&stack);
     FillStackMenu(menu);
-    const wxString folder = ScreenshotFolder();
+    const wxString folder = test::ScreenshotFolder();
     for (const int mode : {1, 0}) {
         CDrawnMenu::SetMenuDrawModes(mode, mode);
         const wxString name = mode == 1 ? wxS("menu_xp") : wxS("menu_classic");

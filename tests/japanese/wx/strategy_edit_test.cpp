@@ -12,6 +12,7 @@
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
 #include "japanese/wx/jpn_edit.h"
+#include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -53,28 +54,8 @@ std::shared_ptr<tessra::Font> MakeFont(int charset, const char* face, int height
 }
 
 using tessra::test::Pump;
+using tessra::test::SaveScreenshot;
 using tessra::test::WaitUntil;
-
-wxString ScreenshotFolder()
-{
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    const wxString folder = exe.GetPath() + wxS("/screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return folder;
-}
-
-// Saves what the screen shows of a window (ImageMagick's import reads the display).
-void SaveScreenshot(wxWindow* window, const wxString& name)
-{
-    window->Refresh();
-    window->Update();
-    Pump(100);
-    const wxRect area = window->GetScreenRect();
-    const wxString command = wxString::Format(wxS("import -window root -crop %dx%d+%d+%d +repage %s/%s"), area.width,
-                                              area.height, area.x, area.y, ScreenshotFolder(), name);
-    wxArrayString output;
-    wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
-}
 
 // Records what the Japanese tools were asked for.
 class RecordingToolManager : public CToolWindowManager {

@@ -117,10 +117,17 @@ TEST_F(ClipboardRoundTripTest, TextOfAnotherProgramIsNoStackText)
     }
     // The change of owner is learnt without asking the clipboard on every question.
     EXPECT_TRUE(WaitUntil([this] { return !m_clipboard->IsStackTextAvailable(); }));
+    EXPECT_TRUE(m_clipboard->IsTextAvailable());
     EXPECT_FALSE(m_clipboard->GetStackText().has_value());
     a.Stack(2)->PasteCommand();
     EXPECT_EQ(a.Stack(2)->GetEntryCount(), 0);
     EXPECT_TRUE(m_prompter->messages.empty());
+    // An emptied clipboard holds no text at all.
+    {
+        wxClipboardLocker lock;
+        wxTheClipboard->Clear();
+    }
+    EXPECT_TRUE(WaitUntil([this] { return !m_clipboard->IsTextAvailable(); }));
 }
 
 // A clipboard that another program holds open.

@@ -4,7 +4,6 @@
 // Screenshots go to the "screenshots" folder beside the program.
 
 #include "controls/wx/arrow_bitmap_button.h"
-#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/study_strings.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/learn_frame.h"
@@ -36,13 +35,7 @@ bool IsEnabled(CLearnFrameWnd* window, int slot)
 // The user clicks list item k.
 void SelectItem(CLearnFrameWnd* window, int k)
 {
-    COwnerDrawListBox* list = window->GetLocalStackView()->GetList();
-    list->SetSelection(k);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(k);
-    list->GetEventHandler()->ProcessEvent(event);
-    Pump(10);
+    PickListItem(window->GetLocalStackView()->GetList(), k);
 }
 
 class LearnFrameTest : public StudyWindowTest {
@@ -50,11 +43,7 @@ protected:
     void SetUp() override
     {
         StudyWindowTest::SetUp();
-        doc.AddLesson("Verbs");
-        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
-        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
-        doc.AddWord(0, 2, L"見る", L"みる", "to see", 0);
-        doc.AddWord(0, 2, L"行く", L"いく", "to go", 0);
+        doc.AddFourVerbs();
         doc.file.SetLocalStackSize(3);
         doc.file.RefreshAll(false);
     }

@@ -4,7 +4,6 @@
 
 #include "controls/wx/arrow_bitmap_button.h"
 #include "controls/wx/owned_window.h"
-#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/match_frame.h"
@@ -33,15 +32,7 @@ void Press(CMatchFrameWnd* window, int slot)
 // The user clicks the item with the text in column c.
 void Click(CMatchFrameWnd* window, int c, const std::string& text)
 {
-    COwnerDrawListBox* list = window->GetColumnView(c)->GetList();
-    const int k = list->FindStringExact(0, text);
-    ASSERT_GE(k, 0) << text;
-    list->SetSelection(k);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(k);
-    list->GetEventHandler()->ProcessEvent(event);
-    Pump(10);
+    PickListItem(window->GetColumnView(c)->GetList(), text);
 }
 
 class MatchFrameTest : public StudyWindowTest {
@@ -49,11 +40,7 @@ protected:
     void SetUp() override
     {
         StudyWindowTest::SetUp();
-        doc.AddLesson("Verbs");
-        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
-        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
-        doc.AddWord(0, 2, L"見る", L"みる", "to see", 0);
-        doc.AddWord(0, 2, L"行く", L"いく", "to go", 0);
+        doc.AddFourVerbs();
         doc.file.SetMatchListSize(3);
         doc.file.RefreshAll(false);
     }

@@ -8,6 +8,7 @@
 #include "base/code_page.h"
 #include "base/random.h"
 #include "dictionary/wx/japanese_support.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "model/board_selection.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -18,6 +19,7 @@
 #include "study/wx/study_windows.h"
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/gui_screenshot.h"
 #include "tests/support/test_document.h"
 #include "tests/support/wait_until.h"
 
@@ -44,27 +46,6 @@ inline std::string Sjis(const wchar_t* text)
     return Utf8ToCodePage(kCodePageShiftJis, utf8);
 }
 
-inline wxString ScreenshotFolder()
-{
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    const wxString folder = exe.GetPath() + wxS("/screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return folder;
-}
-
-// What the screen shows of a window, with its frame as far as Xvfb draws one.
-inline void SaveScreenshot(wxWindow* window, const wxString& name)
-{
-    window->Refresh();
-    window->Update();
-    Pump(120);
-    const wxRect area = window->GetScreenRect();
-    const wxString command = wxString::Format(wxS("import -window root -crop %dx%d+%d+%d +repage %s/%s"), area.width,
-                                              area.height, area.x, area.y, ScreenshotFolder(), name);
-    wxArrayString output;
-    wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
-}
-
 // A document of two lessons whose entries carry Japanese texts; the colour value of an entry is
 // its failure count.
 struct GuiDocument : TestDocument {
@@ -82,7 +63,36 @@ struct GuiDocument : TestDocument {
         Stack(lesson, level)->AddEntry(entry, 0);
         return entry;
     }
+
+    // A lesson "Verbs" of four verbs at grade 2.
+    void AddFourVerbs()
+    {
+        AddLesson("Verbs");
+        AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
+        AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
+        AddWord(0, 2, L"見る", L"みる", "to see", 0);
+        AddWord(0, 2, L"行く", L"いく", "to go", 0);
+    }
 };
+
+// The user picks item k of a list: it is selected and the list tells its window, as a click does.
+inline void PickListItem(COwnerDrawListBox* list, int k)
+{
+    list->SetSelection(k);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(k);
+    list->GetEventHandler()->ProcessEvent(event);
+    Pump(10);
+}
+
+// The user picks the item with this text.
+inline void PickListItem(COwnerDrawListBox* list, const std::string& text)
+{
+    const int k = list->FindStringExact(0, text);
+    ASSERT_GE(k, 0) << text;
+    PickListItem(list, k);
+}
 
 class StudyWindowTest : public ::testing::Test {
 protected:

@@ -3,7 +3,6 @@
 // Space never gives a verdict, so no key acts on a card the user has not seen.
 
 #include "controls/wx/arrow_bitmap_button.h"
-#include "japanese/wx/owner_drawn_list_box.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/localstack_form_view.h"
@@ -43,28 +42,12 @@ void ClickWithMouse(wxWindow* button)
     Pump(80);
 }
 
-void SelectInList(COwnerDrawListBox* list, const std::string& text)
-{
-    const int k = list->FindStringExact(0, text);
-    ASSERT_GE(k, 0) << text;
-    list->SetSelection(k);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(k);
-    list->GetEventHandler()->ProcessEvent(event);
-    Pump(10);
-}
-
 class StudyKeysTest : public StudyWindowTest {
 protected:
     void SetUp() override
     {
         StudyWindowTest::SetUp();
-        doc.AddLesson("Verbs");
-        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
-        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
-        doc.AddWord(0, 2, L"見る", L"みる", "to see", 0);
-        doc.AddWord(0, 2, L"行く", L"いく", "to go", 0);
+        doc.AddFourVerbs();
         doc.file.SetLocalStackSize(3);
         doc.file.SetMatchListSize(3);
         doc.file.RefreshAll(false);
@@ -184,9 +167,9 @@ TEST_F(StudyKeysTest, MatchWindowArrowKeysWorkFromAListAndSpaceDoesNothing)
     BringUp(window);
     CStackEntry* entry = window->GetSession().GetRows().at(0).entry;
     ASSERT_NE(entry, nullptr);
-    SelectInList(window->GetColumnView(0)->GetList(), entry->GetAttr1());
-    SelectInList(window->GetColumnView(1)->GetList(), entry->GetAttr2());
-    SelectInList(window->GetColumnView(2)->GetList(), entry->GetAttr3());
+    PickListItem(window->GetColumnView(0)->GetList(), entry->GetAttr1());
+    PickListItem(window->GetColumnView(1)->GetList(), entry->GetAttr2());
+    PickListItem(window->GetColumnView(2)->GetList(), entry->GetAttr3());
     ASSERT_TRUE(window->GetSession().IsFirstAttemptMatch());
     window->GetColumnView(2)->GetList()->SetFocus();
     Pump(60);

@@ -1,0 +1,222 @@
+// The grid list control with every entry of a 100,000-entry document in it, as the find dialog
+// lists them with an empty filter: filling it (rows whose texts the document answers for, and rows
+// whose texts are handed over), repainting the visible window, a sort by column and a sort by
+// frequency. Each is reported beside the baseline measured once in the same run: a std::stable_sort
+// of the same texts (the sorted column's texts, copied beforehand). The memory the grid holds per
+// row is reported as counters. The program draws with wxWidgets: run it under xvfb-run.
+
+#include "base/clock.h"
+#include "japanese/wx/grid_list_ctrl.h"
+#include "dictionary/wx/japanese_support.h"
+#include "model/level_stack.h"
+#include "tests/support/large_document.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kEntries = 100000;
+constexpr int kSortColumn = 2;  // the translations: many equal texts, as real lists have
+using Clock = std::chrono::steady_clock;
+
+// The document answers for the texts of its entries.
+class EntrySource : public tessra::CGridCellSource {
+public:
+    std::string_view GetCellText(std::uintptr_t itemData, int column) const override
+    {
+        return reinterpret_cast<const CStackEntry*>(itemData)->ViewAttribute(column);
+    }
+};
+
+struct Fixture {
+    Fixture() : file(tessra::test::LargeDocumentGenerator().Make(kEntries, tessra::Clock().Now()))
+    {
+        CJapaneseSupport::Create();
+        for (const auto& lesson : file->GetLessons()) {
+            for (const auto& stack : lesson->GetStacks()) {
+                for (CStackEntry* entry : stack->GetEntries()) entries.push_back(entry);
+            }
+        }
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("Grid"), wxDefaultPosition, wxSize(820, 640));
+        grid = new CGridListCtrl;
+        grid->Create(frame, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+        grid->CreateHoverTip(true, true, false);
+        grid->InitHeaderImages(nullptr);
+        grid->InsertColumn(0, wxS("Entry"), 120);
+        grid->InsertColumn(1, wxS("Reading"), 150);
+        grid->InsertColumn(2, wxS("Translation"), 250);
+        grid->InsertColumn(3, wxS("Comment"), 250);
+        frame->Show();
+    }
+    static Fixture& Get()
+    {
+        static Fixture fixture;
+        return fixture;
+    }
+
+    void FillFromDocument()
+    {
+        grid->DeleteAllItems();
+        grid->SetCellSource(&source);
+        grid->ReserveItems(entries.size());
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            grid->InsertItem(static_cast<int>(row), reinterpret_cast<std::uintptr_t>(entries[row]));
+        }
+    }
+
+    void FillWithTexts()
+    {
+        grid->DeleteAllItems();
+        grid->SetCellSource(nullptr);
+        grid->ReserveItems(entries.size());
+        std::vector<std::string> texts(CStackEntry::kAttributeCount);
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            for (int column = 0; column < CStackEntry::kAttributeCount; ++column) {
+                texts[static_cast<std::size_t>(column)] = entries[row]->ViewAttribute(column);
+            }
+            grid->InsertItem(static_cast<int>(row), texts, reinterpret_cast<std::uintptr_t>(entries[row]));
+        }
+    }
+
+    std::unique_ptr<CStackFile> file;
+    std::vector<CStackEntry*> entries;
+    EntrySource source;
+    wxFrame* frame = nullptr;
+    CGridListCtrl* grid = nullptr;
+};
+
+template <class Action>
+double Seconds(Action action)
+{
+    const Clock::time_point start = Clock::now();
+    action();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The baseline: a std::stable_sort of the sorted column's texts, the median of three.
+double BaselineSeconds()
+{
+    static const double seconds = [] {
+        const Fixture& fixture = Fixture::Get();
+        std::vector<double> runs;
+        for (int i = 0; i < 3; ++i) {
+            std::vector<std::string> texts;
+            texts.reserve(fixture.entries.size());
+            for (const CStackEntry* entry : fixture.entries) texts.emplace_back(entry->ViewAttribute(kSortColumn));
+            runs.push_back(Seconds([&texts] { std::stable_sort(texts.begin(), texts.end()); }));
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs[1];
+    }();
+    return seconds;
+}
+
+void Report(benchmark::State& state, double total)
+{
+    const double each = total / static_cast<double>(state.iterations());
+    state.counters["baseline_ms"] = BaselineSeconds() * 1000.0;
+    state.counters["ratio_to_baseline"] = each / BaselineSeconds();
+}
+
+void BM_FillFromDocument(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::Get();
+    double total = 0;
+    for (auto _ : state) total += Seconds([&fixture] { fixture.FillFromDocument(); });
+    Report(state, total);
+    state.counters["grid_bytes_per_row"] = static_cast<double>(sizeof(tessra::GridRow));
+}
+BENCHMARK(BM_FillFromDocument)->Unit(benchmark::kMillisecond);
+
+void BM_FillWithTexts(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::Get();
+    double total = 0;
+    for (auto _ : state) total += Seconds([&fixture] { fixture.FillWithTexts(); });
+    Report(state, total);
+    double textBytes = 0;
+    for (const CStackEntry* entry : fixture.entries) {
+        for (int column = 0; column < CStackEntry::kAttributeCount; ++column) textBytes += entry->ViewAttribute(column).size();
+    }
+    const double rows = static_cast<double>(fixture.entries.size());
+    // The packed block: the texts, a zero byte per cell and the cell count.
+    state.counters["text_bytes_per_row"] = textBytes / rows;
+    state.counters["grid_bytes_per_row"] = static_cast<double>(sizeof(tessra::GridRow)) + textBytes / rows + 5;
+}
+BENCHMARK(BM_FillWithTexts)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintVisibleWindow(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::Get();
+    fixture.FillFromDocument();
+    fixture.grid->Focus(kEntries / 2);
+    const wxSize size = fixture.grid->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state) fixture.grid->PaintRows(dc, wxRect(size));
+    state.counters["rows_drawn"] = fixture.grid->GetCountPerPage() + 1;
+    state.counters["frame_budget_ms"] = 16.0;
+}
+BENCHMARK(BM_RepaintVisibleWindow)->Unit(benchmark::kMillisecond);
+
+void BM_SortByColumn(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::Get();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.FillFromDocument();
+        state.ResumeTiming();
+        total += Seconds([&fixture] { fixture.grid->SortByColumn(kSortColumn, 0, true); });
+    }
+    Report(state, total);
+}
+BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond);
+
+void BM_SortByFrequency(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::Get();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.FillFromDocument();
+        state.ResumeTiming();
+        total += Seconds([&fixture] { fixture.grid->SortByFrequency(kSortColumn); });
+    }
+    Report(state, total);
+}
+BENCHMARK(BM_SortByFrequency)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "wxWidgets could not start: run the benchmark under xvfb-run.\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Fixture& fixture = Fixture::Get();
+    fixture.grid->DeleteAllItems();
+    fixture.frame->Destroy();
+    wxTheApp->ProcessIdle();
+    fixture.file.reset();
+    wxEntryCleanup();
+    return 0;
+}

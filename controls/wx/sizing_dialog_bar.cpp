@@ -1,0 +1,133 @@
+#include "controls/wx/sizing_dialog_bar.h"
+
+#include <wx/sizer.h>
+
+#include <vector>
+
+// Sits on top of the bar's handler chain and gives command events (buttons, menus, tools and
+// update events) to the hosted dialog first; what the dialog leaves goes on as usual.
+class CSizingDialogBar::DialogForwarder : public wxEvtHandler {
+public:
+    explicit DialogForwarder(wxDialog* dialog) : m_dialog(dialog) {}
+
+protected:
+    bool TryBefore(wxEvent& event) override
+    {
+        if (event.IsCommandEvent() && m_dialog->GetEventHandler()->ProcessEventLocally(event)) return true;
+        return wxEvtHandler::TryBefore(event);
+    }
+
+private:
+    wxDialog* m_dialog;
+};
+
+namespace {
+
+// Moves a window's controls and sizer to another window.
+void MoveContents(wxWindow& from, wxWindow& to)
+{
+    const std::vector<wxWindow*> children(from.GetChildren().begin(), from.GetChildren().end());
+    for (wxWindow* child : children) {
+        if (!child->IsTopLevel()) child->Reparent(&to);
+    }
+    wxSizer* sizer = from.GetSizer();
+    from.SetSizer(nullptr, false);
+    to.SetSizer(sizer, true);
+}
+
+}  // namespace
+
+CSizingDialogBar::CSizingDialogBar() = default;
+
+CSizingDialogBar::~CSizingDialogBar()
+{
+    ReturnContents();
+}
+
+bool CSizingDialogBar::Create(wxAuiManager& manager, wxDialog* dialog, const wxString& title, int dockDirection)
+{
+    wxWindow* frame = manager.GetManagedWindow();
+    if (dialog == nullptr || frame == nullptr) return false;
+    if (!wxPanel::Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("SizingDialogBar"))) {
+        return false;
+    }
+    m_manager = &manager;
+    m_dialog = dialog;
+
+    const wxSize size = dialog->GetClientSize();
+    dialog->Hide();
+    MoveContents(*dialog, *this);
+    if (GetSizer() == nullptr) SetMinSize(size);
+    m_forwarder = std::make_unique<DialogForwarder>(dialog);
+    PushEventHandler(m_forwarder.get());
+    // A dialog that dies first takes nothing back and gets no more events.
+    dialog->Bind(wxEVT_DESTROY, [this, dialog](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != dialog || m_dialog != dialog) return;
+        PopEventHandler(false);
+        m_forwarder.reset();
+        m_dialog = nullptr;
+    });
+
+    const int extra = kEdgeWidth + kBorderWidth;
+    const bool horizontal = dockDirection == wxAUI_DOCK_TOP || dockDirection == wxAUI_DOCK_BOTTOM;
+    const wxSize docked = horizontal ? wxSize(size.x, size.y + extra) : wxSize(size.x + extra, size.y);
+    manager.AddPane(this, wxAuiPaneInfo()
+                              .Name(wxString::Format(wxS("dialogbar%d"), dialog->GetId()))
+                              .Caption(title)
+                              .Direction(dockDirection)
+                              .Layer(1)
+                              .BestSize(docked)
+                              .MinSize(wxSize(kMinDockedSize, kMinDockedSize))
+                              .FloatingSize(dialog->GetSize())
+                              .CloseButton(true)
+                              .PinButton(true)
+                              .DestroyOnClose(false));
+    manager.Update();
+    return true;
+}
+
+void CSizingDialogBar::ReturnContents()
+{
+    if (m_dialog == nullptr) return;
+    if (m_forwarder) {
+        PopEventHandler(false);
+        m_forwarder.reset();
+    }
+    MoveContents(*this, *m_dialog);
+    m_dialog = nullptr;
+}
+
+wxAuiPaneInfo& CSizingDialogBar::GetPane() const
+{
+    return m_manager->GetPane(const_cast<CSizingDialogBar*>(this));
+}
+
+int CSizingDialogBar::GetDockSide() const
+{
+    const wxAuiPaneInfo& pane = GetPane();
+    return pane.IsFloating() ? wxAUI_DOCK_NONE : pane.dock_direction;
+}
+
+void CSizingDialogBar::HideBar()
+{
+    GetPane().Hide();
+    m_manager->Update();
+}
+
+void CSizingDialogBar::ShowBar()
+{
+    GetPane().Show();
+    m_manager->Update();
+}
+
+void CSizingDialogBar::ToggleDocking()
+{
+    wxAuiPaneInfo& pane = GetPane();
+    if (pane.IsFloating()) {
+        pane.Dock();
+    } else {
+        pane.Float();
+    }
+    m_manager->Update();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// CSizingDialogBar: a pane of the main frame's wxAuiManager that hosts a tool dialog, so that a
+// tool window can live docked at an edge of the frame instead of as a free window. wxAUI gives the
+// caption with its close and float buttons, the sizing edge and the floating frame.
+//
+// A dialog is a top-level window and cannot be docked itself: the bar takes over the dialog's
+// controls and sizer while it lives and hands them back when it dies. Command and update events of
+// the controls still reach the dialog's handlers first, so the dialog works as before; the dialog
+// window itself stays hidden. The dialog belongs to the caller and must outlive the bar.
+
+#include <wx/aui/framemanager.h>
+#include <wx/dialog.h>
+#include <wx/panel.h>
+
+#include <memory>
+
+class CSizingDialogBar : public wxPanel {
+public:
+    static constexpr int kMinDockedSize = 32;
+    // Room the docked bar adds to the dialog's size across its dock edge: the sizing edge and the
+    // border.
+    static constexpr int kEdgeWidth = 6;
+    static constexpr int kBorderWidth = 3;
+
+    CSizingDialogBar();
+    ~CSizingDialogBar() override;
+
+    // Makes the bar a pane of the manager's frame, docked at dockDirection (wxAUI_DOCK_TOP ...),
+    // with the title as its caption, and moves the dialog's contents into it. The pane starts as
+    // large as the dialog, the edge and border added across the dock edge. False when the bar's
+    // window cannot be made or the dialog is missing.
+    bool Create(wxAuiManager& manager, wxDialog* dialog, const wxString& title, int dockDirection);
+
+    wxDialog* GetDialog() const { return m_dialog; }
+    wxAuiPaneInfo& GetPane() const;
+    // The dock side (wxAUI_DOCK_TOP, LEFT, RIGHT, BOTTOM); wxAUI_DOCK_NONE while floating.
+    int GetDockSide() const;
+    bool IsFloating() const { return GetPane().IsFloating(); }
+
+    // The close button's work: hides the bar.
+    void HideBar();
+    void ShowBar();
+    // The float button's work: floats a docked bar, docks a floating one where it was.
+    void ToggleDocking();
+
+private:
+    class DialogForwarder;
+
+    void ReturnContents();
+
+    wxAuiManager* m_manager = nullptr;
+    wxDialog* m_dialog = nullptr;
+    std::unique_ptr<DialogForwarder> m_forwarder;
+};

@@ -1,0 +1,259 @@
+// The tool windows in the running program: the Textpad is one of them from start-up, found words
+// reach the selected stack from a tool window (with the zoom outline), lists become new documents,
+// a font change makes the windows again, and a shown Textpad does not keep the program alive.
+
+#include "app/doc_tool_window_manager.h"
+#include "base/code_page.h"
+#include "japanese/wx/strategy_edit.h"
+#include "controls/wx/zoom_outline.h"
+#include "dictionary/wx/text_pad_dialog.h"
+#include "dictionary/wx/japanese_support.h"
+#include "model/clipboard_port.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/fake_clipboard.h"
+#include "tests/support/gui_screenshot.h"
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+namespace tessra::test {
+namespace {
+
+std::string Sjis(const char* utf8)
+{
+    return Utf8ToCodePage(kCodePageShiftJis, utf8);
+}
+
+std::unique_ptr<CStackEntry> Card(const char* word, const char* meaning)
+{
+    auto entry = std::make_unique<CStackEntry>();
+    entry->SetAttr1(Sjis(word));
+    entry->SetAttr3(meaning);
+    return entry;
+}
+
+wxTopLevelWindow* ZoomOutline()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->GetName() == wxString::FromAscii(kZoomOutlineName) && !window->IsBeingDeleted()) {
+            return static_cast<wxTopLevelWindow*>(window);
+        }
+    }
+    return nullptr;
+}
+
+class ToolWindowsTest : public AppTest {
+protected:
+    std::shared_ptr<CDocToolWindowManager> Manager() const
+    {
+        return std::dynamic_pointer_cast<CDocToolWindowManager>(CToolWindowManager::GetInstance());
+    }
+    CTextPadDialog* Pad() const { return Manager()->GetTextpad(); }
+
+    // A new document: one lesson of five empty stacks.
+    CLessonRow* NewDocument()
+    {
+        EXPECT_TRUE(Run(cmd::kFileNew));
+        return ActiveDoc()->GetModel()->GetLessons().front().get();
+    }
+
+    // A window of the tools that asks for the add.
+    wxFrame* ToolWindow()
+    {
+        auto* window = new wxFrame(nullptr, wxID_ANY, wxS("\u8F9E\u66F8"), wxPoint(820, 620), wxSize(300, 200));
+        window->Show();
+        Pump(50);
+        return window;
+    }
+
+    static Rect ScreenRect(const wxWindow* window)
+    {
+        const wxRect r = window->GetScreenRect();
+        return {r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+};
+
+TEST_F(ToolWindowsTest, TheTextpadIsAToolWindowFromStartUp)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(Manager(), nullptr);
+    ASSERT_NE(Pad(), nullptr);
+    EXPECT_FALSE(Pad()->IsShown());
+    ASSERT_TRUE(Run(cmd::kTextpad));
+    EXPECT_TRUE(Pad()->IsShown());
+    Manager()->ToggleToolWindow(CToolWindowManager::kTextpad);
+    EXPECT_FALSE(Pad()->IsShown());
+    Manager()->ToggleToolWindow(CToolWindowManager::kTextpad);
+    EXPECT_TRUE(Pad()->IsShown());
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+TEST_F(ToolWindowsTest, AddToStackPastesIntoTheOneSelectedStackOnly)
+{
+    ASSERT_TRUE(Start());
+    CLessonRow* lesson = NewDocument();
+    const std::unique_ptr<CStackEntry> water = Card("水", "water");
+    const std::unique_ptr<CStackEntry> fire = Card("火", "fire");
+    wxFrame* tool = ToolWindow();
+    const Rect from = ScreenRect(tool);
+
+    // One selected stack takes the entries.
+    lesson->SelectStack(2, true);
+    ASSERT_TRUE(Manager()->AddEntriesToStack({water.get(), fire.get()}, from));
+    ASSERT_EQ(lesson->FindStack(2)->GetEntryCount(), 2);
+    EXPECT_EQ(lesson->FindStack(2)->GetEntries()[0]->GetAttr1(), Sjis("水"));
+    EXPECT_TRUE(m_prompter->messages.empty());
+    WaitUntil([] { return ZoomOutline() == nullptr; });
+
+    // Two selected stacks: the box, and nothing changes.
+    lesson->SelectStack(4, false);
+    EXPECT_FALSE(Manager()->AddEntriesToStack({water.get()}, from));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "More than one stack selected!");
+    EXPECT_EQ(lesson->FindStack(2)->GetEntryCount(), 2);
+    EXPECT_EQ(lesson->FindStack(4)->GetEntryCount(), 0);
+    EXPECT_EQ(ZoomOutline(), nullptr);
+
+    // A clipboard that refuses the entries: the entries it still holds from before are not pasted.
+    lesson->SelectStack(3, true);
+    auto refusing = std::make_shared<FakeClipboard>();
+    refusing->failSet = true;
+    refusing->stackText = "old\told reading\told meaning\t\t0\t0\t0\r\n";
+    InstallClipboard(refusing);
+    EXPECT_FALSE(Manager()->AddEntriesToStack({water.get()}, from));
+    EXPECT_EQ(lesson->FindStack(3)->GetEntryCount(), 0);
+    ASSERT_EQ(m_prompter->messages.size(), 2u);
+    EXPECT_EQ(m_prompter->messages[1].caption, "Add to stack");
+    tool->Destroy();
+}
+
+TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
+{
+    ASSERT_TRUE(Start());
+    Frame()->SetSize(40, 40, 760, 560);
+    CLessonRow* lesson = NewDocument();
+    const std::unique_ptr<CStackEntry> word = Card("日本語", "Japanese");
+    wxFrame* tool = ToolWindow();
+    lesson->SelectStack(4, true);
+    Idle();
+    const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*lesson->FindStack(4));
+    ASSERT_TRUE(button.has_value());
+    const Rect from = ScreenRect(tool);
+
+    ASSERT_TRUE(Manager()->AddEntriesToStack({word.get()}, from));
+    Pump(55);
+    wxTopLevelWindow* outline = ZoomOutline();
+    ASSERT_NE(outline, nullptr);
+    // Midway the outline lies between the tool window and the stack's button.
+    const wxRect midway = outline->GetScreenRect();
+    EXPECT_LT(midway.x, from.left);
+    EXPECT_GT(midway.x, button->left);
+    EXPECT_LT(midway.width, from.Width());
+    SaveScreen(wxS("zoom_midway.png"));
+    EXPECT_TRUE(WaitUntil([] { return ZoomOutline() == nullptr; }, 1000));
+    Pump(100);
+    SaveScreen(wxS("zoom_after.png"));
+    EXPECT_EQ(lesson->FindStack(4)->GetEntryCount(), 1);
+    tool->Destroy();
+}
+
+TEST_F(ToolWindowsTest, GenerateListMakesANewDocumentWhoseThirdStackHoldsTheEntries)
+{
+    ASSERT_TRUE(Start());
+    NewDocument();
+    const int before = DocumentCount();
+    std::vector<std::unique_ptr<CStackEntry>> entries;
+    entries.push_back(Card("火", "fire"));
+    entries.push_back(Card("水", "water"));
+    ASSERT_TRUE(Manager()->GenerateList(std::move(entries)));
+    Idle();
+    ASSERT_EQ(DocumentCount(), before + 1);
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "A new file containing the list will be created.");
+    EXPECT_EQ(m_prompter->messages[0].caption, "Tessra! list generation");
+    CTessraDoc* doc = ActiveDoc();
+    const CLessonRow* lesson = doc->GetModel()->GetLessons().front().get();
+    EXPECT_NE(lesson->GetName(), "New");
+    const CLevelStack* third = lesson->FindStack(3);
+    ASSERT_EQ(third->GetEntryCount(), 2);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(third->GetEntries()[0]->GetOwner(), third);
+}
+
+// An entry that says when it goes.
+class WatchedEntry : public CStackEntry {
+public:
+    explicit WatchedEntry(bool& gone) : m_gone(gone) {}
+    ~WatchedEntry() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+TEST_F(ToolWindowsTest, AListThatFindsNoDocumentIsDeleted)
+{
+    // Without a main window the new document cannot come: the entries go with the list.
+    CDocToolWindowManager manager(false);
+    bool gone = false;
+    std::vector<std::unique_ptr<CStackEntry>> entries;
+    entries.push_back(std::make_unique<WatchedEntry>(gone));
+    EXPECT_FALSE(manager.GenerateList(std::move(entries)));
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(m_prompter->messages.size(), 1u);
+}
+
+// A font dialog that answers at once with a larger general font.
+class FontChoosingSupport : public CJapaneseSupport {
+public:
+    int ChooseGeneralFont() override
+    {
+        const std::shared_ptr<CLanguageSupport> keepAlive = shared_from_this();
+        StoreChosenFont("IPAGothic", 180, false, 400, 128);
+        CJapaneseSupport::Create();
+        return 1;
+    }
+};
+
+TEST_F(ToolWindowsTest, AFontChangeMakesTheWindowsAgain)
+{
+    ASSERT_TRUE(Start());
+    SetLanguageSupport(std::make_shared<FontChoosingSupport>());
+    ASSERT_TRUE(Run(cmd::kTextpad));
+    const wxWeakRef<CTextPadDialog> old = Pad();
+    ASSERT_TRUE(Run(cmd::kDefaultFont));
+    Pump(50);
+    ASSERT_NE(Pad(), nullptr);
+    EXPECT_NE(Pad(), old.get());
+    EXPECT_TRUE(old.get() == nullptr || old->IsBeingDeleted());
+    EXPECT_EQ(Pad()->GetTextField()->GetEditFont()->GetLogFont().faceName, "IPAGothic");
+    EXPECT_EQ(Pad()->GetTextField()->GetEditFont(), GetLanguageSupport()->GetGeneralFont().get());
+}
+
+TEST_F(ToolWindowsTest, ExitWithTheTextpadShownEndsTheProgram)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Run(cmd::kTextpad));
+    ASSERT_TRUE(Pad()->IsShown());
+    // The main loop must end by itself once the main window is gone; the timer only stops a
+    // loop that would otherwise run for ever.
+    bool stuck = false;
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&stuck](wxTimerEvent&) {
+        stuck = true;
+        wxTheApp->ExitMainLoop();
+    });
+    guard.StartOnce(5000);
+    wxTheApp->CallAfter([this] { Frame()->ExecuteCommand(cmd::kAppExit); });
+    // As the program runs it: the loop ends when the last window that counts goes.
+    wxTheApp->OnRun();
+    guard.Stop();
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(Frame(), nullptr);
+}
+
+}  // namespace
+}  // namespace tessra::test

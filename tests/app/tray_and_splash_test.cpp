@@ -1,0 +1,188 @@
+// The tray icon and the start splash in the running program. The tray needs a notification area:
+// Xvfb has none, so the tray test starts Debian's stand-alone tray (trayer) on the display; without
+// it the program starts all the same and shows no icon.
+
+#include "app/start_splash.h"
+#include "app/system_tray.h"
+#include "controls/wx/zoom_outline.h"
+#include "dictionary/wx/japanese_support.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/gui_screenshot.h"
+
+#include <wx/taskbar.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+namespace tessra::test {
+namespace {
+
+// Debian's stand-alone notification area at the top right of the display, for the life of the
+// object.
+class StandAloneTray {
+public:
+    StandAloneTray()
+    {
+        m_pid = wxExecute(wxS("trayer --edge top --align right --widthtype request --height 32 --SetDockType false "
+                              "--transparent false --tint 0x808080 --expand false"),
+                          wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
+        m_running = m_pid > 0 && WaitUntil([] { return wxTaskBarIcon::IsAvailable(); }, 5000);
+    }
+    ~StandAloneTray()
+    {
+        if (m_pid > 0) wxKill(m_pid, wxSIGTERM, nullptr, wxKILL_CHILDREN);
+        WaitUntil([] { return !wxTaskBarIcon::IsAvailable(); }, 3000);
+    }
+    bool IsRunning() const { return m_running; }
+
+    // The centre of the icon: the tray's panel holds only ours.
+    static wxPoint IconCentre()
+    {
+        wxArrayString ids;
+        wxArrayString errors;
+        wxExecute(wxS("xdotool search --name ^panel$"), ids, errors, wxEXEC_SYNC | wxEXEC_NOEVENTS);
+        if (ids.empty()) return wxDefaultPosition;
+        wxArrayString geometry;
+        wxExecute(wxS("xdotool getwindowgeometry --shell ") + ids[0], geometry, errors, wxEXEC_SYNC | wxEXEC_NOEVENTS);
+        long x = 0, y = 0, width = 0, height = 0;
+        for (const wxString& line : geometry) {
+            long* field = line.StartsWith(wxS("X=")) ? &x : line.StartsWith(wxS("Y=")) ? &y : line.StartsWith(wxS("WIDTH=")) ? &width
+                        : line.StartsWith(wxS("HEIGHT="))                                  ? &height
+                                                                                           : nullptr;
+            if (field != nullptr) line.AfterFirst('=').ToLong(field);
+        }
+        return wxPoint(static_cast<int>(x + width / 2), static_cast<int>(y + height / 2));
+    }
+
+private:
+    long m_pid = 0;
+    bool m_running = false;
+};
+
+// Records the paste requests that the tray's commands make.
+class RecordingSupport : public CJapaneseSupport {
+public:
+    void ActivateListCreator() override { requests.push_back("dictionary"); }
+    void ActivateKanjiInfo() override { requests.push_back("info"); }
+    void ActivateKanjiSelection() override { requests.push_back("kanji"); }
+    std::vector<std::string> requests;
+};
+
+TEST_F(AppTest, WithoutANotificationAreaThereIsNoIcon)
+{
+    ASSERT_FALSE(wxTaskBarIcon::IsAvailable());
+    ASSERT_TRUE(Start());
+    ASSERT_NE(m_app->GetTray(), nullptr);
+    EXPECT_FALSE(m_app->GetTray()->IsEnabled());
+    EXPECT_NE(Frame(), nullptr);
+}
+
+TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
+{
+    StandAloneTray tray;
+    ASSERT_TRUE(tray.IsRunning()) << "trayer could not start on the display";
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(m_app->GetTray()->IsEnabled());
+    EXPECT_EQ(m_app->GetTray()->GetDefaultCommand(), cmd::kPasteToDictionary);
+    auto support = std::make_shared<RecordingSupport>();
+    SetLanguageSupport(support);
+    Pump(500);
+    const wxPoint icon = StandAloneTray::IconCentre();
+    ASSERT_NE(icon, wxDefaultPosition);
+    SaveScreen(wxS("tray_icon.png"), wxRect(1280 - 200, 0, 200, 40));
+
+    // A right click opens the menu; the keys choose its first item while it is open.
+    wxUIActionSimulator input;
+    wxTimer choose;
+    choose.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        SaveScreen(wxS("tray_menu.png"), wxRect(1280 - 320, 0, 320, 160));
+        input.Char(WXK_DOWN);
+        input.Char(WXK_RETURN);
+    });
+    choose.StartOnce(600);
+    input.MouseMove(icon);
+    Pump(50);
+    input.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
+    EXPECT_EQ(support->requests, std::vector<std::string>{"kanji"});
+
+    // A single click runs nothing (GTK reports it as an activation); a double click runs the
+    // default item.
+    support->requests.clear();
+    Pump(300);
+    input.MouseMove(icon);
+    Pump(50);
+    input.MouseClick();
+    Pump(800);
+    EXPECT_TRUE(support->requests.empty());
+    input.MouseDblClick();
+    EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
+    EXPECT_EQ(support->requests, std::vector<std::string>{"dictionary"});
+}
+
+wxTopLevelWindow* Outline()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->GetName() == wxString::FromAscii(kZoomOutlineName) && !window->IsBeingDeleted()) {
+            return static_cast<wxTopLevelWindow*>(window);
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(AppTest, TheSplashGrowsFromItsCentreAndHidesAfterItsTimer)
+{
+    m_splash = true;
+    ASSERT_TRUE(Start());
+    CStartSplash* splash = m_app->GetSplash();
+    ASSERT_NE(splash, nullptr);
+    // The outline grows from the centre before the picture shows.
+    Pump(70);
+    const wxTopLevelWindow* outline = Outline();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FALSE(splash->IsShown());
+    EXPECT_LT(outline->GetSize().x, splash->GetSize().x);
+    EXPECT_TRUE(splash->GetScreenRect().Contains(outline->GetScreenRect()));
+    ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 1000));
+    EXPECT_EQ(Outline(), nullptr);
+    Pump(100);
+    SaveScreen(wxS("splash.png"));
+
+    // The main window keeps its enabled state, whatever it is.
+    Frame()->Disable();
+    splash->StartCloseTimer(150);
+    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 1000));
+    EXPECT_FALSE(Frame()->IsEnabled());
+    Frame()->Enable();
+}
+
+TEST_F(AppTest, AClickHidesTheSplashAtOnce)
+{
+    m_splash = true;
+    ASSERT_TRUE(Start());
+    CStartSplash* splash = m_app->GetSplash();
+    ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 1000));
+    wxUIActionSimulator input;
+    input.MouseMove(splash->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    Pump(50);
+    input.MouseClick();
+    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 500));
+    // The timer still comes, and changes nothing.
+    splash->StartCloseTimer(50);
+    Pump(200);
+    EXPECT_FALSE(splash->IsShown());
+    EXPECT_TRUE(Frame()->IsEnabled());
+}
+
+TEST_F(AppTest, ASplashClosedWhileItGrowsNeverShows)
+{
+    m_splash = true;
+    ASSERT_TRUE(Start());
+    CStartSplash* splash = m_app->GetSplash();
+    splash->Close();
+    EXPECT_TRUE(WaitUntil([] { return Outline() == nullptr; }, 1000));
+    Pump(50);
+    EXPECT_FALSE(splash->IsShown());
+}
+
+}  // namespace
+}  // namespace tessra::test

@@ -1,0 +1,110 @@
+// The windowed tool-window manager: windows docked in bars of the main frame, and the activation
+// that hands a window the clipboard's text.
+
+#include "dictionary/wx/jpn_tool_window_manager.h"
+
+#include "base/code_page.h"
+#include "controls/wx/sizing_dialog_bar.h"
+#include "japanese/wx/strategy_edit.h"
+#include "controls/wx/toolbar_dialog.h"
+#include "dictionary/wx/text_pad_dialog.h"
+#include "tests/dictionary/wx/tool_window_fixture.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+
+namespace tessra::test {
+namespace {
+
+// A main frame with its dock manager, for the docked windows.
+class DockingFrame {
+public:
+    DockingFrame()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("Tessra!"), wxPoint(20, 20), wxSize(900, 560));
+        dock.SetManagedWindow(frame);
+        dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
+        dock.Update();
+        frame->Show();
+        Pump(100);
+    }
+    ~DockingFrame()
+    {
+        dock.UnInit();
+        frame->Destroy();
+        Pump(30);
+    }
+
+    wxFrame* frame = nullptr;
+    wxAuiManager dock;
+};
+
+TEST_F(ToolWindowTest, DockedTheTextpadLivesInABarOfTheMainFrame)
+{
+    DockingFrame main;
+    auto manager = std::make_shared<CJpnToolWindowManager>(true);
+    manager->SetMainFrame(main.frame);
+    manager->CreateAll();
+    CToolWindowManager::SetInstance(manager);
+    CTextPadDialog* pad = manager->GetTextpad();
+    CSizingDialogBar* bar = manager->GetToolBar(CToolWindowManager::kTextpad);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(pad->GetTextField()->GetParent(), bar);
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(bar->GetPane().caption, wxS("Textpad"));
+    EXPECT_NE(pad->GetToolBar(), nullptr);
+
+    EXPECT_TRUE(manager->IsToolWindowVisible(CToolWindowManager::kTextpad));
+    manager->ToggleToolWindow(CToolWindowManager::kTextpad);
+    EXPECT_FALSE(manager->IsToolWindowVisible(CToolWindowManager::kTextpad));
+    GetLanguageSupport()->SendToTextpad(Utf8ToCodePage(kCodePageShiftJis, "辞書の窓"), true);
+    EXPECT_TRUE(manager->IsToolWindowVisible(CToolWindowManager::kTextpad));
+    EXPECT_FALSE(pad->IsShown());
+    EXPECT_EQ(pad->GetTextField()->GetText(), Utf8ToCodePage(kCodePageShiftJis, "辞書の窓\r\n"));
+    manager->OnIdleUpdateCmdUI();
+    Pump(150);
+    SaveScreen(wxS("textpad_docked.png"), main.frame->GetScreenRect());
+
+    // The bar goes with the manager and gives the field back first.
+    const wxWeakRef<CSizingDialogBar> gone(bar);
+    CToolWindowManager::Release();
+    manager.reset();
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(main.dock.GetPane(wxS("dialogbar180")).IsOk());
+}
+
+// A tool window that counts how often it was asked to take the clipboard's text.
+class CountingToolWindow : public CToolbarDialog {
+public:
+    CountingToolWindow() : CToolbarDialog(147, nullptr) { Create(wxS("\u6F22\u5B57")); }
+    void UseTextpadSelection() override { ++uses; }
+    int uses = 0;
+};
+
+class KanjiInfoManager : public CJpnToolWindowManager {
+public:
+    KanjiInfoManager() : CJpnToolWindowManager(false) {}
+
+protected:
+    CToolbarDialog* CreateKanjiInfo() override { return Place(kKanjiInfo, new CountingToolWindow); }
+};
+
+TEST_F(ToolWindowTest, ActivationShowsTheWindowAndHandsItTheClipboardText)
+{
+    auto manager = std::make_shared<KanjiInfoManager>();
+    manager->CreateAll();
+    CToolWindowManager::SetInstance(manager);
+    auto* window = static_cast<CountingToolWindow*>(manager->GetToolWindow(CToolWindowManager::kKanjiInfo));
+    ASSERT_NE(window, nullptr);
+    GetLanguageSupport()->ActivateKanjiInfo();
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(window->uses, 1);
+    // A window that is not there says so.
+    GetLanguageSupport()->ActivateListCreator();
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "This feature is not supported here.");
+}
+
+}  // namespace
+}  // namespace tessra::test

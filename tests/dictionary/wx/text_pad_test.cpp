@@ -1,0 +1,193 @@
+// The Textpad as its owners and a user meet it: text sent in is appended or replaces the
+// selection, the toolbar follows the selection, the clipboard and the entry modes, the requests
+// reach the tool-window manager, closing hides it, and a screenshot with Japanese text.
+
+#include "dictionary/wx/text_pad_dialog.h"
+
+#include "base/code_page.h"
+#include "controls/command_ids.h"
+#include "japanese/wx/strategy_edit.h"
+#include "dictionary/wx/jpn_tool_window_manager.h"
+#include "tests/dictionary/wx/tool_window_fixture.h"
+
+#include <wx/toolbar.h>
+
+#include <string>
+
+namespace tessra::test {
+namespace {
+
+int ToolId(UINT command)
+{
+    return static_cast<int>(ToPlatformCommandId(command));
+}
+
+std::string Sjis(const char* utf8)
+{
+    return Utf8ToCodePage(kCodePageShiftJis, utf8);
+}
+
+class TextpadTest : public ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        m_manager = std::make_shared<CJpnToolWindowManager>(false);
+        m_manager->CreateAll();
+        CToolWindowManager::SetInstance(m_manager);
+        ASSERT_NE(Pad(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        ToolWindowTest::TearDown();
+    }
+
+    CTextPadDialog* Pad() const { return m_manager->GetTextpad(); }
+    CStrategyEdit* Field() const { return Pad()->GetTextField(); }
+    void Key(int key, bool shift = false) const
+    {
+        CEditMessage message;
+        message.key = key;
+        message.shift = shift;
+        Field()->GetStrategy()->PreTranslateMessage(message);
+    }
+
+    std::shared_ptr<CJpnToolWindowManager> m_manager;
+};
+
+TEST_F(TextpadTest, AppendingTwiceKeepsBothTextsAfterTheOldContent)
+{
+    ASSERT_TRUE(Field()->IsShiftJisFont());
+    Field()->SetText(Sjis("メモ"));
+    GetLanguageSupport()->SendToTextpad(Sjis("日本語"), true);
+    GetLanguageSupport()->SendToTextpad("water", true);
+    EXPECT_EQ(Field()->GetText(), Sjis("メモ日本語\r\nwater\r\n"));
+    EXPECT_TRUE(Pad()->IsShown());
+}
+
+TEST_F(TextpadTest, ReplacingAnEmptySelectionInsertsAtTheCaret)
+{
+    Field()->SetText(Sjis("水曜日"));
+    Key(edit::kVkHome);
+    Key(edit::kVkRight);
+    ASSERT_FALSE(Field()->HasSelection());
+    GetLanguageSupport()->SendToTextpad(Sjis("と"), false);
+    EXPECT_EQ(Field()->GetText(), Sjis("水と曜日"));
+    EXPECT_TRUE(Pad()->IsShown());
+    // A selection is replaced whole.
+    Field()->SelectAll();
+    Pad()->ShowText(Sjis("火"));
+    EXPECT_EQ(Field()->GetText(), Sjis("火"));
+}
+
+TEST_F(TextpadTest, TheToolbarFollowsTheSelectionTheClipboardAndTheEntryModes)
+{
+    m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
+    CRomajiTable::GetInstance().SetKanaFocus(1);
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    struct Case {
+        const char* text;
+        bool selectAll;
+        bool clipboardText;
+        bool lookUp, kanjiInfo, cutCopy, paste;
+    };
+    const Case cases[] = {
+        {"水曜日", false, false, false, false, false, false},
+        {"水曜日", true, true, true, true, true, true},
+        {"かな", true, false, true, false, true, false},
+        {"", true, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Field()->SetText(Sjis(c.text));
+        if (c.selectAll) Field()->SelectAll();
+        m_clipboard->plainText = c.clipboardText ? std::optional<std::string>("x") : std::nullopt;
+        m_manager->OnIdleUpdateCmdUI();
+        const wxToolBar* toolbar = Pad()->GetToolBar();
+        const auto enabled = [&](UINT command) {
+            const bool state = Pad()->IsCommandEnabled(command);
+            EXPECT_EQ(toolbar->GetToolEnabled(ToolId(command)), state) << command;
+            return state;
+        };
+        EXPECT_EQ(enabled(cmd::kQuery), c.lookUp);
+        EXPECT_EQ(enabled(cmd::kAnalyze), c.lookUp);
+        EXPECT_EQ(enabled(cmd::kSelectKanjiOfText), c.lookUp);
+        EXPECT_EQ(enabled(cmd::kKanjiInfo), c.kanjiInfo);
+        EXPECT_EQ(enabled(cmd::kEditCut), c.cutCopy);
+        EXPECT_EQ(enabled(cmd::kEditCopy), c.cutCopy);
+        EXPECT_EQ(enabled(cmd::kEditPaste), c.paste);
+        EXPECT_FALSE(enabled(cmd::kAddToTextpad));
+        EXPECT_TRUE(enabled(cmd::kConvertToKanji));
+    }
+
+    // The entry-mode buttons: enabled by the kana flag, pressed by the romaji mode.
+    ASSERT_TRUE(Pad()->RunCommand(cmd::kRomajiEntryMode));
+    EXPECT_EQ(CRomajiTable::GetInstance().IsRomajiMode(), 0);
+    m_manager->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(Pad()->GetToolBar()->GetToolState(ToolId(cmd::kRomajiEntryMode)));
+    EXPECT_FALSE(Pad()->GetToolBar()->GetToolState(ToolId(cmd::kKanaEntryMode)));
+    ASSERT_TRUE(Pad()->RunCommand(cmd::kKanaEntryMode));
+    EXPECT_EQ(CRomajiTable::GetInstance().IsRomajiMode(), 1);
+    CRomajiTable::GetInstance().SetKanaFocus(0);
+    EXPECT_FALSE(Pad()->IsCommandEnabled(cmd::kKanaEntryMode));
+    EXPECT_FALSE(Pad()->IsCommandEnabled(cmd::kRomajiEntryMode));
+}
+
+TEST_F(TextpadTest, RequestsGoToTheToolWindowsThroughTheManager)
+{
+    Field()->SetText(Sjis("水曜日"));
+    Field()->SelectAll();
+    // The dictionary window is not there yet: the manager says so.
+    ASSERT_TRUE(Pad()->RunCommand(cmd::kQuery));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "This feature is not supported here.");
+    // Copy and paste through the field.
+    ASSERT_TRUE(Pad()->RunCommand(cmd::kEditCut));
+    EXPECT_EQ(Field()->GetText(), "");
+}
+
+TEST_F(TextpadTest, ToggleShowsAndHidesAndClosingOnlyHides)
+{
+    EXPECT_FALSE(m_manager->IsToolWindowVisible(CToolWindowManager::kTextpad));
+    m_manager->ToggleToolWindow(CToolWindowManager::kTextpad);
+    EXPECT_TRUE(Pad()->IsShown());
+    EXPECT_TRUE(m_manager->IsToolWindowVisible(CToolWindowManager::kTextpad));
+    m_manager->ToggleToolWindow(CToolWindowManager::kTextpad);
+    EXPECT_FALSE(Pad()->IsShown());
+
+    // Windows that are not there yet, and indexes out of range.
+    m_manager->ToggleToolWindow(CToolWindowManager::kListCreator);
+    m_manager->ToggleToolWindow(7);
+    EXPECT_FALSE(m_manager->IsToolWindowVisible(7));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].caption, "Not available");
+
+    m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
+    Pump(50);
+    CTextPadDialog* pad = Pad();
+    pad->Close();
+    Pump(30);
+    EXPECT_EQ(Pad(), pad);
+    EXPECT_FALSE(pad->IsShown());
+    EXPECT_FALSE(pad->ShouldPreventAppExit());
+}
+
+TEST_F(TextpadTest, Screenshot)
+{
+    Field()->SetText(Sjis("今日は水曜日です。\r\n日本語の勉強\r\nkanji: 漢字"));
+    m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
+    Field()->SetFocus();
+    Key(edit::kVkEnd);
+    Key(edit::kVkLeft);
+    Key(edit::kVkLeft);
+    Key(edit::kVkLeft, true);
+    Key(edit::kVkLeft, true);
+    m_manager->OnIdleUpdateCmdUI();
+    Pump(300);
+    SaveScreen(wxS("textpad.png"), Pad()->GetScreenRect());
+}
+
+}  // namespace
+}  // namespace tessra::test

@@ -1,0 +1,386 @@
+// The grid list control under a real display: clicks make a cell current and edit it, Return, F2
+// and Tab edit through the in-place editor, header clicks sort and show the arrow, the hover tip
+// shows a row's texts, only visible rows are drawn, and both views show Japanese cells.
+
+#include "base/code_page.h"
+#include "dictionary/wx/japanese_support.h"
+#include "japanese/romaji_table.h"
+#include "japanese/wx/grid_list_ctrl.h"
+#include "japanese/wx/in_place_edit.h"
+#include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tessra::test::Pump;
+
+using tessra::test::SaveScreenshot;
+
+
+std::string Sjis(const wchar_t* text)
+{
+    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, wxString(text).ToStdString(wxConvUTF8));
+}
+
+std::shared_ptr<tessra::Font> JapaneseFont(int height = -16)
+{
+    tessra::LogFont record;
+    record.height = height;
+    record.charset = tessra::kShiftJisCharset;
+    record.faceName = "MS Gothic";
+    return std::make_shared<tessra::Font>(record, tessra::FontHeightUnit::Logical);
+}
+
+std::shared_ptr<tessra::Font> LatinFont()
+{
+    tessra::LogFont record;
+    record.height = -14;
+    record.faceName = "MS Sans Serif";
+    return std::make_shared<tessra::Font>(record, tessra::FontHeightUnit::Logical);
+}
+
+struct Word {
+    const wchar_t* entry;
+    const wchar_t* reading;
+    const char* translation;
+    const char* comment;
+};
+
+const Word kWords[] = {
+    {L"家", L"いえ", "house;home", "a; b"},
+    {L"水", L"みず", "water", ""},
+    {L"食べる", L"たべる", "to eat", "ichidan verb"},
+    {L"犬", L"いぬ", "dog", ""},
+    {L"", L"ねこ", "cat", "no entry text"},
+};
+
+class GridListCtrlTest : public testing::Test {
+protected:
+    struct Ended {
+        long row;
+        int column;
+        bool cancelled;
+        std::string text;
+    };
+
+    void SetUp() override
+    {
+        CJapaneseSupport::Create();
+        CRomajiTable::Release();
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxS("Grid"), wxPoint(40, 40), wxSize(560, 320));
+        m_owner = new wxPanel(m_frame);
+        grid = new CGridListCtrl(JapaneseFont(), JapaneseFont(), LatinFont(), LatinFont());
+        grid->Create(m_owner, 77, wxPoint(5, 5), wxSize(540, 280));
+        grid->CreateHoverTip(true, true, false);
+        grid->InitHeaderImages(nullptr);
+        grid->InsertColumn(0, wxS("Entry"), 110);
+        grid->InsertColumn(1, wxS("Reading"), 110);
+        grid->InsertColumn(2, wxS("Translation"), 150);
+        grid->InsertColumn(3, wxS("Comment"), 150);
+        for (const Word& word : kWords) {
+            grid->InsertItem(grid->GetItemCount(), {Sjis(word.entry), Sjis(word.reading), word.translation, word.comment},
+                             static_cast<std::uintptr_t>(grid->GetItemCount() + 100));
+        }
+        m_owner->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, [this](wxListEvent& event) {
+            ++begins;
+            EXPECT_EQ(event.GetEventObject(), grid);
+            const int row = static_cast<int>(event.GetIndex());
+            const int column = event.GetColumn();
+            EXPECT_EQ(CInPlaceEdit::EndLabelEditText(event), std::string(grid->GetItemText(row, column)));
+            editor = new CInPlaceEdit(row, column, std::string(grid->GetItemText(row, column)),
+                                      column < 2 ? JapaneseFont() : LatinFont(), 0);
+            editor->Create(grid, wxDefaultPosition, wxSize(20, 20));
+            EXPECT_TRUE(grid->EditCell(editor, row, column));
+            grid->EnableHoverTip(false);
+            grid->SetSuppressTimer(true);
+        });
+        m_owner->Bind(wxEVT_LIST_END_LABEL_EDIT, [this](wxListEvent& event) {
+            const std::string text = CInPlaceEdit::EndLabelEditText(event);
+            ended.push_back({event.GetIndex(), event.GetColumn(), event.IsEditCancelled(), text});
+            if (!event.IsEditCancelled()) grid->SetItemText(static_cast<int>(event.GetIndex()), event.GetColumn(), text);
+            wxWindow* done = editor;
+            editor = nullptr;
+            grid->EnableHoverTip(true);
+            grid->SetSuppressTimer(false);
+            grid->CallAfter([done] { done->Destroy(); });
+        });
+        m_owner->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { grid->OnColumnClick(event.GetColumn()); });
+        m_frame->Show();
+        m_frame->Raise();
+        wxTheApp->SetTopWindow(m_frame);
+        Pump(150);
+    }
+
+    void TearDown() override
+    {
+        wxTheApp->SetTopWindow(nullptr);
+        m_frame->Hide();
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+        Pump(50);
+        CRomajiTable::Release();
+        ResetLanguageSupport();
+    }
+
+    wxPoint CellCentre(int row, int column) const
+    {
+        const wxRect cell = grid->GetCellRect(row, column);
+        return grid->ClientToScreen(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+    }
+
+    void Click(const wxPoint& screen)
+    {
+        m_sim.MouseMove(screen);
+        Pump(40);
+        m_sim.MouseClick();
+        Pump(120);
+    }
+
+    void Key(int key)
+    {
+        m_sim.Char(key);
+        Pump(150);
+    }
+
+    std::vector<std::string> Column(int column) const
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < grid->GetItemCount(); ++row) texts.emplace_back(grid->GetItemText(row, column));
+        return texts;
+    }
+
+    CGridListCtrl* grid = nullptr;
+    CInPlaceEdit* editor = nullptr;
+    int begins = 0;
+    std::vector<Ended> ended;
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_owner = nullptr;
+    wxUIActionSimulator m_sim;
+};
+
+TEST_F(GridListCtrlTest, AFirstClickMakesACellCurrentASecondClickEditsIt)
+{
+    Click(CellCentre(1, 2));
+    EXPECT_EQ(grid->GetFocusedItem(), 1);
+    EXPECT_TRUE(grid->IsItemSelected(1));
+    EXPECT_EQ(grid->GetCurrentColumn(), 2);
+    EXPECT_EQ(begins, 0) << "the first click only selects the cell";
+
+    Pump(500);  // no double click
+    Click(CellCentre(1, 1));
+    EXPECT_EQ(grid->GetCurrentColumn(), 1);
+    EXPECT_EQ(begins, 0) << "another cell of the row: current, not edited";
+    SaveScreenshot(m_frame, wxS("grid_current_cell.png"));
+
+    Pump(500);
+    Click(CellCentre(1, 1));
+    ASSERT_EQ(begins, 1);
+    ASSERT_NE(editor, nullptr);
+    const wxRect cell = grid->GetCellRect(1, 1);
+    EXPECT_EQ(editor->GetPosition(), wxPoint(cell.x + 4, cell.y));
+    EXPECT_EQ(editor->GetText(), Sjis(L"みず"));
+    SaveScreenshot(m_frame, wxS("grid_in_place_editor.png"));
+    m_sim.Text("fresh");
+    Key(WXK_RETURN);
+    ASSERT_EQ(ended.size(), 1u) << "the parent receives the new text once";
+    EXPECT_EQ(ended[0].row, 1);
+    EXPECT_EQ(ended[0].column, 1);
+    EXPECT_EQ(ended[0].text, "fresh");
+    EXPECT_EQ(grid->GetItemText(1, 1), "fresh");
+}
+
+TEST_F(GridListCtrlTest, ReturnF2AndTabEditThroughTheInPlaceEditor)
+{
+    grid->SetFocus();
+    grid->Focus(0);
+    grid->SetCurrentColumn(2);
+    Pump(50);
+    Key(WXK_F2);
+    ASSERT_EQ(begins, 1);
+    m_sim.Text("dwelling");
+    Key(WXK_TAB);
+    Pump(150);
+    ASSERT_GE(ended.size(), 1u);
+    EXPECT_EQ(ended[0].column, 2);
+    EXPECT_EQ(ended[0].text, "dwelling");
+    EXPECT_EQ(begins, 2) << "Tab moves on to the next column and edits it";
+    EXPECT_EQ(grid->GetCurrentColumn(), 3);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetColumn(), 3);
+    Key(WXK_ESCAPE);
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_TRUE(ended[1].cancelled);
+    EXPECT_EQ(grid->GetItemText(0, 3), "a; b") << "Escape keeps the text";
+
+    Key(WXK_RETURN);
+    EXPECT_EQ(begins, 3) << "Return on the grid edits the current cell";
+    m_sim.Text("x");
+    Key(WXK_RETURN);
+    ASSERT_EQ(ended.size(), 3u);
+    EXPECT_EQ(ended[2].text, "x");
+
+    Key(WXK_LEFT);
+    Key(WXK_LEFT);
+    Key(WXK_LEFT);
+    Key(WXK_LEFT);
+    EXPECT_EQ(grid->GetCurrentColumn(), -1);
+    Key(WXK_RETURN);
+    EXPECT_EQ(begins, 3) << "no current column: Return starts no edit";
+    EXPECT_EQ(ended.size(), 3u);
+}
+
+TEST_F(GridListCtrlTest, WithoutColumnMovesTabEndsTheEditAndLeavesTheGrid)
+{
+    new wxTextCtrl(m_owner, wxID_ANY, wxString(), wxPoint(5, 288), wxSize(100, 24));
+    grid->CreateHoverTip(true, false, false);
+    grid->SetFocus();
+    grid->Focus(0);
+    grid->SetCurrentColumn(2);
+    Pump(50);
+    Key(WXK_F2);
+    ASSERT_EQ(begins, 1);
+    m_sim.Text("x");
+    Key(WXK_TAB);
+    Pump(150);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].text, "x");
+    EXPECT_EQ(begins, 1) << "no edit of another cell";
+    EXPECT_EQ(grid->GetCurrentColumn(), 2);
+}
+
+TEST_F(GridListCtrlTest, AHeaderClickSortsAndShowsTheArrow)
+{
+    const wxPoint header = grid->ClientToScreen(wxPoint(110 + 150 / 2, 8));
+    Click(wxPoint(header.x + 110, header.y));  // the translation column
+    EXPECT_TRUE(grid->IsSortColumn(2));
+    EXPECT_EQ(grid->GetColumn(2).image, 0);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"cat", "dog", "house;home", "to eat", "water"}));
+    EXPECT_EQ(grid->GetItemData(0), 104u) << "item data moves with its row";
+    SaveScreenshot(m_frame, wxS("grid_sorted_report.png"));
+    Click(wxPoint(header.x + 110, header.y));
+    EXPECT_EQ(grid->GetColumn(2).image, 1);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"water", "to eat", "house;home", "dog", "cat"}));
+    EXPECT_EQ(grid->GetColumn(0).image, -1);
+}
+
+TEST_F(GridListCtrlTest, FrequencySortPutsTheCommonestTextFirst)
+{
+    grid->SetItemText(3, 2, "water");
+    grid->SortByFrequency(2);
+    EXPECT_EQ(Column(2)[0], "water");
+    EXPECT_EQ(Column(2)[1], "water");
+    EXPECT_EQ(grid->GetColumn(0).image, -1) << "no arrow after a frequency sort";
+}
+
+TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
+{
+    m_sim.MouseMove(CellCentre(0, 1));
+    Pump(50);
+    m_sim.MouseMove(CellCentre(0, 1) + wxPoint(3, 0));
+    Pump(CGridListCtrl::kHoverDelayMs + 300);
+    CHoverTipDlg* tip = grid->GetHoverTip();
+    ASSERT_TRUE(tip->IsShown());
+    EXPECT_EQ(tip->GetField(0)->GetText(), Sjis(L"家"));
+    EXPECT_EQ(tip->GetField(2)->GetText(), " - house\r\n - home");
+    EXPECT_EQ(tip->GetField(3)->GetText(), "a,\r\nb");
+    for (int field = 0; field < 4; ++field) EXPECT_TRUE(tip->GetField(field)->IsShown()) << field;
+    const wxFont entry = tip->GetField(0)->GetEditFont()->GetWxFont();
+    EXPECT_EQ(entry.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(tip->GetField(0)->GetEditFont()->GetLogFont().height, -24);
+    EXPECT_EQ(tip->GetField(3)->GetEditFont()->GetLogFont().height, -11);
+    SaveScreenshot(m_frame, wxS("grid_hover_tip.png"), 120);
+
+    // A row with an empty comment hides that field; a row without entry text shows no tip.
+    m_sim.MouseMove(CellCentre(1, 1));
+    Pump(CGridListCtrl::kHoverDelayMs + 300);
+    ASSERT_TRUE(tip->IsShown());
+    EXPECT_FALSE(tip->GetField(3)->IsShown());
+    m_sim.MouseMove(CellCentre(4, 1));
+    Pump(CGridListCtrl::kHoverDelayMs + 300);
+    EXPECT_FALSE(tip->IsShown());
+}
+
+// Counts the owner's answers, to see how many cells a paint reads.
+class CountingSource : public tessra::CGridCellSource {
+public:
+    std::string_view GetCellText(std::uintptr_t itemData, int column) const override
+    {
+        ++calls;
+        static const std::string texts[] = {Sjis(L"漢字"), Sjis(L"かんじ"), "kanji", "note"};
+        return itemData % 7 == 0 ? std::string_view() : std::string_view(texts[column % 4]);
+    }
+    mutable int calls = 0;
+};
+
+TEST_F(GridListCtrlTest, OnlyVisibleRowsAreDrawnAndTheOwnerKeepsTheTexts)
+{
+    CountingSource source;
+    grid->DeleteAllItems();
+    grid->SetCellSource(&source);
+    grid->ReserveItems(100000);
+    for (int row = 0; row < 100000; ++row) grid->InsertItem(row, static_cast<std::uintptr_t>(row + 1));
+    grid->EnsureVisible(50000);
+    wxBitmap bitmap(grid->GetClientSize());
+    wxMemoryDC dc(bitmap);
+    source.calls = 0;
+    grid->PaintRows(dc, wxRect(grid->GetClientSize()));
+    const int visible = grid->GetCountPerPage() + 1;
+    EXPECT_GT(source.calls, 0);
+    EXPECT_LE(source.calls, visible * grid->GetColumnCount());
+    EXPECT_EQ(grid->GetItemText(6, 0), "") << "row 7 has no entry text";
+    EXPECT_EQ(grid->GetItemText(0, 2), "kanji");
+
+    // The keys move the focused row and keep it in view.
+    grid->SetFocus();
+    Key(WXK_END);
+    EXPECT_EQ(grid->GetFocusedItem(), 99999);
+    EXPECT_EQ(grid->GetTopItem() + grid->GetCountPerPage(), 100000);
+    Key(WXK_PAGEUP);
+    EXPECT_EQ(grid->GetFocusedItem(), 99999 - grid->GetCountPerPage());
+    EXPECT_EQ(grid->GetSelectedItemCount(), 1);
+    Key(WXK_HOME);
+    EXPECT_EQ(grid->GetTopItem(), 0);
+    grid->SetCellSource(nullptr);
+}
+
+TEST_F(GridListCtrlTest, ListViewFlowsTheFirstColumn)
+{
+    for (int i = 0; i < 30; ++i) {
+        grid->InsertItem(grid->GetItemCount(), {Sjis(i % 2 ? L"漢" : L"字"), "", "", ""});
+    }
+    grid->SetColumnWidth(0, 60);
+    grid->SetView(CGridListCtrl::View::List);
+    Pump(100);
+    const int perColumn = grid->GetCountPerPage();
+    const wxRect second = grid->GetCellRect(perColumn, 0);
+    EXPECT_EQ(second.x, 60) << "the next column of the flow";
+    EXPECT_EQ(second.y, 0);
+    Click(CellCentre(perColumn, 0));
+    EXPECT_EQ(grid->GetFocusedItem(), perColumn);
+    EXPECT_EQ(begins, 0) << "no editing in list view";
+    Key(WXK_RIGHT);
+    EXPECT_EQ(grid->GetFocusedItem(), 2 * perColumn) << "Right moves along the flow";
+    Key(WXK_LEFT);
+    EXPECT_EQ(grid->GetFocusedItem(), perColumn);
+    SaveScreenshot(m_frame, wxS("grid_list_view.png"));
+    grid->SetView(CGridListCtrl::View::Report);
+    Pump(50);
+    SaveScreenshot(m_frame, wxS("grid_report_view.png"));
+}
+
+}  // namespace
