@@ -67,14 +67,20 @@ int CDictLookupPopupWnd::DoLookup()
     sink.stillWanted = [this] { return IsShown(); };
     const int count = RunPopupLookup(m_text, GetProcessKanjidicFile(), GetProcessEdictFile(), sink);
     m_busy = false;
-    if (m_list->GetCount() > 0 && m_list->GetSelection() == wxNOT_FOUND) m_list->SetSelection(0);
+    // Nothing found: the field takes the focus back, which hides the popup as it deactivates;
+    // hidden here at once, so that no window manager is needed for it.
+    if (m_list->GetCount() == 0) Dismiss();
+    else if (m_list->GetSelection() == wxNOT_FOUND) m_list->SetSelection(0);
     return count;
 }
 
 void CDictLookupPopupWnd::Dismiss()
 {
     Hide();
-    if (wxWindow* previous = m_returnFocus.get()) previous->SetFocus();
+    if (wxWindow* previous = m_returnFocus.get()) {
+        if (wxWindow* top = wxGetTopLevelParent(previous)) top->Raise();
+        previous->SetFocus();
+    }
 }
 
 void CDictLookupPopupWnd::OnOK()

@@ -1,7 +1,6 @@
 // The dictionary-files setup as the user meets it: offered at the first start, filled with Debian's
 // files on a fresh profile, and the list, the index and the KANJIDIC file edited inside it. The
-// user's data folder is a temporary one, so no index reaches the real profile. With
-// TESSRA_SCREENSHOT_DIR set, a screenshot of the dialog is written there.
+// user's data folder is a temporary one, so no index reaches the real profile.
 
 #include "dictionary/dict_file.h"
 #include "dictionary/edict_file.h"
@@ -9,6 +8,7 @@
 #include "dictionary/kanji_cache.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gui_screenshot.h"
 #include "tests/support/modal_script.h"
 
 #include <wx/checkbox.h>
@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 
 namespace tessra::test {
@@ -233,8 +234,6 @@ TEST_F(SetupDialogTest, TheIndexIsCheckedAndBuiltOnRequest)
 
 TEST_F(SetupDialogTest, Screenshot)
 {
-    const char* folder = std::getenv("TESSRA_SCREENSHOT_DIR");
-    if (folder == nullptr) GTEST_SKIP() << "TESSRA_SCREENSHOT_DIR is not set";
     m_profile->WriteProfileInt("DictFiles", "EdictCount", 2);
     m_profile->WriteProfileString("DictFiles", "Edict1", "+|Japanese <-> English|" + SmallEdict() + "||2");
     m_profile->WriteProfileString("DictFiles", "Edict2", "-|Names|/no/such/enamdict||0");
@@ -243,11 +242,7 @@ TEST_F(SetupDialogTest, Screenshot)
     m_script.Then([&](wxDialog& dialog) {
         dialog.Raise();
         dialog.FindWindow(Dlg::kListId)->SetFocus();
-        for (int i = 0; i < 30; ++i) {
-            wxYield();
-            wxMilliSleep(20);
-        }
-        wxExecute(wxS("import -window root ") + wxString::FromUTF8(folder) + wxS("/setup-dialog.png"), wxEXEC_SYNC);
+        SaveScreenshot(&dialog, wxS("setup_dialog.png"));
     });
     Run(cmd::kDictionaryFiles);
 }
