@@ -18,7 +18,8 @@ int RunPopupLookup(const std::string& sjisText, CKanjidicFile& kanjidic, CEdictF
     std::set<std::string> listed;  // Shift-JIS words, in byte order
     int count = 0;
 
-    for (CKanjidicRecord record = kanjidic.BeginQuery(euc, true, false); !record.IsEmpty(); record = kanjidic.QueryNext()) {
+    // The whole-word query over the words of KANJIDIC held in memory: no pass over the file.
+    for (const CKanjidicRecord& record : kanjidic.FindWholeWord(euc, false)) {
         const CKanjidicRecord sjis(record.ToSjis());
         const std::string kanji = sjis.FirstCharacter().GetText();
         if (!listed.insert(kanji).second) continue;
