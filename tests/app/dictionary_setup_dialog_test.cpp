@@ -7,11 +7,13 @@
 #include "dictionary/edict_index.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
+#include "app/help_book.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/modal_script.h"
 
 #include <wx/checkbox.h>
+#include <wx/html/helpctrl.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -156,6 +158,20 @@ TEST_F(SetupDialogTest, AddAsksAgainForATakenTitleAndRemoveEmptiesTheFields)
             EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
         }
         EXPECT_FALSE(dialog.FindWindow(Dlg::kActiveId)->IsEnabled());
+
+        // Both download buttons open the help page on the Debian packages; over the modal setup
+        // the help runs modally too, and is closed here once it shows its page.
+        for (const int id : {Dlg::kDownloadDictId, Dlg::kDownloadFontsId}) {
+            wxString title;
+            dialog.CallAfter([this, &title] {
+                wxHtmlHelpController* help = m_app->GetHelpBook().GetController();
+                if (help == nullptr || help->GetHelpWindow() == nullptr) return;
+                title = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle();
+                wxGetTopLevelParent(help->GetHelpWindow())->Close();
+            });
+            Press(&dialog, id);
+            EXPECT_EQ(title, wxS("Dictionary files and fonts")) << id;
+        }
         Press(&dialog, wxID_OK);
     });
     Run(cmd::kDictionaryFiles);
