@@ -14,7 +14,7 @@ CDictLookupPopupWnd::CDictLookupPopupWnd()
     : wxFrame(nullptr, kTemplateId, wxString(), wxDefaultPosition, wxSize(300, 130),
               wxBORDER_SIMPLE | wxRESIZE_BORDER | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | wxSTAY_ON_TOP)
 {
-    m_list = new COwnerDrawListBox(this, kListId, wxDefaultPosition, wxDefaultSize, wxLB_SINGLE | wxLB_ALWAYS_SB);
+    m_list = new COwnerDrawListBox(this, kListId, wxDefaultPosition, wxDefaultSize, wxLB_SINGLE | wxLB_ALWAYS_SB | wxBORDER_SIMPLE);
     m_list->ApplyFont(GetLanguageSupport()->GetGeneralFont());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_list, 1, wxEXPAND);
