@@ -17,6 +17,7 @@
 #include "model/level_stack.h"
 #include "model/stack_file.h"
 #include "model/wait_cursor.h"
+#include "study/wx/find_entries_dlg.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -337,8 +338,9 @@ void CTessraDoc::OnExportToFile()
 
 void CTessraDoc::OnListEntries()
 {
-    // The find dialog is not part of this program yet.
-    CToolWindowManager::ReportNotSupported();
+    CFindEntriesDlg dialog(wxTheApp->GetTopWindow());
+    dialog.SetFindSource(GetModel());
+    dialog.ShowModal();
 }
 
 void CTessraDoc::OnMoveLessonUp()

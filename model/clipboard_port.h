@@ -25,6 +25,12 @@ public:
     virtual bool IsTextAvailable() { return IsStackTextAvailable(); }
     // The clipboard's plain text in the model's code page (Shift-JIS); nothing when it holds none.
     virtual std::optional<std::string> GetPlainText() = 0;
+    // A number that changes whenever the clipboard gets new content, so that a watcher reads it
+    // only then. A clipboard that cannot tell answers a new number every time.
+    virtual unsigned long GetChangeCount() { return ++m_unknownChanges; }
+
+private:
+    unsigned long m_unknownChanges = 0;
 };
 
 // The process-wide clipboard.

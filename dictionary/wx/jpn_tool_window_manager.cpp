@@ -4,6 +4,7 @@
 #include "controls/wx/toolbar_dialog.h"
 #include "controls/wx/zoom_outline.h"
 #include "dictionary/wx/dict_lookup_popup_wnd.h"
+#include "dictionary/wx/list_creator.h"
 #include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/wx/dict_lookup_popup.h"
 
@@ -54,6 +55,31 @@ void CJpnToolWindowManager::DestroyAll()
         if (CDictLookupPopup::GetInstance() == popup) CDictLookupPopup::SetInstance(nullptr);
         popup->Destroy();
         m_popup = nullptr;
+    }
+}
+
+CToolbarDialog* CJpnToolWindowManager::CreateListCreator()
+{
+    return Place(kListCreator, new CListCreator(WindowParent()));
+}
+
+CListCreator* CJpnToolWindowManager::GetListCreator() const
+{
+    return static_cast<CListCreator*>(GetToolWindow(kListCreator));
+}
+
+void CJpnToolWindowManager::ShowListCreator(const std::string& text, int analyze)
+{
+    CListCreator* window = GetListCreator();
+    if (window == nullptr) {
+        CToolWindowManager::ShowListCreator(text, analyze);
+        return;
+    }
+    ShowToolWindow(kListCreator, true);
+    if (analyze != 0) {
+        window->Analyze(text);
+    } else {
+        window->Query(text);
     }
 }
 

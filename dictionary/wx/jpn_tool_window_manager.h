@@ -5,14 +5,15 @@
 // (DestroyAll, also when it goes). Undocked, the windows are free top-level windows, hidden until
 // shown; docked, each one sits in a sizing bar, a pane of the main frame.
 //
-// The Textpad is the one tool window so far: for the dictionary and kanji windows the create
-// operations make nothing, and their requests keep the base's "not supported" answer.
+// The dictionary window and the Textpad are made here; for the kanji windows the create operations
+// make nothing, and their requests keep the base's "not supported" answer.
 
 #include "dictionary/tool_window_manager.h"
 
 #include <wx/weakref.h>
 
 class CDictLookupPopupWnd;
+class CListCreator;
 class CSizingDialogBar;
 class CTextPadDialog;
 class CToolbarDialog;
@@ -43,6 +44,8 @@ public:
     bool IsToolWindowVisible(int index) override;
     void SetTextpadText(const std::string& text) override;
     void AppendTextpadText(const std::string& text) override;
+    // Shows the dictionary window and searches the text there (Shift-JIS), or analyses it.
+    void ShowListCreator(const std::string& text, int analyze) override;
     void ActivateListCreator() override;
     void ActivateKanjiInfo() override;
     void ActivateKanjiSelection() override;
@@ -52,11 +55,12 @@ public:
     CToolbarDialog* GetToolWindow(int index) const;
     CSizingDialogBar* GetToolBar(int index) const;
     CTextPadDialog* GetTextpad() const;
+    CListCreator* GetListCreator() const;
 
 protected:
     // Each makes its window (parent: the main frame when docked, none otherwise) and answers it,
     // or null when it cannot be made.
-    virtual CToolbarDialog* CreateListCreator() { return nullptr; }
+    virtual CToolbarDialog* CreateListCreator();
     virtual CToolbarDialog* CreateKanjiInfo() { return nullptr; }
     virtual CToolbarDialog* CreateKanjiSelection() { return nullptr; }
     virtual CTextPadDialog* CreateTextpad();

@@ -99,6 +99,8 @@ public:
     int GetSelectedItemCount() const;
     int GetFocusedItem() const { return m_focusRow; }
     void Focus(int row);  // focuses, selects (only it) and scrolls into view
+    // Moves the focus to the row (-1: none); the selection stays as it is.
+    void SetFocusRow(int row);
     void EnsureVisible(int row);
     int GetTopItem() const;
     int GetCountPerPage() const;
@@ -143,6 +145,16 @@ public:
     // Draws the rows that lie in the area (client coordinates) into the device context.
     void PaintRows(wxDC& dc, const wxRect& area);
 
+protected:
+    // For a derived grid's own sort: the rows in the order of the records, and the sort column and
+    // state that the header's arrow shows.
+    void ApplyOrder(const std::vector<tessra::CGridSortItem>& order);
+    void SetSortColumnState(int column, int state)
+    {
+        m_sortColumn = column;
+        m_sortState = state;
+    }
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -171,8 +183,6 @@ private:
     void PaintCell(wxDC& dc, int row, int column, const wxRect& cell, bool focusedRow);
     void SendListEvent(wxEventType type, int row, int column = 0, std::string_view text = {});
     void ClickRow(int row, const wxMouseEvent& event);
-    void SetFocusRow(int row);
-    void ApplyOrder(const std::vector<tessra::CGridSortItem>& order);
     void HideHoverTip();
     void ShowHoverTip();
 

@@ -12,6 +12,7 @@ const char CWxClipboard::kStackFormatName[] = "application/x-tessra-stack";
 
 // What is known of the clipboard; shared with the GTK callbacks, which may outlive the object.
 struct CWxClipboard::State {
+    unsigned long changes = 0;  // owner changes seen
     bool stackTextAvailable = false;
     bool textAvailable = false;
 };
@@ -51,7 +52,10 @@ void RequestTargets(const std::shared_ptr<CWxClipboard::State>& state)
 void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer data)
 {
     auto* state = static_cast<std::weak_ptr<CWxClipboard::State>*>(data);
-    if (const std::shared_ptr<CWxClipboard::State> alive = state->lock()) RequestTargets(alive);
+    if (const std::shared_ptr<CWxClipboard::State> alive = state->lock()) {
+        ++alive->changes;
+        RequestTargets(alive);
+    }
 }
 
 void DeleteWeakState(gpointer data, GClosure*)
@@ -137,6 +141,12 @@ bool CWxClipboard::IsStackTextAvailable()
 bool CWxClipboard::IsTextAvailable()
 {
     return m_state->textAvailable;
+}
+
+unsigned long CWxClipboard::GetChangeCount()
+{
+    // Only the system clipboard reports its changes.
+    return m_clipboard == nullptr ? m_state->changes : IClipboard::GetChangeCount();
 }
 
 std::optional<std::string> CWxClipboard::GetPlainText()

@@ -27,6 +27,8 @@ public:
     bool IsStackTextAvailable() override;
     bool IsTextAvailable() override;
     std::optional<std::string> GetPlainText() override;
+    // The owner changes GTK reported.
+    unsigned long GetChangeCount() override;
 
     // Asks the clipboard once more, in the background, whether it holds stack text (for instance
     // when the program becomes active again).

@@ -2,10 +2,12 @@
 
 #include "controls/menu_resources.h"
 #include "controls/wx/named_bitmaps.h"
+#include "study/entry_edit_ids.h"
 #include "study/study_strings.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/icon.h>
 #include <wx/image.h>
 
 #include <cmath>
@@ -164,6 +166,78 @@ const Picture kDigitPictures[3] = {
      "....bb...bb.....", ".....bbbbb......", "................", "................", "................"},
 };
 
+// The entry editor's toolbar.
+const Picture kSavePicture = {
+    "................", ".kkkkkkkkkkkkk..", ".kbkwwwwwwwwkbk.", ".kbkwwwwwwwwkbk.", ".kbkwwwwwwwwkbk.",
+    ".kbkwwwwwwwwkbk.", ".kbbkkkkkkkkbbk.", ".kbbbbbbbbbbbbk.", ".kbbkkkkkkkbbbk.", ".kbbkggkwwkbbbk.",
+    ".kbbkggkwwkbbbk.", ".kbbkggkwwkbbbk.", "..kkkkkkkkkkkkk.", "................", "................",
+};
+const Picture kInsertPicture = {
+    "................", "..kkkkkkkk......", "..kwwwwwwkk.....", "..kwwwwwwkwk....", "..kwwwwwwkkkk...",
+    "..kwwwwwwwwwk...", "..kwwwwwGGwwk...", "..kwwwwwGGwwk...", "..kwwwGGGGGGk...", "..kwwwGGGGGGk...",
+    "..kwwwwwGGwwk...", "..kwwwwwGGwwk...", "..kkkkkkkkkkk...", "................", "................",
+};
+const Picture kRemovePicture = {
+    "................", "................", "..rr.......rr...", "..rrr.....rrr...", "...rrr...rrr....",
+    "....rrr.rrr.....", ".....rrrrr......", "......rrr.......", ".....rrrrr......", "....rrr.rrr.....",
+    "...rrr...rrr....", "..rrr.....rrr...", "..rr.......rr...", "................", "................",
+};
+const Picture kDuplicatesPicture = {
+    "................", ".kkkkkkk........", ".kwwwwwk........", ".kwkkkwk........", ".kwwwwwk........",
+    ".kwkkkwk.kkkkkkk", ".kwwwwwk.kwwwwwk", ".kkkkkkk.kwkkkwk", ".........kwwwwwk", "...bb....kwkkkwk",
+    "..bbbbbb.kwwwwwk", "...bb....kkkkkkk", "................", "................", "................",
+};
+const Picture kSearchPicture = {
+    "................", "....kkkk........", "..kk....kk......", "..k.wwww.k......", ".k.wwwwww.k.....",
+    ".k.wwwwww.k.....", ".k.wwwwww.k.....", ".k.wwwwww.k.....", "..k.wwww.k......", "..kk....kkk.....",
+    "....kkkk.kok....", "..........kok...", "...........kok..", "............kk..", "................",
+};
+const Picture kDictionaryPicture = {
+    "................", "..kkkkkkkkkkk...", ".kbbbbbbbbbbk...", ".kbwwwwwwwwbk...", ".kbwkkkkkkwbk...",
+    ".kbwwwwwwwwbk...", ".kbwkkkkwwwbk...", ".kbwwwwwwwwbk...", ".kbwkkkkkkwbk...", ".kbwwwwwwwwbk...",
+    ".kbbbbbbbbbbk...", ".kwwwwwwwwwwk...", "..kkkkkkkkkkk...", "................", "................",
+};
+const Picture kAnalyzePicture = {
+    "................", "..kkkkkkkkkkk...", ".kbbbbbbbbbbk...", ".kbwwwwwwwwbk...", ".kbwkkkkkkwbk...",
+    ".kbwwwwwwwwbk...", ".kbwkkkwwwwbk...", ".kbwwwwwww.rr...", ".kbwkkkkk.rrrr..", ".kbwwwwwwrrrrrr.",
+    ".kbbbbbbbbbrr...", ".kwwwwwwwwwrr...", "..kkkkkkkkkk....", "................", "................",
+};
+const Picture kKanjiPicture = {
+    "................", ".......k........", ".kkkkkkkkkkkkk..", ".k...........k..", ".....kkkkk......",
+    ".........k......", "........k.......", ".......k........", ".kkkkkkkkkkkkk..", ".......k........",
+    ".......k........", ".......k........", ".....kkk........", "................", "................",
+};
+const Picture kTextpadPicture = {
+    "................", "..kkkkkkkkkk....", "..kwwwwwwwwk....", "..kwkkkkkkwk....", "..kwwwwwwwwk....",
+    "..kwkkkkkkwk....", "..kwwwwwwwwk....", "..kwkkkkwwwk..G.", "..kwwwwwwwwk..G.", "..kwkkkkkkwkGGGG",
+    "..kwwwwwwwwk..G.", "..kkkkkkkkkk..G.", "................", "................", "................",
+};
+const Picture kCutPicture = {
+    "................", "....k.....k.....", "....k.....k.....", ".....k...k......", ".....k...k......",
+    "......k.k.......", ".......k........", "......k.k.......", "....rrk.krr.....", "...r..r.r..r....",
+    "...r..r.r..r....", "...r..r.r..r....", "....rr...rr.....", "................", "................",
+};
+const Picture kCopyPicture = {
+    "................", ".kkkkkkk........", ".kwwwwwk........", ".kwkkkwk........", ".kwwwwkkkkkkk...",
+    ".kwkkkkwwwwwkk..", ".kwwwwkwkkkwkwk.", ".kkkkkkwwwwwkkkk", "......kwkkkkkwk.", "......kwwwwwwwk.",
+    "......kwkkkkkwk.", "......kwwwwwwwk.", "......kkkkkkkkk.", "................", "................",
+};
+const Picture kPastePicture = {
+    "................", ".....kkkk.......", "..kkkkyykkkk....", "..koookkooook...", "..kooooooooook..",
+    "..koookkkkkkkkk.", "..koookwwwwwwwk.", "..koookwkkkkkwk.", "..koookwwwwwwwk.", "..koookwkkkkkwk.",
+    "..koookwwwwwwwk.", "..kkkkkwwwwwwwk.", "......kkkkkkkkk.", "................", "................",
+};
+const Picture kKanaPicture = {
+    "................", ".....b..........", "..bbbbbbbb......", ".....b..........", ".....b..........",
+    "....bbbbbb......", "...b.b....b.....", "..b..b.....b....", "..b.b......b....", "..b.b......b....",
+    "...b......b.....", "....bbbbbb......", "................", "................", "................",
+};
+const Picture kRomajiPicture = {
+    "................", "......bb........", ".....bbbb.......", ".....b..b.......", "....bb..bb......",
+    "....b....b......", "...bb....bb.....", "...bbbbbbbb.....", "..bb......bb....", "..b........b....",
+    ".bb........bb...", ".bb........bb...", "................", "................", "................",
+};
+
 // Toolbar images side by side, 16 x 15 each.
 PixelImage ToolbarStrip(const std::vector<const Picture*>& pictures)
 {
@@ -183,10 +257,27 @@ PixelImage ToolbarStrip(const std::vector<const Picture*>& pictures)
 
 }  // namespace
 
+wxIcon EntryEditIcon()
+{
+    const PixelImage image = ToolbarStrip({&kEditPicture});
+    wxImage icon(16, 16);
+    icon.InitAlpha();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t pixel = y < image.height ? image.At(x, y) : kTransparentPixel;
+            icon.SetRGB(x, y, pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF);
+            icon.SetAlpha(x, y, pixel == kTransparentPixel ? 0 : 255);
+        }
+    }
+    wxIcon result;
+    result.CopyFromBitmap(wxBitmap(icon));
+    return result;
+}
+
 void RegisterStudyBitmaps()
 {
     if (HasNamedBitmap("IDB_ARR_RU") && FindToolbar(kTestToolbar) != nullptr && FindToolbar(kLearnToolbar) != nullptr &&
-        FindToolbar(kMatchToolbar) != nullptr)
+        FindToolbar(kMatchToolbar) != nullptr && FindToolbar(editor::kToolbar) != nullptr)
         return;
 
     RegisterArrowSet("R", RightArrow, wxColour(40, 150, 70));
@@ -208,6 +299,16 @@ void RegisterStudyBitmaps()
                                                 kMatchConsider2, kMatchConsider3}));
     RegisterBitmap(kMatchToolbar, ToolbarStrip({&kInfoPicture, &kOptionsPicture, &kDigitPictures[0],
                                                 &kDigitPictures[1], &kDigitPictures[2]}));
+
+    using namespace editor;
+    RegisterToolbar(kToolbar, MakeToolbar(16, 15,
+                                          {kSaveFile, 0, kInsertEntry, kRemoveSelected, kEditCell, 0, kFindDuplicates,
+                                           kSearchText, 0, kOpenDictionary, kAnalyze, kKanjiInfo, kSearchKanji,
+                                           kAddToTextpad, 0, kCut, kCopy, kPaste, 0, kKanaMode, kRomajiMode}));
+    RegisterBitmap(kToolbar, ToolbarStrip({&kSavePicture, &kInsertPicture, &kRemovePicture, &kEditPicture,
+                                           &kDuplicatesPicture, &kSearchPicture, &kDictionaryPicture, &kAnalyzePicture,
+                                           &kInfoPicture, &kKanjiPicture, &kTextpadPicture, &kCutPicture,
+                                           &kCopyPicture, &kPastePicture, &kKanaPicture, &kRomajiPicture}));
 }
 
 }  // namespace tessra

@@ -1,8 +1,13 @@
 #include "study/wx/study_windows.h"
 
+#include "japanese/wx/language_support.h"
+#include "model/level_stack.h"
+#include "model/stack_file.h"
+#include "study/wx/entry_edit_dlg.h"
 #include "study/wx/flash_frame.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
+#include "study/wx/study_text.h"
 
 namespace {
 
@@ -16,6 +21,9 @@ CStackToolFrameWnd* ToolWindow(StudyTool tool)
     default: return nullptr;
     }
 }
+
+// The entry editor while one runs (the board's paste goes there).
+CEntryEditDlg* g_openEditor = nullptr;
 
 }  // namespace
 
@@ -35,9 +43,27 @@ void CStudyWindowsHost::ShowSelection(StudyTool tool, CStackFile& file)
     window->ShowTool();
 }
 
-void CStudyWindowsHost::EditEntries(CLevelStack&, const std::string&) {}
+void CStudyWindowsHost::EditEntries(CLevelStack& stack, const std::string& title)
+{
+    CEntryEditDlg::Fonts fonts;
+    const CStackFile* file = stack.GetFile();
+    for (int i = 0; i < CStackFile::kAttributeCount; ++i) {
+        fonts[static_cast<std::size_t>(i)] =
+            file != nullptr ? tessra::MakeAttributeFont(*file, i) : GetLanguageSupport()->GetGeneralFont();
+    }
+    CEntryEditDlg editor(CStackToolFrameWnd::GetMainWindow(), fonts);
+    editor.SetEditDocument(&stack);
+    editor.SetEditTitle(title);
+    CEntryEditDlg* outer = g_openEditor;
+    g_openEditor = &editor;
+    editor.ShowModal();
+    g_openEditor = outer;
+}
 
-void CStudyWindowsHost::PasteIntoEditor(CLevelStack&) {}
+void CStudyWindowsHost::PasteIntoEditor(CLevelStack& stack)
+{
+    if (g_openEditor != nullptr && g_openEditor->GetEditDocument() == &stack) g_openEditor->PasteEntriesFromClipboard();
+}
 
 namespace tessra {
 

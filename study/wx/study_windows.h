@@ -1,7 +1,7 @@
 #pragma once
 // The study windows as the program's study host: the board's Learn, Test and Match commands open
-// the learn, test or match window on a stack or on the stacks selected on the board. The entry
-// editor joins here when it exists; until then its commands open nothing.
+// the learn, test or match window on a stack or on the stacks selected on the board, and the Edit
+// commands run the entry editor.
 //
 // Start-up: InstallStudyWindows(mainFrame, optionsHandler) once the main frame exists.
 // Exit: ReleaseStudyWindows() before the process-wide services go.

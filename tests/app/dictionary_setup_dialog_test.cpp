@@ -2,12 +2,16 @@
 // files on a fresh profile, and the list, the index and the KANJIDIC file edited inside it. The
 // user's data folder is a temporary one, so no index reaches the real profile.
 
+#include "app/help_book.h"
+#include "base/code_page.h"
 #include "dictionary/dict_file.h"
-#include "dictionary/edict_file.h"
 #include "dictionary/edict_index.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
-#include "app/help_book.h"
+#include "dictionary/wx/jpn_tool_window_manager.h"
+#include "dictionary/wx/list_creator.h"
+#include "japanese/wx/grid_list_ctrl.h"
+#include "japanese/wx/language_support.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/modal_script.h"
@@ -19,9 +23,10 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <filesystem>
+#include <optional>
 
 namespace tessra::test {
 namespace {
@@ -111,15 +116,18 @@ TEST_F(SetupDialogTest, TheFirstStartOffersTheSetupFilledWithDebiansFiles)
     EXPECT_EQ(Profile("Kanjidic"), kKanjidic);
     EXPECT_EQ(CheckEdictIndex(kEdict, index), EdictIndexState::Matches);
 
-    // The dictionary finds 食べる through the index.
-    CEdictFile reader;
-    reader.SetShowProgress(false);
-    ASSERT_TRUE(reader.Open(CJString("\xA4\xBF\xA4\xD9\xA4\xEB", kEncodingEuc), 0, 1));  // たべる
-    EXPECT_TRUE(reader.UsesIndex());
-    bool found = false;
-    while (auto hit = reader.Search()) found = found || hit->GetAttr1() == "\xBF\xA9\xA4\xD9\xA4\xEB";  // 食べる
-    reader.Close();
-    EXPECT_TRUE(found);
+    // The dictionary window then finds 食べる (through the index).
+    GetLanguageSupport()->ShowListCreator(Utf8ToCodePage(kCodePageShiftJis, "たべる"));
+    auto manager = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+    ASSERT_NE(manager, nullptr);
+    CListCreator* window = manager->GetListCreator();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> words;
+    for (int row = 0; row < window->GetResultList()->GetItemCount(); ++row) {
+        words.push_back(CodePageToUtf8(kCodePageShiftJis, std::string(window->GetResultList()->GetItemText(row, 0))));
+    }
+    EXPECT_NE(std::find(words.begin(), words.end(), "食べる"), words.end());
+    EXPECT_TRUE(m_prompter->messages.size() <= 2u) << "no message beyond the two hints";
 }
 
 TEST_F(SetupDialogTest, AddAsksAgainForATakenTitleAndRemoveEmptiesTheFields)

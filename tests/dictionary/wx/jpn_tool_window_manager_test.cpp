@@ -101,7 +101,7 @@ TEST_F(ToolWindowTest, ActivationShowsTheWindowAndHandsItTheClipboardText)
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ(window->uses, 1);
     // A window that is not there says so.
-    GetLanguageSupport()->ActivateListCreator();
+    GetLanguageSupport()->ActivateKanjiSelection();
     ASSERT_EQ(m_prompter->messages.size(), 1u);
     EXPECT_EQ(m_prompter->messages[0].text, "This feature is not supported here.");
 }

@@ -8,6 +8,7 @@
 #include "controls/command_ids.h"
 #include "japanese/wx/strategy_edit.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
+#include "dictionary/wx/list_creator.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
 
 #include <wx/toolbar.h>
@@ -139,10 +140,16 @@ TEST_F(TextpadTest, RequestsGoToTheToolWindowsThroughTheManager)
 {
     Field()->SetText(Sjis("水曜日"));
     Field()->SelectAll();
-    // The dictionary window is not there yet: the manager says so.
+    // The dictionary window takes the query (no dictionary is active: it says so).
     ASSERT_TRUE(Pad()->RunCommand(cmd::kQuery));
+    CListCreator* dictionary = m_manager->GetListCreator();
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_TRUE(dictionary->IsShown());
+    EXPECT_EQ(dictionary->GetQueryField()->GetText(), Sjis("水曜日"));
     ASSERT_EQ(m_prompter->messages.size(), 1u);
-    EXPECT_EQ(m_prompter->messages[0].text, "This feature is not supported here.");
+    EXPECT_EQ(m_prompter->messages[0].text, "No dictionary is active: select one or more in the list of dictionaries.");
+    m_prompter->messages.clear();
+    Field()->SelectAll();
     // Copy and paste through the field.
     ASSERT_TRUE(Pad()->RunCommand(cmd::kEditCut));
     EXPECT_EQ(Field()->GetText(), "");
@@ -157,8 +164,10 @@ TEST_F(TextpadTest, ToggleShowsAndHidesAndClosingOnlyHides)
     m_manager->ToggleToolWindow(CToolWindowManager::kTextpad);
     EXPECT_FALSE(Pad()->IsShown());
 
-    // Windows that are not there yet, and indexes out of range.
+    // The dictionary window, a window that is not there yet, and an index out of range.
     m_manager->ToggleToolWindow(CToolWindowManager::kListCreator);
+    EXPECT_TRUE(m_manager->IsToolWindowVisible(CToolWindowManager::kListCreator));
+    m_manager->ToggleToolWindow(CToolWindowManager::kKanjiInfo);
     m_manager->ToggleToolWindow(7);
     EXPECT_FALSE(m_manager->IsToolWindowVisible(7));
     ASSERT_EQ(m_prompter->messages.size(), 1u);

@@ -1,0 +1,45 @@
+#include "study/wx/color_mode_grid_ctrl.h"
+
+#include "controls/grid_rules.h"
+#include "model/color_mode_grid.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
+#include "model/stack_file.h"
+
+#include <vector>
+
+void CColorModeGridCtrl::SortByColumn(int column, int state, bool showArrow)
+{
+    const CStackFile* file = m_colorStack != nullptr ? m_colorStack->GetFile() : nullptr;
+    if (column != kColorColumn || file == nullptr) {
+        CGridListCtrl::SortByColumn(column, state, showArrow);
+        return;
+    }
+    std::vector<const CStackEntry*> entries;
+    entries.reserve(static_cast<std::size_t>(GetItemCount()));
+    for (int row = 0; row < GetItemCount(); ++row) entries.push_back(reinterpret_cast<const CStackEntry*>(GetItemData(row)));
+    // Larger values first unless the state says descending: the value's natural order is "most
+    // urgent first".
+    const bool largerFirst = !tessra::IsSortDescending(state);
+    std::vector<tessra::CGridSortItem> order;
+    order.reserve(entries.size());
+    for (const int row : OrderByColorMode(entries, file->GetActiveColorMode(), largerFirst)) {
+        order.emplace_back(static_cast<std::size_t>(row), 0);
+    }
+    // The test-state column has no length order.
+    SetSortColumnState(column, state & ~2);
+    ApplyOrder(order);
+    UpdateSortArrows(showArrow);
+}
+
+COLORREF CColorModeGridCtrl::GetCellTextColor(int, COLORREF background)
+{
+    return ContrastTextColor(background);
+}
+
+COLORREF CColorModeGridCtrl::GetCellBkColor(int row)
+{
+    const auto* entry = reinterpret_cast<const CStackEntry*>(GetItemData(row));
+    if (entry == nullptr) return 0xFFFFFF;
+    return GridCellBkColor(m_colorStack, *entry);
+}

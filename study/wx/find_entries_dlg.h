@@ -1,0 +1,48 @@
+#pragma once
+// CFindEntriesDlg: "Find entries", the list of every entry of a document whose entry, reading or
+// translation holds the filter text, with the lesson and grade where it lies. A pure viewer: it
+// changes nothing. Rows come in batches while the document is searched, so that a large document
+// shows its first rows at once and the dialog stays alive. Enter applies the filter; the dialog
+// closes with its close box or Escape.
+
+#include "study/entry_finder.h"
+
+#include <wx/dialog.h>
+
+#include <memory>
+
+class CGridListCtrl;
+class CStackFile;
+class CStrategyEdit;
+
+class CFindEntriesDlg : public wxDialog {
+public:
+    static constexpr int kTemplateId = 155;
+    static constexpr int kApplyButton = 1014;
+    static constexpr int kResultList = 1050;
+    static constexpr int kFilterEdit = 1051;
+
+    explicit CFindEntriesDlg(wxWindow* parent);
+    ~CFindEntriesDlg() override;
+
+    // The document to search; before the dialog runs.
+    void SetFindSource(CStackFile* file);
+    // Starts the search for the filter text of the edit.
+    void ApplyFilter();
+    // True while rows are still being collected.
+    bool IsSearching() const;
+
+    CGridListCtrl* GetResultList() const { return m_list; }
+    CStrategyEdit* GetFilterEdit() const { return m_filter; }
+
+private:
+    void CollectBatch();
+    void OnCharHook(wxKeyEvent& event);
+
+    CGridListCtrl* m_list = nullptr;
+    CStrategyEdit* m_filter = nullptr;
+    std::unique_ptr<CEntryFinder> m_finder;
+    int m_run = 0;  // a batch of an earlier run is dropped
+    bool m_busy = false;
+    bool m_columnsMade = false;
+};

@@ -1,0 +1,213 @@
+// The dictionary window in the running program: the learner's road from a word typed in romaji to
+// a new card of the selected stack (real mouse and keys), and the rows printed as a list.
+
+#include "app/doc_tool_window_manager.h"
+#include "base/code_page.h"
+#include "dictionary/dict_file.h"
+#include "dictionary/wx/list_creator.h"
+#include "japanese/romaji_table.h"
+#include "japanese/wx/grid_list_ctrl.h"
+#include "japanese/wx/language_support.h"
+#include "japanese/wx/strategy_edit.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
+#include "model/wx/pdf_print.h"
+#include "study/test_session.h"
+#include "study/wx/flash_frame.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/gui_screenshot.h"
+
+#include <gtk/gtk.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tessra::test {
+namespace {
+
+constexpr const char* kDebianEdict = "/usr/share/edict/edict";
+
+std::string Sjis(const char* utf8)
+{
+    return Utf8ToCodePage(kCodePageShiftJis, utf8);
+}
+
+class DictionaryWindowTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        if (!std::filesystem::exists(kDebianEdict)) GTEST_SKIP() << "missing " << kDebianEdict << " (apt-get install edict)";
+        EdictFileInfo info;
+        info.active = true;
+        info.title = "EDICT";
+        info.dictFile = kDebianEdict;
+        info.lineCount = 267381;
+        m_profile->WriteProfileString("DictFiles", EdictValueName(kEdictPrefix, 0), FormatEdictFileInfo(info));
+        m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    }
+
+    CListCreator* Dictionary() const
+    {
+        auto manager = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+        return manager != nullptr ? manager->GetListCreator() : nullptr;
+    }
+
+    static void ClickAt(const wxPoint& screen)
+    {
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(screen);
+        Pump(50);
+        simulator.MouseClick();
+        Pump(100);
+    }
+    static void ClickOn(const wxWindow* window)
+    {
+        ClickAt(window->GetScreenRect().GetPosition() + wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
+    }
+
+    static GtkWidget* FindGtkToolbar(GtkWidget* widget)
+    {
+        if (widget == nullptr || GTK_IS_TOOLBAR(widget)) return widget;
+        if (!GTK_IS_CONTAINER(widget)) return nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        GtkWidget* found = nullptr;
+        for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
+            found = FindGtkToolbar(static_cast<GtkWidget*>(child->data));
+        }
+        g_list_free(children);
+        return found;
+    }
+
+    // The middle of a toolbar button on the screen, where GTK placed it.
+    static wxPoint ToolButtonCentre(CListCreator* window, unsigned command)
+    {
+        wxToolBar* toolbar = window->GetToolBar();
+        const int pos = toolbar->GetToolPos(static_cast<int>(ToPlatformCommandId(command)));
+        EXPECT_GE(pos, 0) << "no button of command " << command;
+        GtkWidget* widget = FindGtkToolbar(toolbar->GetHandle());
+        if (widget == nullptr || pos < 0) return {};
+        GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(widget), pos);
+        GtkAllocation area;
+        gtk_widget_get_allocation(GTK_WIDGET(item), &area);
+        return toolbar->ClientToScreen(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+    }
+
+    int RowOf(const char* entry) const
+    {
+        CGridListCtrl* list = Dictionary()->GetResultList();
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            if (list->GetItemText(row, 0) == Sjis(entry)) return row;
+        }
+        return -1;
+    }
+};
+
+TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
+    CLevelStack* stack = lesson->FindStack(1);
+    ASSERT_NE(stack, nullptr);
+    const int before = stack->GetEntryCount();
+    Frame()->Raise();
+    Pump(200);
+
+    // A click on the stack's button selects it.
+    const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*stack);
+    ASSERT_TRUE(button.has_value());
+    ClickAt(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2));
+    ASSERT_TRUE(WaitUntil([stack] { return stack->IsSelected(); }));
+
+    // The tool command opens the dictionary.
+    ASSERT_TRUE(Run(cmd::kDictionary));
+    CListCreator* window = Dictionary();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
+    Pump(200);
+
+    // Into the query field; romaji becomes hiragana there.
+    ClickOn(window->GetQueryField());
+    if (!CRomajiTable::GetInstance().IsRomajiMode()) {
+        ASSERT_TRUE(window->RunCommand(listcmd::kHiraganaMode));
+    }
+    wxUIActionSimulator simulator;
+    simulator.Text("taberu");
+    ASSERT_TRUE(WaitUntil([window] { return window->GetQueryField()->GetText() == Sjis("たべる"); }))
+        << window->GetQueryField()->GetText();
+
+    // Go!, then a click on the row of 食べる and on "Add to selected stack".
+    ClickOn(window->GetControl(CListCreator::kGoId));
+    ASSERT_TRUE(WaitUntil([this] { return RowOf("食べる") >= 0; }));
+    CGridListCtrl* list = window->GetResultList();
+    const int row = RowOf("食べる");
+    list->EnsureVisible(row);
+    Pump(100);
+    const wxRect cell = list->GetCellRect(row, 0);
+    ClickAt(list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+    ASSERT_TRUE(WaitUntil([list, row] { return list->IsItemSelected(row) && list->GetSelectedItemCount() == 1; }));
+    // The button comes on with the selection, as the program's idle time updates it.
+    const int addId = static_cast<int>(ToPlatformCommandId(listcmd::kAddToStack));
+    ASSERT_TRUE(WaitUntil([this, window, addId] {
+        Idle();
+        return window->GetToolBar()->GetToolEnabled(addId);
+    }));
+    ClickAt(ToolButtonCentre(window, listcmd::kAddToStack));
+    ASSERT_TRUE(WaitUntil([stack, before] { return stack->GetEntryCount() == before + 1; }));
+    EXPECT_TRUE(m_prompter->messages.empty());
+    SaveScreen(wxS("dictionary_added_to_stack.png"));
+
+    // A test of the stack shows the word with its reading and meaning.
+    window->Hide();
+    ASSERT_TRUE(Run(cmd::kTest));
+    CFlashFrameWnd* test = CFlashFrameWnd::PeekInstance();
+    ASSERT_NE(test, nullptr);
+    const CStackEntry* card = test->GetSession().GetCurrent();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetAttr1(), Sjis("食べる"));
+    EXPECT_EQ(card->GetAttr2(), Sjis("たべる"));
+    EXPECT_NE(card->GetAttr3().find("to eat"), std::string::npos);
+    test->Hide();
+
+    // The saved file holds it.
+    const std::string path = File("learner.tsq");
+    m_prompter->QueueFile(FileAnswer{path, 1, {}});
+    ASSERT_TRUE(Run(cmd::kFileSaveAs));
+    const std::string saved = ReadWholeFile(path);
+    EXPECT_NE(saved.find(Sjis("食べる")), std::string::npos);
+    EXPECT_NE(saved.find(Sjis("たべる")), std::string::npos);
+}
+
+TEST_F(DictionaryWindowTest, SelectedRowsPrintAsAListInJapanese)
+{
+    ASSERT_TRUE(Start());
+    const std::string pdf = File("rows.pdf");
+    InstallPrintHost(std::make_shared<CPdfPrintHost>(pdf, kPaperA4Portrait));
+    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
+    CListCreator* window = Dictionary();
+    ASSERT_NE(window, nullptr);
+    CGridListCtrl* list = window->GetResultList();
+    ASSERT_GT(list->GetItemCount(), 2);
+    for (int row = 0; row < 3; ++row) list->SelectItem(row, true);
+    ASSERT_TRUE(window->RunCommand(listcmd::kPrintList));
+    InstallPrintHost(nullptr);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+
+    const std::string text = File("rows.txt");
+    ASSERT_EQ(std::system(("pdftotext -enc UTF-8 " + pdf + " " + text).c_str()), 0);
+    const std::string printed = ReadWholeFile(text);
+    EXPECT_NE(printed.find("Yomalith dictionary query result"), std::string::npos);
+    EXPECT_NE(printed.find("たべる"), std::string::npos) << printed;
+    for (int row = 0; row < 3; ++row) {
+        const std::string entry = CodePageToUtf8(kCodePageShiftJis, std::string(list->GetItemText(row, 0)));
+        EXPECT_NE(printed.find(entry), std::string::npos) << entry;
+    }
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+}  // namespace
+}  // namespace tessra::test

@@ -1,0 +1,272 @@
+// The entry editor as a user meets it in the running program, on a stack of 500 entries: F2 edits a
+// cell, Insert adds a row, Delete removes one, Cut and Paste go through the system clipboard;
+// Cancel asks whether to keep the modifications and No leaves the document as it was; OK applies,
+// and the board and the saved file show exactly the edits. "List entries" opens the find dialog on
+// the document. "Save file" writes the document and keeps the editor open.
+
+#include "base/windows_text.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
+#include "study/entry_edit_ids.h"
+#include "study/wx/color_mode_grid_ctrl.h"
+#include "study/wx/entry_edit_dlg.h"
+#include "study/wx/find_entries_dlg.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/large_document.h"
+#include "tests/support/wait_until.h"
+
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace tessra::test {
+namespace {
+
+namespace editor = tessra::editor;
+
+constexpr int kEntries = 500;
+
+template <class Dialog>
+Dialog* FindOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsShown()) return dialog;
+    }
+    return nullptr;
+}
+
+void Press(wxWindow* dialog, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog->FindWindow(id));
+    dialog->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+}
+
+// The texts of every entry of the document, sorted: what the board and the saved file hold.
+std::vector<std::string> EntryTexts(const CStackFile& file)
+{
+    std::vector<std::string> texts;
+    for (const auto& lesson : file.GetLessons()) {
+        for (const auto& stack : lesson->GetStacks()) {
+            for (const CStackEntry* entry : stack->GetEntries()) {
+                texts.push_back(entry->GetAttr1() + "|" + entry->GetAttr2() + "|" + entry->GetAttr3());
+            }
+        }
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+std::string DocumentText(const CStackFile& file)
+{
+    std::ostringstream out;
+    file.Write(out);
+    return out.str();
+}
+
+class EntryEditorAppTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        // One lesson whose first stack holds all 500 entries.
+        std::unique_ptr<CStackFile> file = LargeDocumentGenerator().Make(kEntries, Clock().Now());
+        CLevelStack* first = file->GetLessons().front()->FindStack(1);
+        for (const auto& stack : file->GetLessons().front()->GetStacks()) {
+            if (stack.get() == first) continue;
+            for (CStackEntry* entry : stack->TakeEntries()) first->AddEntry(entry, 1);
+        }
+        first->SortByColorMode();
+        file->RecomputeLessons();
+        m_path = File("words.tsq");
+        WriteWholeFile(m_path, DocumentText(*file));
+        ASSERT_TRUE(Start(m_path));
+        ASSERT_NE(ActiveDoc(), nullptr);
+        Stack()->GetCell().Select();
+        Idle();
+    }
+
+    CLevelStack* Stack() const { return ActiveDoc()->GetModel()->GetLessons().front()->FindStack(1); }
+
+    // Runs the editor through the stack's Edit command; act runs once it is up and closes it.
+    void Edit(const std::function<void(CEntryEditDlg&)>& act)
+    {
+        bool acted = false;
+        Frame()->CallAfter([&] {
+            Pump(200);
+            CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
+            ASSERT_NE(dialog, nullptr);
+            acted = true;
+            act(*dialog);
+        });
+        ASSERT_TRUE(Run(cmd::kEdit));
+        EXPECT_TRUE(acted);
+    }
+
+    void Key(int key)
+    {
+        m_sim.Char(key);
+        Pump(150);
+    }
+
+    // F2 on a cell, the text typed over the old one, Return.
+    void EditCell(CEntryEditDlg& dialog, int row, int column, const char* text)
+    {
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        grid->SetFocus();
+        grid->Focus(row);
+        grid->SetCurrentColumn(column);
+        Pump(50);
+        Key(WXK_F2);
+        ASSERT_NE(dialog.GetInPlaceEdit(), nullptr);
+        m_sim.Text(text);
+        Pump(100);
+        Key(WXK_RETURN);
+        EXPECT_EQ(std::string(grid->GetItemText(row, column)), text);
+    }
+
+    // The row's texts as EntryTexts writes them.
+    static std::string RowText(const CColorModeGridCtrl* grid, int row)
+    {
+        return std::string(grid->GetItemText(row, 0)) + "|" + std::string(grid->GetItemText(row, 1)) + "|" +
+               std::string(grid->GetItemText(row, 2));
+    }
+
+    std::string m_path;
+    wxUIActionSimulator m_sim;
+};
+
+}  // namespace
+
+TEST_F(EntryEditorAppTest, CancelAsksAndNoLeavesTheDocumentAsItWas)
+{
+    const std::string before = DocumentText(*ActiveDoc()->GetModel());
+    Edit([&](CEntryEditDlg& dialog) {
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        ASSERT_EQ(grid->GetItemCount(), kEntries);
+        EditCell(dialog, 0, 2, "edited");
+        grid->Focus(1);
+        Key(WXK_DELETE);
+        EXPECT_EQ(grid->GetItemCount(), kEntries - 1);
+        Key(WXK_INSERT);
+        EXPECT_EQ(grid->GetItemCount(), kEntries);
+        m_sim.Text("neko");
+        Pump(100);
+        Key(WXK_RETURN);
+        EXPECT_EQ(dialog.GetTitle(), wxS("Edit: Lesson 1, Level 1 [500 entries] *")) << "the model's count until apply";
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        Press(&dialog, wxID_CANCEL);
+    });
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Do you want to keep your modifications?");
+    EXPECT_EQ(m_prompter->messages[0].caption, "Modified entries!");
+    EXPECT_EQ(DocumentText(*ActiveDoc()->GetModel()), before);
+    EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+TEST_F(EntryEditorAppTest, OkAppliesExactlyTheEditsAndTheSavedFileShowsThem)
+{
+    std::vector<std::string> expected = EntryTexts(*ActiveDoc()->GetModel());
+    Edit([&](CEntryEditDlg& dialog) {
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        const std::string edited = RowText(grid, 3);
+        EditCell(dialog, 3, 2, "edited meaning");
+        expected.erase(std::find(expected.begin(), expected.end(), edited));
+        expected.push_back(std::string(grid->GetItemText(3, 0)) + "|" + std::string(grid->GetItemText(3, 1)) +
+                           "|edited meaning");
+
+        grid->SetFocus();
+        grid->Focus(10);
+        expected.erase(std::find(expected.begin(), expected.end(), RowText(grid, 10)));
+        Key(WXK_DELETE);
+
+        Key(WXK_INSERT);
+        ASSERT_NE(dialog.GetInPlaceEdit(), nullptr);
+        m_sim.Text("neko");
+        Pump(100);
+        Key(WXK_RETURN);
+        expected.push_back("neko||");
+
+        // Cut a row and paste it back through the system clipboard: it comes back at the end.
+        grid->Focus(20);
+        const std::string moved = RowText(grid, 20);
+        ASSERT_TRUE(dialog.RunCommand(editor::kCut));
+        Pump(200);
+        EXPECT_EQ(grid->GetItemCount(), kEntries - 1);
+        ASSERT_TRUE(dialog.IsCommandEnabled(editor::kPaste));
+        ASSERT_TRUE(dialog.RunCommand(editor::kPaste));
+        ASSERT_EQ(grid->GetItemCount(), kEntries);
+        EXPECT_EQ(RowText(grid, kEntries - 1), moved);
+        Press(&dialog, wxID_OK);
+    });
+    EXPECT_TRUE(m_prompter->messages.empty());
+    std::sort(expected.begin(), expected.end());
+    CStackFile* model = ActiveDoc()->GetModel();
+    EXPECT_EQ(EntryTexts(*model), expected);
+    EXPECT_TRUE(ActiveDoc()->IsModified());
+    EXPECT_EQ(model->GetLessons().front()->GetCaption(), "Lesson 1 (500)") << "the board's lesson shows the count";
+
+    ASSERT_TRUE(Run(cmd::kFileSave));
+    CStackFile saved;
+    ASSERT_TRUE(saved.LoadText(FromWindowsLineEnds(ReadWholeFile(m_path))));
+    EXPECT_EQ(EntryTexts(saved), expected);
+}
+
+TEST_F(EntryEditorAppTest, ListEntriesShowsEveryEntryOfTheDocument)
+{
+    bool acted = false;
+    Frame()->CallAfter([&] {
+        Pump(200);
+        CFindEntriesDlg* dialog = FindOpen<CFindEntriesDlg>();
+        ASSERT_NE(dialog, nullptr);
+        acted = true;
+        EXPECT_TRUE(WaitUntil([dialog] { return !dialog->IsSearching(); }));
+        EXPECT_EQ(dialog->GetResultList()->GetItemCount(), kEntries);
+        dialog->GetFilterEdit()->SetFocus();
+        Key(WXK_RETURN);
+        EXPECT_TRUE(WaitUntil([dialog] { return !dialog->IsSearching(); }));
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(dialog->GetResultList()->GetItemCount(), kEntries);
+        Key(WXK_ESCAPE);
+        if (dialog->IsShown()) {
+            ADD_FAILURE() << "Escape did not close the find dialog";
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+    ASSERT_TRUE(Run(cmd::kListEntries));
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(FindOpen<CFindEntriesDlg>(), nullptr);
+}
+
+// "Save file" applies, writes the document and leaves the editor open; later edits start afresh.
+TEST_F(EntryEditorAppTest, SaveFileWritesTheDocumentAndTheEditorStaysOpen)
+{
+    Edit([&](CEntryEditDlg& dialog) {
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        grid->SetFocus();
+        grid->Focus(0);
+        Key(WXK_DELETE);
+        ASSERT_TRUE(dialog.RunCommand(editor::kSaveFile));
+        EXPECT_TRUE(dialog.IsShown());
+        EXPECT_FALSE(dialog.IsCommandEnabled(editor::kSaveFile));
+        EXPECT_EQ(dialog.GetTitle(), wxS("Edit: Lesson 1, Level 1 [499 entries]"));
+        CStackFile saved;
+        ASSERT_TRUE(saved.LoadText(FromWindowsLineEnds(ReadWholeFile(m_path))));
+        const std::vector<std::string> texts = EntryTexts(saved);
+        EXPECT_EQ(texts.size(), static_cast<std::size_t>(kEntries - 1));
+        EXPECT_FALSE(ActiveDoc()->IsModified());
+
+        EditCell(dialog, 0, 2, "after saving");
+        Press(&dialog, wxID_OK);
+    });
+    const std::vector<std::string> texts = EntryTexts(*ActiveDoc()->GetModel());
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(kEntries - 1));
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("|after saving") != std::string::npos; }),
+              1);
+}
+
+}  // namespace tessra::test

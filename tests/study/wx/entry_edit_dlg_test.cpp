@@ -1,0 +1,271 @@
+// The entry editor, the target-stack dialog and the find dialog under a real display: rows in the
+// colours of the colour mode, the sort of the test-state column, romaji typed into a cell of a new
+// row, the target question of "Edit selected stacks", the find dialog's filter, and screenshots
+// with Japanese text.
+
+#include "japanese/romaji_table.h"
+#include "japanese/wx/in_place_edit.h"
+#include "model/color_mode_grid.h"
+#include "study/entry_edit_ids.h"
+#include "study/wx/color_mode_grid_ctrl.h"
+#include "study/wx/entry_edit_dlg.h"
+#include "study/wx/find_entries_dlg.h"
+#include "study/wx/select_target_stack_dlg.h"
+#include "tests/study/wx/study_gui_fixture.h"
+
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+
+using namespace tessra;
+using namespace tessra::test;
+
+namespace {
+
+template <class Dialog>
+Dialog* FindOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsShown()) return dialog;
+    }
+    return nullptr;
+}
+
+void Press(wxWindow* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+std::vector<std::string> Column(const CGridListCtrl* grid, int column)
+{
+    std::vector<std::string> texts;
+    for (int row = 0; row < grid->GetItemCount(); ++row) texts.emplace_back(grid->GetItemText(row, column));
+    return texts;
+}
+
+class EntryEditorTest : public StudyWindowTest {
+protected:
+    void SetUp() override
+    {
+        StudyWindowTest::SetUp();
+        CRomajiTable::Release();
+        // The entry and the reading in a Japanese font, as a Japanese document has them.
+        LogFont japanese;
+        japanese.height = -16;
+        japanese.charset = kShiftJisCharset;
+        japanese.faceName = "MS Gothic";
+        LogFont latin;
+        doc.file.SetAttrFonts({japanese, japanese, latin, latin});
+        doc.AddLesson("Verbs");
+        doc.AddLesson(Sjis(L"名詞"));
+        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
+        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 3);
+        doc.AddWord(0, 2, L"見る", L"みる", "to see", 1);
+        doc.AddWord(1, 4, L"水", L"みず", "water", 2);
+    }
+    void TearDown() override
+    {
+        CRomajiTable::Release();
+        StudyWindowTest::TearDown();
+    }
+
+    // Runs the editor on the stack; act runs once it is up and closes it.
+    void Edit(CLevelStack& stack, const std::function<void(CEntryEditDlg&)>& act)
+    {
+        bool acted = false;
+        main->CallAfter([&] {
+            Pump(150);
+            CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
+            ASSERT_NE(editor, nullptr);
+            acted = true;
+            act(*editor);
+        });
+        stack.Edit();
+        EXPECT_TRUE(acted);
+    }
+
+    void Key(int key, int modifiers = wxMOD_NONE)
+    {
+        m_sim.Char(key, modifiers);
+        Pump(150);
+    }
+
+    GuiDocument doc;
+    wxUIActionSimulator m_sim;
+};
+
+}  // namespace
+
+TEST_F(EntryEditorTest, RowsTakeTheColourModeAndSortByTestState)
+{
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        EXPECT_EQ(editor.GetTitle(), wxS("Edit: Verbs, Level 2 [3 entries]"));
+        ASSERT_EQ(grid->GetColumnCount(), 7);
+        // A stack of the file: each column a fifth of the list's width.
+        EXPECT_EQ(grid->GetColumnWidth(0), grid->GetClientSize().x / 5);
+        for (int row = 0; row < grid->GetItemCount(); ++row) {
+            const auto* entry = reinterpret_cast<const CStackEntry*>(grid->GetItemData(row));
+            const COLORREF background = grid->GetCellBkColor(row);
+            EXPECT_EQ(background, doc.file.GetEntryColor(entry));
+            EXPECT_EQ(grid->GetCellTextColor(row, background), ContrastTextColor(background));
+        }
+        // The failure count orders the test-state column: twice reverses it.
+        grid->OnColumnClick(4);
+        const std::vector<std::string> first = Column(grid, 0);
+        grid->OnColumnClick(4);
+        std::vector<std::string> second = Column(grid, 0);
+        std::reverse(second.begin(), second.end());
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(first.front(), Sjis(L"飲む"));
+        grid->Focus(0);
+        grid->SetFocus();
+        SaveScreenshot(&editor, wxS("entry_editor.png"));
+        Press(&editor, wxID_CANCEL);
+    });
+    EXPECT_TRUE(prompter->messages.empty()) << "nothing changed: no question";
+}
+
+TEST_F(EntryEditorTest, RomajiTypedIntoTheReadingCellOfANewRowBecomesKana)
+{
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        grid->SetFocus();
+        grid->Focus(0);
+        Pump(50);
+        Key(WXK_INSERT);
+        ASSERT_EQ(grid->GetItemCount(), 4);
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr) << "editing the new row's first cell";
+        Key(WXK_TAB);  // on to the reading, which opens for editing
+        EXPECT_EQ(grid->GetCurrentColumn(), 1);
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
+        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+        m_sim.Text("taberu");
+        Pump(150);
+        Key(WXK_RETURN);
+        EXPECT_EQ(std::string(grid->GetItemText(3, 1)), Sjis(L"たべる"));
+        SaveScreenshot(&editor, wxS("entry_editor_new_row.png"));
+        EXPECT_TRUE(editor.IsCommandEnabled(tessra::editor::kSaveFile));
+        Press(&editor, wxID_OK);
+    });
+    const std::vector<CStackEntry*>& entries = doc.Stack(0, 2)->GetEntries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [](const CStackEntry* e) { return e->GetAttr2() == Sjis(L"たべる") && e->GetAttr1().empty(); }));
+    EXPECT_TRUE(doc.host.modified);
+}
+
+// "Edit selected stacks": a new row asks where it goes; Cancel there adds nothing.
+TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
+{
+    doc.Stack(0, 2)->GetCell().Select();
+    doc.Stack(1, 4)->GetCell().Select();
+    int asked = 0;
+    const auto answer = [&](bool pickOk) {
+        main->CallAfter([&, pickOk] {
+            Pump(150);
+            auto* target = FindOpen<CSelectTargetStackDlg>();
+            ASSERT_NE(target, nullptr);
+            ++asked;
+            EXPECT_EQ(target->GetLessonList()->GetFirstSelected(), wxNOT_FOUND);
+            EXPECT_EQ(target->GetGradeList()->GetFirstSelected(), 0);
+            EXPECT_FALSE(target->FindWindow(wxID_OK)->IsEnabled());
+            if (pickOk) {
+                target->GetLessonList()->Select(1);
+                EXPECT_TRUE(target->FindWindow(wxID_OK)->IsEnabled());
+                SaveScreenshot(target, wxS("select_target_stack.png"));
+                Press(target, wxID_OK);
+            } else {
+                Press(target, wxID_CANCEL);
+            }
+        });
+    };
+    bool cancelled = false;
+    main->CallAfter([&] {
+        Pump(150);
+        CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetGrid()->GetColumnWidth(0), editor->GetGrid()->GetClientSize().x / 7);
+        answer(false);
+        EXPECT_TRUE(editor->RunCommand(tessra::editor::kInsertEntry));
+        EXPECT_EQ(editor->GetGrid()->GetItemCount(), 4);
+        cancelled = true;
+        answer(true);
+        editor->RunCommand(tessra::editor::kInsertEntry);
+        Pump(100);
+        ASSERT_EQ(editor->GetGrid()->GetItemCount(), 5);
+        EXPECT_EQ(std::string(editor->GetGrid()->GetItemText(4, 5)), Sjis(L"名詞"));
+        if (editor->GetInPlaceEdit() != nullptr) {
+            m_sim.Text("new");
+            Pump(100);
+            Key(WXK_RETURN);
+        }
+        Press(editor, wxID_OK);
+    });
+    doc.file.EditSelection();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Words(doc.Stack(1, 1)), (std::vector<std::string>{"new"}));
+}
+
+TEST_F(EntryEditorTest, TheTargetDialogPicksTheInitialStack)
+{
+    struct Case {
+        const char* name;
+        CLevelStack* initial;
+        int lesson;
+        int grade;
+        bool okEnabled;
+    };
+    const Case cases[] = {
+        {"no initial stack", nullptr, wxNOT_FOUND, 0, false},
+        {"4 good of Verbs", doc.Stack(0, 4), 0, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSelectTargetStackDlg dialog(main, doc.file, c.initial);
+        dialog.CallAfter([&] {
+            Pump(50);
+            EXPECT_EQ(dialog.GetLessonList()->GetFirstSelected(), c.lesson);
+            EXPECT_EQ(dialog.GetGradeList()->GetFirstSelected(), c.grade);
+            EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.okEnabled);
+            EXPECT_EQ(dialog.FindWindow(CSelectTargetStackDlg::kDefaultCheck)->IsEnabled(), c.okEnabled);
+            Press(&dialog, wxID_CANCEL);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+        EXPECT_EQ(dialog.GetTargetStack(), nullptr) << "Cancel returns no stack";
+    }
+}
+
+TEST_F(EntryEditorTest, TheFindDialogListsWhatTheFilterFinds)
+{
+    doc.Stack(1, 4)->GetEntries()[0]->SetAttr4("only-in-comment");
+    CFindEntriesDlg dialog(main);
+    dialog.SetFindSource(&doc.file);
+    dialog.CallAfter([&] {
+        Pump(150);
+        const CGridListCtrl* list = dialog.GetResultList();
+        EXPECT_EQ(list->GetItemCount(), 4) << "an empty filter lists every entry";
+        EXPECT_EQ(std::string(list->GetItemText(0, 0)), "Verbs (2)");
+        SaveScreenshot(&dialog, wxS("find_entries.png"));
+
+        dialog.GetFilterEdit()->SetFocus();
+        dialog.GetFilterEdit()->SetText("only-in-comment");
+        Key(WXK_RETURN);
+        EXPECT_TRUE(dialog.IsShown()) << "Enter applies and keeps the dialog open";
+        EXPECT_EQ(list->GetItemCount(), 0);
+
+        dialog.GetFilterEdit()->SetText(Sjis(L"み"));
+        Key(WXK_RETURN);
+        EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Verbs (2)", Sjis(L"名詞") + " (4)"}));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    dialog.ShowModal();
+}
