@@ -15,6 +15,8 @@ public:
     // Until the product has a web site, its two web pages are pages of the book.
     static constexpr const char* kTopicWordLists = "General/WordLists.htm";
     static constexpr const char* kTopicUpdates = "General/Updates.htm";
+    // The Debian packages of the dictionary files and the Japanese font.
+    static constexpr const char* kTopicDictionaryFiles = "General/DictionaryFiles.htm";
 
     CHelpBook();
     ~CHelpBook();

@@ -1,5 +1,7 @@
 #include "app/program_data.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 
 #include <wx/filename.h>
@@ -34,6 +36,14 @@ std::string FindProgramDataFile(const std::string& relative)
         if (wxFileName::FileExists(wxString::FromUTF8(path))) return path;
     }
     return {};
+}
+
+std::string UserDataFolder()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/tessra";
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.local/share/tessra";
 }
 
 }  // namespace tessra

@@ -13,4 +13,8 @@ std::vector<std::string> ProgramDataFolders();
 // The file at the path below the first data folder that holds it; empty when none does.
 std::string FindProgramDataFile(const std::string& relative);
 
+// The user's own data folder, where the dictionary indexes are built: "tessra" in XDG_DATA_HOME
+// (when that is an absolute path), else in ~/.local/share. It may not exist yet.
+std::string UserDataFolder();
+
 }  // namespace tessra

@@ -27,6 +27,7 @@
 #include "japanese/wx/dict_lookup_popup.h"
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
+#include "dictionary/wx/jpn_setup_dlg.h"
 #include "model/clipboard_port.h"
 #include "model/first_document_search.h"
 #include "model/general_font.h"
@@ -226,10 +227,17 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
 void CTessraApp::InstallServices(CMainFrameEx& frame)
 {
     CJapaneseSupport::Create();
-    // The tool windows, free and hidden until shown.
+    CJapaneseSupport::SetSetupRunner([this] {
+        CJpnSetupDlg::Hooks hooks;
+        hooks.dataFolder = tessra::UserDataFolder();
+        hooks.showDownloadHelp = [this] { GetHelpBook().ShowTopic(CHelpBook::kTopicDictionaryFiles); };
+        hooks.changeDefaultFont = [this] { RunCommand(cmd::kDefaultFont); };
+        CJpnSetupDlg dialog(GetMainFrame(), std::move(hooks));
+        dialog.ShowModal();
+    });
+    // The tool windows, free and hidden until shown, and the lookup popup, hidden until a field
+    // looks something up.
     InstallDocToolWindowManager(false);
-    // The lookup popup installs itself when the dictionary tools make it.
-    CDictLookupPopup::GetInstance();
 
     InstallGeneralFontSource([] {
         tessra::LogFont font;
@@ -250,6 +258,7 @@ void CTessraApp::ReleaseServices()
     // The study windows go first: they hold fonts and entries of the services below.
     tessra::ReleaseStudyWindows();
     CToolWindowManager::Release();
+    CJapaneseSupport::SetSetupRunner({});
     CRomajiTable::Release();
     ResetLanguageSupport();
     CStackEntry::ReleasePrintFonts();

@@ -1,7 +1,7 @@
 // The dictionary engine against Debian's EDICT and KANJIDIC files, all in this process: the scan of
 // the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
 // inside headwords and two English words, the index build, a kanji look-up with and without the
-// kanji cache, and the analysis of an inflected word. Each figure stands beside a baseline measured
+// kanji cache, the analysis of an inflected word, and the lookup popup's list. Each figure stands beside a baseline measured
 // in the same run (the median of seven runs): a plain read of the EDICT file in 1 MB blocks
 // (read_ms, x_read), and for the index search the scan for the same query
 // (scan_ms, x_scan). Every search builds the card entry of each hit.
@@ -13,6 +13,7 @@
 #include "dictionary/edict_index_builder.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/kanjidic_file.h"
+#include "dictionary/popup_lookup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -210,6 +211,38 @@ void BM_KanjiLookup(benchmark::State& state)
     ReportBesideRead(state, seconds);
 }
 BENCHMARK(BM_KanjiLookup)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One lookup of the popup (the KANJIDIC query and the EDICT files of the profile, each line of the
+// list made) over the EDICT file with or without its index, beside the raw index search for the
+// same text (index_ms, x_index).
+void BM_PopupLookup(benchmark::State& state, const char* utf8)
+{
+    if (!FilesPresent(state)) return;
+    const bool indexed = state.range(0) != 0;
+    auto profile = std::make_shared<tessra::MemoryProfile>();
+    profile->WriteProfileString("DictFiles", "Kanjidic", kKanjidic);
+    profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    tessra::InstallProfile(profile);
+    WriteEdictFileInfo(0, Info(indexed ? IndexPath() : std::string()));
+    const std::string text = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
+    CKanjidicFile kanjidic;
+    CEdictFile edict;
+    std::size_t lines = 0;
+    const PopupLookupSink sink{[&lines](const std::string&) { ++lines; }, [] { return true; }};
+    double seconds = 0;
+    for (auto _ : state) {
+        lines = 0;
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(RunPopupLookup(text, kanjidic, edict, sink));
+        seconds += SecondsSince(start);
+    }
+    tessra::InstallProfile(nullptr);
+    state.counters["lines"] = static_cast<double>(lines);
+    const std::string term = Euc(utf8);
+    ReportBeside(state, seconds, "index", Median("index " + term, [&term] { return TimedSearch(term, Info(IndexPath())); }));
+}
+BENCHMARK_CAPTURE(BM_PopupLookup, taberu, "たべる")->ArgName("index")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PopupLookup, kaku, "かく")->ArgName("index")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The candidates of an inflected word (the ending analyser at work), and their exact search through
 // the index.

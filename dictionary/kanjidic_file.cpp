@@ -4,6 +4,7 @@
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
 #include "dictionary/kanji_cache.h"
+#include "dictionary/kanjidic_word_table.h"
 
 #include <algorithm>
 #include <array>
@@ -164,27 +165,48 @@ CKanjidicRecord CKanjidicFile::BeginQuery(const CJString& text, bool wholeWord, 
     StartPass();
     OpenProgress();
 
-    const std::string& word = text.GetText();
-    const auto length = static_cast<int>(word.size());
+    const std::vector<std::string> patterns = MakePatterns(text.GetText(), wholeWord, exactEnding);
     for (std::string& pattern : m_patterns) pattern.clear();
-    m_patterns[0] = word;
-    if (exactEnding) {
-        m_patternCount = 1;
-    } else {
+    std::copy(patterns.begin(), patterns.end(), m_patterns);
+    m_queryPatterns = patterns;
+    m_patternCount = exactEnding ? 1 : std::max(1, static_cast<int>(text.GetText().size()) / 2);
+    return QueryNext();
+}
+
+std::vector<std::string> CKanjidicFile::MakePatterns(const std::string& word, bool wholeWord, bool exactEnding)
+{
+    const auto length = static_cast<int>(word.size());
+    std::vector<std::string> patterns{word};
+    if (!exactEnding) {
         // The okurigana dot placed before the last one to four characters.
-        m_patternCount = std::max(1, length / 2);
-        for (int i = 1; i < kMaxPatterns && i < m_patternCount; ++i) {
-            m_patterns[i] = word.substr(0, static_cast<std::size_t>(length - 2 * i)) + "." +
-                            word.substr(static_cast<std::size_t>(length - 2 * i));
+        for (int i = 1; i < kMaxPatterns && i < length / 2; ++i) {
+            patterns.push_back(word.substr(0, static_cast<std::size_t>(length - 2 * i)) + "." +
+                               word.substr(static_cast<std::size_t>(length - 2 * i)));
         }
     }
     if (wholeWord) {
         const bool kana = CJString(word, kEncodingEuc).ContainsKanaEuc();
-        for (int i = 0; i < std::min(m_patternCount, kMaxPatterns); ++i) {
-            m_patterns[i] = kana ? " " + m_patterns[i] + " " : "{" + m_patterns[i] + "}";
-        }
+        for (std::string& pattern : patterns) pattern = kana ? " " + pattern + " " : "{" + pattern + "}";
     }
-    return QueryNext();
+    return patterns;
+}
+
+bool CKanjidicFile::MatchesPatterns(std::string_view line, const std::vector<std::string>& patterns)
+{
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [line](const std::string& pattern) { return FindOutsideRomanisation(line, pattern) != npos; });
+}
+
+std::vector<CKanjidicRecord> CKanjidicFile::FindWholeWord(const CJString& text, bool exactEnding)
+{
+    static CKanjidicWordTable table;
+    std::vector<CKanjidicRecord> records;
+    if (!table.Load(GetFileName())) return records;
+    const std::vector<std::string> patterns = MakePatterns(text.GetText(), true, exactEnding);
+    for (std::string& record : table.Find(patterns, [&patterns](std::string_view line) { return MatchesPatterns(line, patterns); })) {
+        records.emplace_back(std::move(record));
+    }
+    return records;
 }
 
 CKanjidicRecord CKanjidicFile::QueryNext()
@@ -205,9 +227,7 @@ CKanjidicRecord CKanjidicFile::QueryNext()
         }
         // An empty line is no record (and an empty record would end the query).
         if (line.size() < 2 || IsComment(line)) continue;
-        for (int i = 0; i < std::min(m_patternCount, kMaxPatterns); ++i) {
-            if (FindOutsideRomanisation(line, m_patterns[i]) != npos) return CKanjidicRecord(std::move(line));
-        }
+        if (MatchesPatterns(line, m_queryPatterns)) return CKanjidicRecord(std::move(line));
     }
 }
 

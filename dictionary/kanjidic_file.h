@@ -52,6 +52,10 @@ public:
     // blank-delimited reading. A match inside a romanisation field (after "W" or "Y") does not count.
     CKanjidicRecord BeginQuery(const CJString& text, bool wholeWord, bool exactEnding);
     CKanjidicRecord QueryNext();
+    // The records that a whole-word query (BeginQuery with wholeWord) returns, in file order, from
+    // the words of the file kept in memory: one pass when the file is first asked or has changed,
+    // none afterwards. Empty when the file cannot be read.
+    std::vector<CKanjidicRecord> FindWholeWord(const CJString& text, bool exactEnding);
     bool IsQueryRunning() const { return m_queryFile != nullptr; }
     int GetPatternCount() const { return m_patternCount; }
     const std::string& GetPattern(int i) const { return m_patterns[i]; }
@@ -63,10 +67,15 @@ public:
     int GetRadicalId(const std::string& numberText) const;
 
 private:
+    // The query's patterns of a text (see BeginQuery), and whether a record holds one of them.
+    static std::vector<std::string> MakePatterns(const std::string& word, bool wholeWord, bool exactEnding);
+    static bool MatchesPatterns(std::string_view line, const std::vector<std::string>& patterns);
+
     std::map<std::string, int> m_radicalVariants;
     std::unique_ptr<std::FILE, FileCloser> m_queryFile;
     int m_patternCount = 0;
     std::string m_patterns[kMaxPatterns];
+    std::vector<std::string> m_queryPatterns;
 };
 
 // The process-wide KANJIDIC reader of the lookup popup, made on first use.

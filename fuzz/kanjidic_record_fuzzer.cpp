@@ -1,5 +1,6 @@
 // KANJIDIC files of arbitrary bytes: the record getters on every line, a kanji look-up, index
-// number searches (one number and a range) and text queries through the reader.
+// number searches (one number and a range) and text queries through the reader; the whole-word
+// queries from the words held in memory find what the pass over the file finds.
 
 #include "base/profile.h"
 #include "dictionary/kanji_cache.h"
@@ -83,6 +84,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadRecord(found);
             if (++records > 100000) __builtin_trap();  // a query that never ends
         }
+    }
+    // The table of words is kept per file and state: a file of another name each time, so that
+    // two writes within one tick of the file clock are never taken for the same state.
+    static int run = 0;
+    const std::string copy = FilePath() + "-" + std::to_string(run++ % 2);
+    if (std::rename(FilePath().c_str(), copy.c_str()) == 0) {
+        tessra::Profile().WriteProfileString("DictFiles", "Kanjidic", copy);
+        for (const bool exact : {false, true}) {
+            std::vector<std::string> pass;
+            for (CKanjidicRecord found = reader.BeginQuery(CJString(text, kEncodingEuc), true, exact); !found.IsEmpty();
+                 found = reader.QueryNext()) {
+                pass.push_back(found.GetText());
+            }
+            std::vector<std::string> memory;
+            for (const CKanjidicRecord& found : reader.FindWholeWord(CJString(text, kEncodingEuc), exact)) {
+                memory.push_back(found.GetText());
+            }
+            if (memory != pass) __builtin_trap();
+        }
+        std::rename(copy.c_str(), FilePath().c_str());
+        tessra::Profile().WriteProfileString("DictFiles", "Kanjidic", FilePath());
     }
     (void)FillCache(false);
     (void)CacheCount();

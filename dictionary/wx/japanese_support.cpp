@@ -18,6 +18,21 @@
 #include <wx/clipbrd.h>
 #include <wx/window.h>
 
+namespace {
+
+std::function<void()>& SetupRunner()
+{
+    static std::function<void()> runner;
+    return runner;
+}
+
+}  // namespace
+
+void CJapaneseSupport::SetSetupRunner(std::function<void()> runner)
+{
+    SetupRunner() = std::move(runner);
+}
+
 void CJapaneseSupport::Create()
 {
     SetLanguageSupport(std::make_shared<CJapaneseSupport>());
@@ -101,7 +116,9 @@ void CJapaneseSupport::GetClipboardText(std::string& out)
 
 void CJapaneseSupport::ShowDictionarySetup()
 {
-    CToolWindowManager::ReportNotSupported();
+    // A copy: the setup may install another support (a font change) while it runs.
+    if (const std::function<void()> runner = SetupRunner()) runner();
+    else CToolWindowManager::ReportNotSupported();
 }
 
 void CJapaneseSupport::ShowKanjiSelection(const std::string& text)

@@ -7,10 +7,15 @@
 
 #include "japanese/wx/language_support.h"
 
+#include <functional>
+
 class CJapaneseSupport : public CLanguageSupport {
 public:
     // Makes a Japanese support and installs it as the process-wide service.
     static void Create();
+    // What ShowDictionarySetup runs: the program installs the setup dialog; without it (empty
+    // function) the setup answers "not supported".
+    static void SetSetupRunner(std::function<void()> runner);
 
     // Romaji typing follows the kana focus: on a system whose language is not Japanese, the kana
     // focus starts set.

@@ -3,6 +3,7 @@
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
 #include "controls/wx/zoom_outline.h"
+#include "dictionary/wx/dict_lookup_popup_wnd.h"
 #include "dictionary/wx/kanji_info_dialog.h"
 #include "dictionary/wx/kanji_selection_dialog.h"
 #include "dictionary/wx/list_creator.h"
@@ -41,6 +42,7 @@ void CJpnToolWindowManager::CreateAll()
     m_windows[kKanjiInfo] = CreateKanjiInfo();
     m_windows[kKanjiSelection] = CreateKanjiSelection();
     m_windows[kTextpad] = CreateTextpad();
+    m_popup = new CDictLookupPopupWnd;
 }
 
 void CJpnToolWindowManager::DestroyAll()
@@ -51,9 +53,10 @@ void CJpnToolWindowManager::DestroyAll()
         if (CToolbarDialog* window = m_windows[index]) window->Destroy();
         m_windows[index] = nullptr;
     }
-    if (auto* popup = dynamic_cast<wxWindow*>(CDictLookupPopup::GetInstance())) {
-        CDictLookupPopup::SetInstance(nullptr);
+    if (CDictLookupPopupWnd* popup = m_popup) {
+        if (CDictLookupPopup::GetInstance() == popup) CDictLookupPopup::SetInstance(nullptr);
         popup->Destroy();
+        m_popup = nullptr;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <wx/weakref.h>
 
+class CDictLookupPopupWnd;
 class CKanjiInfoDialog;
 class CKanjiSelectionDialog;
 class CListCreator;
@@ -33,10 +34,11 @@ public:
     void SetMainFrame(wxWindow* frame) { m_mainFrame = frame; }
     bool IsDocked() const { return m_docked; }
 
-    // Makes the windows: dictionary window, kanji information, kanji selection, Textpad.
+    // Makes the windows: dictionary window, kanji information, kanji selection, Textpad, and the
+    // lookup popup (hidden; it installs itself as the fields' popup).
     void CreateAll() override;
     // Destroys the bars, the kanji information, kanji selection, dictionary and Textpad windows,
-    // then the lookup popup.
+    // then its lookup popup (a popup that a newer manager made stays).
     void DestroyAll();
 
     void ShowToolWindow(int index, bool show) override;
@@ -89,4 +91,5 @@ private:
     bool m_docked;
     wxWeakRef<CToolbarDialog> m_windows[4];
     wxWeakRef<CSizingDialogBar> m_bars[4];
+    wxWeakRef<CDictLookupPopupWnd> m_popup;
 };

@@ -21,6 +21,7 @@
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/modal_script.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
@@ -42,54 +43,6 @@ namespace tessra::test {
 namespace {
 
 using namespace std::string_literals;
-
-// Plays one scripted action in each modal dialog as it opens, in order. A dialog without an action,
-// or one that its action left open, is cancelled, so that no test can hang in a modal loop.
-class ModalScript final : public wxModalDialogHook {
-public:
-    ModalScript() { Register(); }
-    ~ModalScript() override { Unregister(); }
-
-    void Then(std::function<void(wxDialog&)> act) { m_acts.push_back(std::move(act)); }
-    std::vector<wxString> titles;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        titles.push_back(dialog->GetTitle());
-        std::function<void(wxDialog&)> act;
-        if (!m_acts.empty()) {
-            act = std::move(m_acts.front());
-            m_acts.pop_front();
-        }
-        dialog->CallAfter([dialog, act] {
-            if (act) act(*dialog);
-            if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-        });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::deque<std::function<void(wxDialog&)>> m_acts;
-};
-
-template <class T>
-T* Control(wxWindow* parent, int id)
-{
-    auto* control = dynamic_cast<T*>(parent->FindWindow(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
-
-void Press(wxWindow* parent, int id)
-{
-    wxWindow* button = parent->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
 
 void Choose(wxWindow* parent, int id, const wxString& text)
 {

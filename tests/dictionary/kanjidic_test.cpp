@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -181,6 +184,45 @@ TEST_F(KanjidicTest, SmallFileWithDamagedAndUnknownRecords)
     reader.GetKanjiRecord(CJString(Euc("水"), kEncodingEuc), record);
     EXPECT_TRUE(record.IsEmpty());
     EXPECT_EQ(Utf8FromEuc(reader.FindByIN(7).FirstCharacter().GetText()), "阿");
+}
+
+// The whole-word query from the words held in memory finds what the pass over the file finds.
+TEST_F(KanjidicTest, WholeWordQueriesFromMemoryAgreeWithThePass)
+{
+    const auto fromMemory = [](CKanjidicFile& reader, const std::string& text, bool exactEnding) {
+        std::vector<std::string> kanji;
+        for (const CKanjidicRecord& record : reader.FindWholeWord(CJString(Euc(text), kEncodingEuc), exactEnding)) {
+            kanji.push_back(Utf8FromEuc(record.FirstCharacter().GetText()));
+        }
+        return kanji;
+    };
+    TempFolder folder;
+    const std::string small = folder.Write("kanjidic", Euc("# たべる {eat}\n"
+                                                           "食 3F29 ショク た.べる {eat} {to eat}\n"
+                                                           "喰 3F2A たべ.る Wtaberu {eat}\n"
+                                                           "x\n"
+                                                           "書 3D71 か.く {write} {eat}}\n"
+                                                           "描 4941 か.く えが.く {draw; paint}"));
+    CKanjidicFile reader;
+    reader.SetShowProgress(false);
+    std::vector<std::string> files{small};
+    if (std::filesystem::exists(kDebianKanjidic)) files.push_back(kDebianKanjidic);
+    for (const std::string& file : files) {
+        UseFile(file);
+        for (const char* text : {"たべる", "かく", "eat", "to eat", "draw; paint", "water", "ショク", "た", "{eat}", ""}) {
+            for (const bool exact : {false, true}) {
+                EXPECT_EQ(fromMemory(reader, text, exact), Query(reader, text, true, exact)) << file << " " << text << exact;
+            }
+        }
+    }
+    UseFile(small);
+    EXPECT_EQ(fromMemory(reader, "たべる", false), (std::vector<std::string>{"食", "喰"}));
+    // A changed file is read again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    folder.Write("kanjidic", Euc("描 4941 たべる {draw}\n"));
+    EXPECT_EQ(fromMemory(reader, "たべる", false), (std::vector<std::string>{"描"}));
+    UseFile(folder.Path("missing"));
+    EXPECT_TRUE(fromMemory(reader, "たべる", false).empty());
 }
 
 TEST(KanjidicRadicals, NamesAndPictures)

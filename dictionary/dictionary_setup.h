@@ -1,0 +1,49 @@
+#pragma once
+// The rules of the dictionary-files setup that need no window: the configuration a fresh profile
+// starts with (Debian's EDICT and KANJIDIC files, the index in the user's data folder), the titles a
+// dictionary may take, the line count of a dictionary file and the writing of the EDICT list.
+
+#include "dictionary/dict_file.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr const char* kDebianEdictPath = "/usr/share/edict/edict";
+inline constexpr const char* kDebianKanjidicPath = "/usr/share/edict/kanjidic";
+inline constexpr const char* kDefaultEdictTitle = "Japanese <-> English";
+
+// What the setup starts with on a profile that names no dictionary file.
+struct DictionarySetupDefaults {
+    std::vector<EdictFileInfo> records;
+    std::string kanjidic;  // empty: no KANJIDIC file
+};
+
+// The profile holds no EDICT list ("EdictCount") / no KANJIDIC file ("Kanjidic"); the setup then
+// starts that part with the defaults, so a setup cancelled on a fresh profile offers them again.
+bool HasStoredEdictList();
+bool HasStoredKanjidic();
+
+// The Debian files that exist (paths given for tests): one active record "Japanese <-> English" for
+// the EDICT file, its index to be built in the data folder, its lines still to be counted (-1); the
+// KANJIDIC file.
+DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const std::string& edictPath = kDebianEdictPath,
+                                          const std::string& kanjidicPath = kDebianKanjidicPath);
+
+// Where the index of a dictionary file is built when it has none: the data folder, named after the
+// dictionary file ("edict" -> "edict.idx").
+std::string DefaultIndexPath(const std::string& dataFolder, const std::string& dictFile);
+
+// Why a title cannot name a new dictionary: empty when it can. A title is refused when a record
+// already has it (exact bytes) and when it holds a "|", which would split the stored record.
+std::string TitleProblem(const std::vector<EdictFileInfo>& records, const std::string& title);
+
+// The number of lines of a file as the EDICT reader's progress counts them: every line break, plus
+// the read that meets the end of the file (three lines ending in a line break count 4). 0 for an
+// empty path and for what cannot be read as a regular file.
+int CountFileLines(const std::string& path);
+
+// Writes the EDICT list: "EdictCount", then the records in order. Records of higher numbers that
+// were written earlier stay; nothing reads them while the count is lower.
+void WriteEdictFileList(const std::vector<EdictFileInfo>& records);
+// The configured EDICT list.
+std::vector<EdictFileInfo> ReadEdictFileList();

@@ -1,0 +1,114 @@
+#include "dictionary/wx/dict_lookup_popup_wnd.h"
+
+#include "dictionary/edict_file.h"
+#include "dictionary/kanjidic_file.h"
+#include "dictionary/popup_lookup.h"
+#include "japanese/wx/edit_strategy.h"
+#include "japanese/wx/jpn_edit.h"
+#include "japanese/wx/language_support.h"
+#include "japanese/wx/owner_drawn_list_box.h"
+
+#include <wx/sizer.h>
+
+CDictLookupPopupWnd::CDictLookupPopupWnd()
+    : wxFrame(nullptr, kTemplateId, wxString(), wxDefaultPosition, wxSize(300, 130),
+              wxBORDER_SIMPLE | wxRESIZE_BORDER | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | wxSTAY_ON_TOP)
+{
+    m_list = new COwnerDrawListBox(this, kListId, wxDefaultPosition, wxDefaultSize, wxLB_SINGLE | wxLB_ALWAYS_SB | wxBORDER_SIMPLE);
+    m_list->ApplyFont(GetLanguageSupport()->GetGeneralFont());
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_list, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    // Lookups run without a visible "Please wait..." window; Stop still works.
+    GetProcessEdictFile().SetShowProgress(false);
+    GetProcessKanjidicFile().SetShowProgress(false);
+
+    Bind(wxEVT_CHAR_HOOK, &CDictLookupPopupWnd::OnCharHook, this);
+    Bind(wxEVT_ACTIVATE, &CDictLookupPopupWnd::OnActivate, this);
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
+    SetInstance(this);
+}
+
+CDictLookupPopupWnd::~CDictLookupPopupWnd()
+{
+    if (GetInstance() == this) SetInstance(nullptr);
+}
+
+void CDictLookupPopupWnd::ShowTopmostAt(const wxRect& screenRect)
+{
+    if (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && wxGetTopLevelParent(focus) != this) m_returnFocus = focus;
+    SetSize(screenRect);
+    Show();
+    Raise();
+    m_list->SetFocus();
+    Refresh();
+    Update();
+}
+
+void CDictLookupPopupWnd::SetText(const std::string& text)
+{
+    m_text = text;
+    m_list->ResetContent();
+}
+
+int CDictLookupPopupWnd::DoLookup()
+{
+    m_busy = true;
+    if (!IsShown()) Show();
+    PopupLookupSink sink;
+    sink.addLine = [this](const std::string& line) {
+        // The list keeps its lines sorted.
+        int at = 0;
+        while (at < m_list->GetCount() && m_list->GetString(at) < line) ++at;
+        m_list->InsertString(at, line);
+    };
+    // Hidden meanwhile (Escape, a choice): the lookup ends.
+    sink.stillWanted = [this] { return IsShown(); };
+    const int count = RunPopupLookup(m_text, GetProcessKanjidicFile(), GetProcessEdictFile(), sink);
+    m_busy = false;
+    // Nothing found: the field takes the focus back, which hides the popup as it deactivates;
+    // hidden here at once, so that no window manager is needed for it.
+    if (m_list->GetCount() == 0) Dismiss();
+    else if (m_list->GetSelection() == wxNOT_FOUND) m_list->SetSelection(0);
+    return count;
+}
+
+void CDictLookupPopupWnd::Dismiss()
+{
+    Hide();
+    if (wxWindow* previous = m_returnFocus.get()) {
+        if (wxWindow* top = wxGetTopLevelParent(previous)) top->Raise();
+        previous->SetFocus();
+    }
+}
+
+void CDictLookupPopupWnd::OnOK()
+{
+    const int selection = m_list->GetSelection();
+    const std::string text = selection != wxNOT_FOUND ? PopupChoiceText(m_list->GetString(selection)) : std::string();
+    Dismiss();
+    if (selection != wxNOT_FOUND && m_target != nullptr) m_target->ReplaceSel(text);
+}
+
+void CDictLookupPopupWnd::OnCancel()
+{
+    Dismiss();
+}
+
+void CDictLookupPopupWnd::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: OnOK(); break;
+    case WXK_ESCAPE: OnCancel(); break;
+    default: event.Skip(); break;
+    }
+}
+
+void CDictLookupPopupWnd::OnActivate(wxActivateEvent& event)
+{
+    // Clicking elsewhere hides the idle popup; during a lookup it stays.
+    if (!event.GetActive() && !m_busy && IsShown()) Hide();
+    event.Skip();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The lookup popup window: a frameless top-level window holding one list of dictionary hits (the
+// KANJIDIC kanji and the EDICT words read as the text, see popup_lookup.h), shown by a Japanese
+// field's Convert to Kanji at its caret. Enter or a double click inserts the chosen line's word into
+// the field, Escape hides the popup, the arrow keys move in the list; losing activation hides it
+// unless a lookup runs. There is one popup for the process: made hidden at start-up, it installs
+// itself as the fields' popup and uninstalls itself when it goes.
+
+#include "japanese/wx/dict_lookup_popup.h"
+
+#include <wx/frame.h>
+#include <wx/weakref.h>
+
+#include <string>
+
+class COwnerDrawListBox;
+
+class CDictLookupPopupWnd : public wxFrame, public CDictLookupPopup {
+public:
+    enum : int { kTemplateId = 181, kListId = 1181 };
+
+    CDictLookupPopupWnd();
+    ~CDictLookupPopupWnd() override;
+
+    void ShowTopmostAt(const wxRect& screenRect) override;
+    void SetTargetEdit(CJpnEdit* edit) override { m_target = edit; }
+    CJpnEdit* GetTargetEdit() const override { return m_target; }
+    void SetText(const std::string& text) override;
+    int DoLookup() override;
+
+    // The popup never keeps the program from ending.
+    bool ShouldPreventAppExit() const override { return false; }
+
+    COwnerDrawListBox* GetList() const { return m_list; }
+    bool IsLookupRunning() const { return m_busy; }
+
+    // Inserts the selected line's word into the field (Enter, double click) / hides the popup
+    // (Escape); either way the focus goes back to the window that had it before.
+    void OnOK();
+    void OnCancel();
+
+private:
+    void Dismiss();
+    void OnCharHook(wxKeyEvent& event);
+    void OnActivate(wxActivateEvent& event);
+
+    COwnerDrawListBox* m_list = nullptr;
+    CJpnEdit* m_target = nullptr;
+    std::string m_text;
+    bool m_busy = false;
+    wxWeakRef<wxWindow> m_returnFocus;
+};

@@ -1,0 +1,275 @@
+// The dictionary-files setup as the user meets it: offered at the first start, filled with Debian's
+// files on a fresh profile, and the list, the index and the KANJIDIC file edited inside it. The
+// user's data folder is a temporary one, so no index reaches the real profile.
+
+#include "app/help_book.h"
+#include "base/code_page.h"
+#include "dictionary/dict_file.h"
+#include "dictionary/edict_index.h"
+#include "dictionary/kanji_cache.h"
+#include "dictionary/wx/jpn_setup_dlg.h"
+#include "dictionary/wx/jpn_tool_window_manager.h"
+#include "dictionary/wx/list_creator.h"
+#include "japanese/wx/grid_list_ctrl.h"
+#include "japanese/wx/language_support.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/gui_screenshot.h"
+#include "tests/support/modal_script.h"
+
+#include <wx/checkbox.h>
+#include <wx/html/helpctrl.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace tessra::test {
+namespace {
+
+constexpr const char* kEdict = "/usr/share/edict/edict";
+constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
+
+using Dlg = CJpnSetupDlg;
+
+wxString Value(wxDialog& dialog, int id)
+{
+    return Control<wxTextCtrl>(&dialog, id)->GetValue();
+}
+
+wxString Label(wxDialog& dialog, int id)
+{
+    return Control<wxStaticText>(&dialog, id)->GetLabel();
+}
+
+wxListBox& List(wxDialog& dialog)
+{
+    return *Control<wxListBox>(&dialog, Dlg::kListId);
+}
+
+class SetupDialogTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        CacheClear();
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        if (xdg != nullptr) m_oldXdg = xdg;
+        setenv("XDG_DATA_HOME", m_data.Path().c_str(), 1);
+    }
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        CacheClear();
+        if (m_oldXdg) setenv("XDG_DATA_HOME", m_oldXdg->c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+    }
+
+    std::string Profile(const char* key) { return m_profile->GetProfileString("DictFiles", key); }
+    // A dictionary of a few lines in the test folder.
+    std::string SmallEdict()
+    {
+        const std::string path = File("edict");
+        WriteWholeFile(path, "\xBF\xA9\xA4\xD9\xA4\xEB [\xA4\xBF\xA4\xD9\xA4\xEB] /(v1) to eat/\n");  // 食べる [たべる]
+        return path;
+    }
+
+    ModalScript m_script;
+    TempFolder m_data;
+    std::optional<std::string> m_oldXdg;
+};
+
+TEST_F(SetupDialogTest, TheFirstStartOffersTheSetupFilledWithDebiansFiles)
+{
+    if (!std::filesystem::exists(kEdict) || !std::filesystem::exists(kKanjidic)) GTEST_SKIP() << "edict, kanjidic";
+    m_profile = std::make_shared<MemoryProfile>();  // never started
+    m_prompter->QueueAnswer(PromptAnswer::Yes);     // configure now
+    m_prompter->QueueAnswer(PromptAnswer::No);      // no tutorial
+    const std::string index = (m_data.Path() / "tessra" / "edict.idx").string();
+    m_script.Then([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), wxS("Japanese Language Features Setup"));
+        ASSERT_EQ(List(dialog).GetCount(), 1u);
+        EXPECT_EQ(List(dialog).GetStringSelection(), wxS("Japanese <-> English"));
+        EXPECT_EQ(Value(dialog, Dlg::kDictFileId), wxString::FromUTF8(kEdict));
+        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString::FromUTF8(index));
+        EXPECT_EQ(Value(dialog, Dlg::kKanjidicId), wxString::FromUTF8(kKanjidic));
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        EXPECT_TRUE(Control<wxCheckBox>(&dialog, Dlg::kActiveId)->GetValue());
+        EXPECT_GT(CacheCount(), 6000);  // the KANJIDIC file was read into the cache
+        Press(&dialog, wxID_OK);
+        EXPECT_FALSE(dialog.IsModal());
+    });
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(m_script.titles.size(), 1u);
+
+    EXPECT_EQ(m_profile->GetProfileInt("DictFiles", "EdictCount", 0), 1);
+    const EdictFileInfo record = GetEdictFileInfo(0);
+    EXPECT_EQ(record.title, "Japanese <-> English");
+    EXPECT_EQ(record.dictFile, kEdict);
+    EXPECT_EQ(record.indexFile, index);
+    EXPECT_GT(record.lineCount, 100000);
+    EXPECT_TRUE(record.active);
+    EXPECT_EQ(Profile("Kanjidic"), kKanjidic);
+    EXPECT_EQ(CheckEdictIndex(kEdict, index), EdictIndexState::Matches);
+
+    // The dictionary window then finds 食べる (through the index).
+    GetLanguageSupport()->ShowListCreator(Utf8ToCodePage(kCodePageShiftJis, "たべる"));
+    auto manager = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+    ASSERT_NE(manager, nullptr);
+    CListCreator* window = manager->GetListCreator();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> words;
+    for (int row = 0; row < window->GetResultList()->GetItemCount(); ++row) {
+        words.push_back(CodePageToUtf8(kCodePageShiftJis, std::string(window->GetResultList()->GetItemText(row, 0))));
+    }
+    EXPECT_NE(std::find(words.begin(), words.end(), "食べる"), words.end());
+    EXPECT_TRUE(m_prompter->messages.size() <= 2u) << "no message beyond the two hints";
+}
+
+TEST_F(SetupDialogTest, AddAsksAgainForATakenTitleAndRemoveEmptiesTheFields)
+{
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Japanese <-> English|" + SmallEdict() + "||2");
+    m_prompter->QueueText("Japanese <-> English");
+    m_prompter->QueueText("Names");
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        Press(&dialog, Dlg::kAddId);
+        ASSERT_EQ(m_prompter->textRequests.size(), 2u);
+        EXPECT_EQ(m_prompter->textRequests[0].caption, "Enter symbolic name");
+        EXPECT_EQ(m_prompter->textRequests[0].text, "Japanese <-> English");
+        EXPECT_EQ(m_prompter->textRequests[1].text, "Japanese <-> English");
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].text, "Please select a different name");
+        EXPECT_EQ(m_prompter->messages[0].caption, "Japanese <-> English");
+        ASSERT_EQ(List(dialog).GetCount(), 2u);
+        EXPECT_EQ(List(dialog).GetStringSelection(), wxS("Names"));
+        EXPECT_EQ(Value(dialog, Dlg::kDictFileId), wxString());
+        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("-1"));
+
+        // Renaming moves the entry to its sorted place and keeps it selected.
+        Control<wxTextCtrl>(&dialog, Dlg::kTitleId)->SetValue(wxS("All names"));
+        EXPECT_EQ(List(dialog).GetString(0), wxS("All names"));
+        EXPECT_EQ(List(dialog).GetSelection(), 0);
+
+        Press(&dialog, Dlg::kRemoveId);
+        ASSERT_EQ(List(dialog).GetCount(), 1u);
+        EXPECT_EQ(Value(dialog, Dlg::kTitleId), wxS("Japanese <-> English"));
+        Press(&dialog, Dlg::kRemoveId);
+        EXPECT_EQ(List(dialog).GetCount(), 0u);
+        for (const int id : {Dlg::kTitleId, Dlg::kDictFileId, Dlg::kIndexFileId}) {
+            EXPECT_EQ(Value(dialog, id), wxString()) << id;
+            EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
+        }
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kActiveId)->IsEnabled());
+
+        // Both download buttons open the help page on the Debian packages; over the modal setup
+        // the help runs modally too, and is closed here once it shows its page.
+        for (const int id : {Dlg::kDownloadDictId, Dlg::kDownloadFontsId}) {
+            wxString title;
+            dialog.CallAfter([this, &title] {
+                wxHtmlHelpController* help = m_app->GetHelpBook().GetController();
+                if (help == nullptr || help->GetHelpWindow() == nullptr) return;
+                title = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle();
+                wxGetTopLevelParent(help->GetHelpWindow())->Close();
+            });
+            Press(&dialog, id);
+            EXPECT_EQ(title, wxS("Dictionary files and fonts")) << id;
+        }
+        Press(&dialog, wxID_OK);
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(m_profile->GetProfileInt("DictFiles", "EdictCount", -1), 0);
+}
+
+TEST_F(SetupDialogTest, AWrongKanjidicFileKeepsTheDialogOpenAndATypedOneStaysOnCancel)
+{
+    const std::string kanjidic = File("kanjidic");
+    WriteWholeFile(kanjidic, "\xBF\xA9 3F29 U98df {eat}\n");  // 食
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Small|" + SmallEdict() + "||2");
+    m_profile->WriteProfileString("DictFiles", "Kanjidic", File("gone"));  // a file that went away
+    ASSERT_TRUE(Start());
+
+    m_script.Then([&](wxDialog& dialog) {
+        EXPECT_EQ(Value(dialog, Dlg::kKanjidicId), wxString());
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
+        Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxS("/no/such/kanjidic"));
+        Press(&dialog, wxID_OK);
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].text, "Wrong kanjidic file");
+        EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_EQ(m_profile->GetProfileInt("DictFiles", "EdictCount", -1), 1);  // the list is stored
+
+        // Typing a file that opens stores it at once and reads it into the cache.
+        Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxString::FromUTF8(kanjidic));
+        EXPECT_EQ(Profile("Kanjidic"), kanjidic);
+        EXPECT_EQ(CacheCount(), 1);
+        EXPECT_EQ(Label(dialog, Dlg::kCacheTextId), wxS("Info of 1 Kanji cached (19 bytes)"));
+        EXPECT_TRUE(dialog.FindWindow(Dlg::kCacheClearId)->IsEnabled());
+        Control<wxTextCtrl>(&dialog, Dlg::kTitleId)->SetValue(wxS("Renamed"));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(Profile("Kanjidic"), kanjidic);
+    EXPECT_EQ(GetEdictFileInfo(0).title, "Small");  // Cancel stores no list
+}
+
+TEST_F(SetupDialogTest, TheIndexIsCheckedAndBuiltOnRequest)
+{
+    const std::string other = File("notes.txt");
+    WriteWholeFile(other, "my notes\n");
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Small|" + SmallEdict() + "|" + other + "|2");
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: out of date"));
+        // A file that is not an index is never written over.
+        Press(&dialog, Dlg::kBuildIndexId);
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+        EXPECT_EQ(ReadWholeFile(other), "my notes\n");
+
+        Control<wxTextCtrl>(&dialog, Dlg::kIndexFileId)->SetValue(wxString());
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        Press(&dialog, Dlg::kBuildIndexId);
+        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString::FromUTF8((m_data.Path() / "tessra" / "edict.idx").string()));
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
+
+        // A title with "|" would split the stored record: OK refuses it.
+        Control<wxTextCtrl>(&dialog, Dlg::kTitleId)->SetValue(wxS("a|b"));
+        Press(&dialog, wxID_OK);
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_EQ(m_prompter->messages.size(), 2u);
+        EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), "+|Small|" + File("edict") + "|" + other + "|2");
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
+}
+
+TEST_F(SetupDialogTest, Screenshot)
+{
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 2);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Japanese <-> English|" + SmallEdict() + "||2");
+    m_profile->WriteProfileString("DictFiles", "Edict2", "-|Names|/no/such/enamdict||0");
+    if (std::filesystem::exists(kKanjidic)) m_profile->WriteProfileString("DictFiles", "Kanjidic", kKanjidic);
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        dialog.Raise();
+        dialog.FindWindow(Dlg::kListId)->SetFocus();
+        SaveScreenshot(&dialog, wxS("setup_dialog.png"));
+    });
+    Run(cmd::kDictionaryFiles);
+}
+
+}  // namespace
+}  // namespace tessra::test

@@ -1,0 +1,183 @@
+// The lookup popup's list over the two readers: small fixtures for the rules, Debian's files for
+// the words a learner looks up.
+
+#include "dictionary/popup_lookup.h"
+
+#include "base/profile.h"
+#include "dictionary/edict_file.h"
+#include "dictionary/kanji_cache.h"
+#include "dictionary/kanjidic_file.h"
+#include "tests/dictionary/dictionary_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tessra::test::Euc;
+using tessra::test::kDebianEdict;
+using tessra::test::kDebianKanjidic;
+using tessra::test::Sjis;
+using tessra::test::TempFolder;
+using tessra::test::Utf8FromSjis;
+
+class PopupLookupTest : public testing::Test {
+protected:
+    PopupLookupTest()
+    {
+        tessra::InstallProfile(m_profile);
+        CacheClear();
+        m_kanjidic.SetShowProgress(false);
+        m_edict.SetShowProgress(false);
+    }
+    ~PopupLookupTest() override
+    {
+        CacheClear();
+        tessra::InstallProfile(nullptr);
+    }
+
+    void UseKanjidic(const std::string& path) { m_profile->WriteProfileString("DictFiles", "Kanjidic", path); }
+    void UseEdicts(const std::vector<EdictFileInfo>& files)
+    {
+        m_profile->WriteProfileInt("DictFiles", "EdictCount", static_cast<int>(files.size()));
+        for (std::size_t n = 0; n < files.size(); ++n) WriteEdictFileInfo(static_cast<int>(n), files[n]);
+    }
+
+    // The list for a text, as UTF-8 lines.
+    std::vector<std::string> Lookup(const std::string& text, std::function<bool()> stillWanted = {})
+    {
+        std::vector<std::string> lines;
+        const PopupLookupSink sink{[&](const std::string& line) { lines.push_back(Utf8FromSjis(line)); },
+                                   std::move(stillWanted)};
+        const int count = RunPopupLookup(Sjis(text), m_kanjidic, m_edict, sink);
+        EXPECT_EQ(count, static_cast<int>(lines.size()));
+        return lines;
+    }
+
+    static std::vector<std::string> Words(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> words;
+        for (const std::string& line : lines) words.push_back(Utf8FromSjis(PopupChoiceText(Sjis(line))));
+        return words;
+    }
+
+    std::shared_ptr<tessra::MemoryProfile> m_profile = std::make_shared<tessra::MemoryProfile>();
+    CKanjidicFile m_kanjidic;
+    CEdictFile m_edict;
+    TempFolder m_folder;
+};
+
+TEST_F(PopupLookupTest, KanjiThenWordsReadAsTheTextEachOnce)
+{
+    // 食 matches two patterns and has a second record; 喰 only by its okurigana form; 書 by neither.
+    UseKanjidic(m_folder.Write("kanjidic", Euc("# comment たべる\n"
+                                               "食 3F29 ショク た.べる たべる {eat} {food}\n"
+                                               "喰 3F2A たべ.る {eat}\n"
+                                               "食 3F29 ショク た.べる {eat again}\n"
+                                               "書 3D71 ショ か.く {write}\n")));
+    const std::string first = m_folder.Write("edict1", Euc("食べる [たべる] /(v1) to eat/\n"
+                                                           "食べる [たべる] /(v1) to eat (second line)/\n"
+                                                           "喰べる [たべる] /(v1) to eat/\n"
+                                                           "食べ物 [たべもの] /food (not たべる)/\n"));
+    const std::string second = m_folder.Write("edict2", Euc("食 [しょく] /food/\n"
+                                                            "たべる /kana only/\n"
+                                                            "食べる [たべる] /(v1) in the second file too/\n"));
+    EdictFileInfo one{first, "", "one", 4, true};
+    EdictFileInfo inactive{first, "", "off", 4, false};
+    EdictFileInfo two{second, "", "two", 3, true};
+    UseEdicts({one, inactive, two});
+
+    const std::vector<std::string> lines = Lookup("たべる");
+    EXPECT_EQ(Words(lines), (std::vector<std::string>{"食", "喰", "食べる", "喰べる", "たべる"}));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "食   【eat; food】");
+    EXPECT_EQ(lines[2], "食べる   [to eat]");
+    EXPECT_EQ(lines[4], "たべる   [kana only]");
+
+    // Nothing configured lists nothing.
+    m_profile = std::make_shared<tessra::MemoryProfile>();
+    tessra::InstallProfile(m_profile);
+    EXPECT_TRUE(Lookup("たべる").empty());
+}
+
+TEST_F(PopupLookupTest, AWordSeenUnderAnotherReadingStillListsLater)
+{
+    const std::string dict = m_folder.Write("edict", Euc("角 [つの] /horn (かく)/\n"
+                                                         "角 [かく] /angle/\n"));
+    UseEdicts({{dict, "", "one", 2, true}});
+    EXPECT_EQ(Lookup("かく"), (std::vector<std::string>{"角   [angle]"}));
+}
+
+TEST_F(PopupLookupTest, HidingThePopupEndsTheLookup)
+{
+    const std::string dict = m_folder.Write("edict", Euc("書く [かく] /to write/\n"
+                                                         "描く [かく] /to draw/\n"
+                                                         "掻く [かく] /to scratch/\n"));
+    UseEdicts({{dict, "", "one", 3, true}});
+    int asked = 0;
+    EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 3; })), (std::vector<std::string>{"書く", "描く"}));
+}
+
+TEST(PopupChoice, TakesTheTextUpToTheFirstThreeBlanks)
+{
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"食   【eat; food】", "食"},
+        {"食べる   [(v1) to eat   more]", "食べる"},
+        {"a b  c   d", "a b  c"},
+        {"no gap at all", "no gap at all"},
+        {"   leading", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8FromSjis(PopupChoiceText(Sjis(c.line))), c.text) << c.line;
+}
+
+class DebianPopupLookupTest : public PopupLookupTest {
+protected:
+    void SetUp() override
+    {
+        TESSRA_REQUIRE_FILE(kDebianEdict);
+        TESSRA_REQUIRE_FILE(kDebianKanjidic);
+        UseKanjidic(kDebianKanjidic);
+    }
+};
+
+TEST_F(DebianPopupLookupTest, IndexAndScanListTheSameWords)
+{
+    const std::string& index = tessra::test::DebianEdictIndex();
+    ASSERT_FALSE(index.empty());
+    for (const char* text : {"たべる", "かく", "はし"}) {
+        UseEdicts({tessra::test::EdictInfo(kDebianEdict)});
+        const std::vector<std::string> scanned = Lookup(text);
+        UseEdicts({tessra::test::EdictInfo(kDebianEdict, index)});
+        const std::vector<std::string> indexed = Lookup(text);
+        std::vector<std::string> scannedSorted = scanned, indexedSorted = indexed;
+        std::sort(scannedSorted.begin(), scannedSorted.end());
+        std::sort(indexedSorted.begin(), indexedSorted.end());
+        EXPECT_EQ(indexedSorted, scannedSorted) << text;
+        std::vector<std::string> unique = scannedSorted;
+        unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+        EXPECT_EQ(unique.size(), scanned.size()) << text;
+    }
+}
+
+TEST_F(DebianPopupLookupTest, ListsTheKanjiAndWordsALearnerExpects)
+{
+    UseEdicts({tessra::test::EdictInfo(kDebianEdict)});
+    const std::vector<std::string> taberu = Words(Lookup("たべる"));
+    for (const char* word : {"食", "食べる"}) EXPECT_NE(std::find(taberu.begin(), taberu.end(), word), taberu.end()) << word;
+
+    // Over the scan every word read かく is listed, each once.
+    const std::vector<std::string> kaku = Words(Lookup("かく"));
+    for (const char* word : {"書", "書く", "描く", "掻く", "角", "核", "格", "画く", "各"}) {
+        EXPECT_EQ(std::count(kaku.begin(), kaku.end(), word), 1) << word;
+    }
+}
+
+}  // namespace
