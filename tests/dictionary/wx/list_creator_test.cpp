@@ -353,9 +353,12 @@ TEST_F(ListCreatorTest, EscapeStopsASearch)
     TESSRA_REQUIRE_FILE(kDebianEdict);
     UseDebianEdict(false);
     // The English "to" is in tens of thousands of lines: the user presses Escape while the scan
-    // runs (the key reaches the window while the search lets events run). The window is brought
-    // to the front first, as the user's click on it would.
-    Window().Raise();
+    // runs (the key reaches the window while the search lets events run). Without a window manager
+    // the keys go to the window the user clicked last, so the user clicks into the list first.
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(Window().GetResultList()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    Pump(30);
+    mouse.MouseClick();
     Pump(50);
     bool pressed = false;
     Window().CallAfter([&] {
