@@ -5,6 +5,7 @@
 // everything), measured once in the same run. The program draws with wxWidgets and needs a
 // display: run it under xvfb-run.
 
+#include "bench/gui_bench_main.h"
 #include "board/wx/board_drawing.h"
 #include "board/wx/board_painter.h"
 #include "board/board_layout.h"
@@ -132,17 +133,8 @@ BENCHMARK(BM_RepaintWholeBoard)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "wxWidgets could not start: run the benchmark under xvfb-run.\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Board::Get().rows.clear();
-    Board::Get().file.reset();
-    wxEntryCleanup();
-    return 0;
+    return tessra::bench::RunGuiBenchmarks(argc, argv, nullptr, [] {
+        Board::Get().rows.clear();
+        Board::Get().file.reset();
+    });
 }

@@ -5,6 +5,7 @@
 // building the card entry of every hit; raw_ms, x_raw). The window draws with wxWidgets: run the
 // program under xvfb-run.
 
+#include "bench/gui_bench_main.h"
 #include "base/code_page.h"
 #include "base/profile.h"
 #include "dictionary/edict_file.h"
@@ -128,17 +129,5 @@ BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index, "to", true)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "wxWidgets could not start: run the benchmark under xvfb-run.\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    CJapaneseSupport::Create();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ResetLanguageSupport();
-    wxEntryCleanup();
-    return 0;
+    return tessra::bench::RunGuiBenchmarks(argc, argv, [] { CJapaneseSupport::Create(); }, [] { ResetLanguageSupport(); });
 }

@@ -6,6 +6,7 @@
 // search run without the dialog (the document's find walk collecting the same texts). The program
 // draws with wxWidgets: run it under xvfb-run.
 
+#include "bench/gui_bench_main.h"
 #include "base/clock.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "dictionary/wx/japanese_support.h"
@@ -211,16 +212,5 @@ BENCHMARK(BM_FindDialogEmptyFilter)->Iterations(3)->UseManualTime()->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "wxWidgets could not start: run the benchmark under xvfb-run.\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    CJapaneseSupport::Create();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return tessra::bench::RunGuiBenchmarks(argc, argv, [] { CJapaneseSupport::Create(); }, nullptr);
 }

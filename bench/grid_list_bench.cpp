@@ -5,6 +5,7 @@
 // of the same texts (the sorted column's texts, copied beforehand). The memory the grid holds per
 // row is reported as counters. The program draws with wxWidgets: run it under xvfb-run.
 
+#include "bench/gui_bench_main.h"
 #include "base/clock.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "dictionary/wx/japanese_support.h"
@@ -203,20 +204,5 @@ BENCHMARK(BM_SortByFrequency)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "wxWidgets could not start: run the benchmark under xvfb-run.\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Fixture& fixture = Fixture::Get();
-    fixture.grid->DeleteAllItems();
-    fixture.frame->Destroy();
-    wxTheApp->ProcessIdle();
-    fixture.file.reset();
-    wxEntryCleanup();
-    return 0;
+    return tessra::bench::RunGuiBenchmarks(argc, argv, nullptr, [] { Fixture::Get().grid->DeleteAllItems(); });
 }

@@ -1,10 +1,10 @@
 #include "dictionary/dictionary_transfer.h"
 
+#include "model/exchange_text.h"
+
 #include <sstream>
 
 namespace {
-
-constexpr int kStackExchangeExport = 5;
 
 // A card entry of the row's first three columns; with the type as attribute 3 when asked.
 std::unique_ptr<CStackEntry> RowEntry(const DictionaryHit& hit, bool withType)

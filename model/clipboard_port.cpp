@@ -1,5 +1,8 @@
 #include "model/clipboard_port.h"
 
+#include "base/prompter.h"
+#include "model/exchange_text.h"
+
 namespace {
 
 // No clipboard at all: putting text fails, nothing can be read.
@@ -27,4 +30,16 @@ IClipboard& ClipboardPort()
 void InstallClipboard(std::shared_ptr<IClipboard> clipboard)
 {
     InstalledClipboard() = clipboard ? std::move(clipboard) : std::make_shared<CAbsentClipboard>();
+}
+
+std::optional<std::string> StackTextToPaste()
+{
+    std::optional<std::string> text = ClipboardPort().GetStackText();
+    if (!text) return std::nullopt;
+    if (text->size() > kMaxExchangeTextBytes || CountForeignLines(*text, kStackExchangeImport) > 0) {
+        tessra::ShowMessage("The clipboard does not hold entries of a stack. Nothing was pasted.", "Error",
+                            tessra::PromptIcon::Error);
+        return std::nullopt;
+    }
+    return text;
 }

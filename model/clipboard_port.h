@@ -37,3 +37,8 @@ private:
 IClipboard& ClipboardPort();
 // Installs the clipboard for the process; null restores the absent one.
 void InstallClipboard(std::shared_ptr<IClipboard> clipboard);
+
+// The clipboard's stack exchange text for a paste. Every line is checked before any entry is made,
+// so that text of another kind is refused whole (with a message) instead of being pasted in part.
+// None when there is nothing to paste.
+std::optional<std::string> StackTextToPaste();

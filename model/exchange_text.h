@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// The export and import formats of stack exchange lines (the clipboard's stack text).
+inline constexpr int kStackExchangeExport = 5;
+inline constexpr int kStackExchangeImport = 4;
+
 // The largest import file and clipboard text that are read (64 MiB).
 inline constexpr std::size_t kMaxExchangeTextBytes = 64u << 20;
 

@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int kStackExchangeExport = 5;
-constexpr int kStackExchangeImport = 4;
-
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A path of the file system (UTF-8) inside a message, which is model text.
@@ -318,15 +315,8 @@ void CLevelStack::PasteCommand()
 
 void CLevelStack::PasteFromClipboard()
 {
-    const std::optional<std::string> text = ClipboardPort().GetStackText();
+    const std::optional<std::string> text = StackTextToPaste();
     if (!text) return;
-    // Every line is checked before any entry is made, so that text of another kind is refused
-    // whole instead of being pasted in part.
-    if (text->size() > kMaxExchangeTextBytes || CountForeignLines(*text, kStackExchangeImport) > 0) {
-        tessra::ShowMessage("The clipboard does not hold entries of a stack. Nothing was pasted.", "Error",
-                            tessra::PromptIcon::Error);
-        return;
-    }
     CWaitCursor wait;
     std::istringstream in(*text);
     ReadEntries(in, kStackExchangeImport);

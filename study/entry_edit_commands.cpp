@@ -18,13 +18,6 @@
 
 #include <sstream>
 
-namespace {
-
-constexpr int kStackExchangeExport = 5;
-constexpr int kStackExchangeImport = 4;
-
-}  // namespace
-
 bool CEntryEditSession::HasSelection() const
 {
     return m_rows.GetNextSelected(-1) >= 0;
@@ -91,13 +84,8 @@ void CEntryEditSession::CutSelected()
 
 void CEntryEditSession::Paste()
 {
-    const std::optional<std::string> text = ClipboardPort().GetStackText();
+    const std::optional<std::string> text = StackTextToPaste();
     if (!text) return;
-    if (text->size() > kMaxExchangeTextBytes || CountForeignLines(*text, kStackExchangeImport) > 0) {
-        tessra::ShowMessage("The clipboard does not hold entries of a stack. Nothing was pasted.", "Error",
-                            tessra::PromptIcon::Error);
-        return;
-    }
     CWaitCursor wait;
     std::istringstream lines(*text);
     std::string line;

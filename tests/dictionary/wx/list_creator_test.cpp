@@ -417,7 +417,9 @@ TEST_F(ListCreatorTest, TransfersOfTheSelectedRows)
                   texts.end());
         std::set<UINT> printIds;
         for (const CContextMenuItem& item : menu.GetItems()) {
-            if (item.GetSubmenu().rfind("Print", 0) == 0) EXPECT_TRUE(printIds.insert(item.GetCommandId()).second);
+            if (item.GetSubmenu().rfind("Print", 0) == 0) {
+                EXPECT_TRUE(printIds.insert(item.GetCommandId()).second);
+            }
         }
         EXPECT_EQ(printIds.size(), 4u);
     }
