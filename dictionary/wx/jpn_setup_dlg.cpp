@@ -4,6 +4,7 @@
 #include "base/profile.h"
 #include "base/progress.h"
 #include "base/prompter.h"
+#include "base/wx/utf8_string.h"
 #include "dictionary/dictionary_setup.h"
 #include "dictionary/edict_index.h"
 #include "dictionary/edict_index_builder.h"
@@ -26,11 +27,6 @@
 namespace {
 
 constexpr const char* kAllFilesFilter = "All files (*.*)|*.*|";
-
-std::string Utf8(const wxString& text)
-{
-    return text.utf8_string();
-}
 
 wxString FromUtf8(const std::string& text)
 {
@@ -141,7 +137,7 @@ void CJpnSetupDlg::CreateControls()
     Bind(wxEVT_TEXT, [this](wxCommandEvent&) { if (!m_filling) OnSelectionChange(); }, kDictFileId);
     Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (m_filling || m_current == nullptr) return;
-        m_current->indexFile = Utf8(m_indexFile->GetValue());
+        m_current->indexFile = tessra::ToUtf8(m_indexFile->GetValue());
         ShowIndexState();
     }, kIndexFileId);
     Bind(wxEVT_TEXT, [this](wxCommandEvent&) { if (!m_filling) OnKanjidicChange(); }, kKanjidicId);
@@ -218,10 +214,10 @@ void CJpnSetupDlg::OnSelectionChange()
         FindWindow(id)->Enable(any);
     }
     if (m_current != nullptr) {
-        m_current->title = Utf8(m_title->GetValue());
-        m_current->indexFile = Utf8(m_indexFile->GetValue());
+        m_current->title = tessra::ToUtf8(m_title->GetValue());
+        m_current->indexFile = tessra::ToUtf8(m_indexFile->GetValue());
         m_current->active = m_active->GetValue();
-        const std::string dictFile = Utf8(m_dictFile->GetValue());
+        const std::string dictFile = tessra::ToUtf8(m_dictFile->GetValue());
         if (dictFile != m_current->dictFile) {
             m_current->dictFile = dictFile;
             wxBusyCursor wait;
@@ -298,7 +294,7 @@ void CJpnSetupDlg::ShowCacheText()
 
 void CJpnSetupDlg::OnKanjidicChange()
 {
-    const std::string path = Utf8(m_kanjidic->GetValue());
+    const std::string path = tessra::ToUtf8(m_kanjidic->GetValue());
     const bool opens = CanRead(path);
     FindWindow(kCacheReadAllId)->Enable(opens);
     if (opens) {
@@ -352,7 +348,7 @@ void CJpnSetupDlg::OnTitleChange(wxCommandEvent&)
     if (m_filling || m_current == nullptr) return;
     const int selection = m_list->GetSelection();
     if (selection == wxNOT_FOUND) return;
-    m_current->title = Utf8(m_title->GetValue());
+    m_current->title = tessra::ToUtf8(m_title->GetValue());
     m_list->Delete(static_cast<unsigned>(selection));
     m_list->SetSelection(m_list->Append(m_title->GetValue(), m_current));
 }
@@ -366,7 +362,7 @@ void CJpnSetupDlg::OnBrowse(wxCommandEvent& event)
 {
     wxTextCtrl* field = event.GetId() == kDictBrowseId ? m_dictFile : event.GetId() == kIndexBrowseId ? m_indexFile : m_kanjidic;
     tessra::FileRequest request;
-    request.fileName = Utf8(field->GetValue());
+    request.fileName = tessra::ToUtf8(field->GetValue());
     request.filter = kAllFilesFilter;
     const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
     if (!answer) return;
@@ -423,7 +419,7 @@ void CJpnSetupDlg::OnOk(wxCommandEvent&)
     }
     WriteEdictFileList(std::vector<EdictFileInfo>(m_records.begin(), m_records.end()));
 
-    const std::string kanjidic = Utf8(m_kanjidic->GetValue());
+    const std::string kanjidic = tessra::ToUtf8(m_kanjidic->GetValue());
     if (CanRead(kanjidic)) {
         tessra::Profile().WriteProfileString(kDictFilesSection, kKanjidicKey, kanjidic);
     } else if (!kanjidic.empty()) {

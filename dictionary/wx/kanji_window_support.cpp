@@ -1,6 +1,7 @@
 #include "dictionary/wx/kanji_window_support.h"
 
 #include "base/code_page.h"
+#include "base/wx/utf8_string.h"
 #include "base/prompter.h"
 #include "base/rect.h"
 #include "base/wx/wx_rect.h"
@@ -23,8 +24,7 @@ wxString SjisToWx(const std::string& sjis)
 
 std::string WxToSjis(const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return Utf8ToCodePage(kCodePageShiftJis, std::string_view(utf8.data(), utf8.length()));
+    return Utf8ToCodePage(kCodePageShiftJis, ToUtf8(text));
 }
 
 void CopyTextToClipboard(const std::string& sjis)
