@@ -227,7 +227,7 @@ TEST_F(SetupDialogTest, AWrongKanjidicFileKeepsTheDialogOpenAndATypedOneStaysOnC
 }
 
 // A FIFO or a device typed or chosen as a dictionary or KANJIDIC file is named with the reason at
-// once, never waited for, and never stored; the kanji cache keeps what it holds.
+// once, never waited for, and never stored; the kanji cache keeps the configured file's records.
 TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
 {
     const std::string kanjidic = File("kanjidic");
@@ -265,9 +265,14 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
         EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
         EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("2"));
 
-        // A KANJIDIC FIFO typed: not stored, the cache kept, the reason shown beside the field.
+        // A KANJIDIC FIFO typed key by key (through paths that name nothing or a folder): not
+        // stored, the cache kept, the reason shown below the field.
         EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxString());
-        EXPECT_TRUE(ReturnsAtOnce([&] { Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxString::FromUTF8(fifo.Path())); }));
+        EXPECT_TRUE(ReturnsAtOnce([&] {
+            for (std::size_t length = 1; length <= fifo.Path().size(); ++length) {
+                Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxString::FromUTF8(fifo.Path().substr(0, length)));
+            }
+        }));
         EXPECT_EQ(Profile("Kanjidic"), kanjidic);
         EXPECT_EQ(CacheCount(), 1);
         EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: not a regular file"));
