@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(Start());
     }
 
-    CTessraView* ActiveView() const { return wxDynamicCast(ActiveDoc()->GetFirstView(), CTessraView); }
+    CTessraView* ActiveView() const { return dynamic_cast<CTessraView*>(ActiveDoc()->GetFirstView()); }
 };
 
 TEST_F(FrameTest, TheMenuFollowsTheDocumentsAndTheRecentFiles)
@@ -182,7 +182,7 @@ TEST_F(FrameTest, TheAboutBoxTakesThePicturesFieldColour)
     CAboutDlg about(Frame());
     about.InitDialog();
     EXPECT_EQ(about.GetTitle(), wxS("About Tessra"));
-    const auto* version = wxDynamicCast(about.FindWindow(CAboutDlg::kVersionTextId), wxStaticText);
+    const auto* version = dynamic_cast<wxStaticText*>(about.FindWindow(CAboutDlg::kVersionTextId));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->GetLabel(), wxS("Tessra/J 2.0"));
     EXPECT_EQ(about.GetBkColor(), CCommonDialogBase::GetBitmapPixel(MakeTessraBitmap(), 2, 2));
