@@ -241,6 +241,14 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
     ASSERT_TRUE(Start());
     m_script.Then([&](wxDialog& dialog) {
         ASSERT_EQ(CacheCount(), 1);  // read from the stored file
+        // OK refuses at once with the message given; the dialog stays open.
+        const auto okRefuses = [&](const std::string& message) {
+            m_prompter->messages.clear();
+            EXPECT_TRUE(ReturnsAtOnce([&] { Press(&dialog, wxID_OK); }));
+            EXPECT_TRUE(dialog.IsModal());
+            ASSERT_EQ(m_prompter->messages.size(), 1u);
+            EXPECT_EQ(m_prompter->messages[0].text, message);
+        };
         auto* dictField = Control<wxTextCtrl>(&dialog, Dlg::kDictFileId);
         for (const std::string& path : {fifo.Path(), std::string("/dev/zero"), std::string("/dev/urandom")}) {
             SCOPED_TRACE(path);
@@ -248,11 +256,7 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
             EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file: not a regular file"));
             EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("0"));
             EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
-            m_prompter->messages.clear();
-            EXPECT_TRUE(ReturnsAtOnce([&] { Press(&dialog, wxID_OK); }));
-            EXPECT_TRUE(dialog.IsModal());
-            ASSERT_EQ(m_prompter->messages.size(), 1u);
-            EXPECT_EQ(m_prompter->messages[0].text, "The dictionary file of \"Small\" cannot be used:\n" + path + ": not a regular file.");
+            okRefuses("The dictionary file of \"Small\" cannot be used:\n" + path + ": not a regular file.");
             EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), record);
         }
         // Chosen in the file dialog, it is named at once.
@@ -277,11 +281,7 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
         EXPECT_EQ(CacheCount(), 1);
         EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: not a regular file"));
         EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
-        m_prompter->messages.clear();
-        EXPECT_TRUE(ReturnsAtOnce([&] { Press(&dialog, wxID_OK); }));
-        EXPECT_TRUE(dialog.IsModal());
-        ASSERT_EQ(m_prompter->messages.size(), 1u);
-        EXPECT_EQ(m_prompter->messages[0].text, "Wrong kanjidic file\n" + fifo.Path() + ": not a regular file.");
+        okRefuses("Wrong kanjidic file\n" + fifo.Path() + ": not a regular file.");
         SaveScreenshot(&dialog, wxS("setup_dialog_refused.png"));
         dialog.EndModal(wxID_CANCEL);
     });
