@@ -34,13 +34,12 @@ wxString FromUtf8(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-// Titles and paths are kept in UTF-8, as the profile holds them; prompt texts are Shift-JIS.
-using tessra::ToPromptText;
-
-// Tells that a path is not taken: which file and why.
+// Tells that a path is not taken: which file and why. Titles and paths are kept in UTF-8, as the
+// profile holds them; prompt texts are Shift-JIS.
 void ShowRefusedPath(const std::string& what, const std::string& path, const std::string& reason)
 {
-    tessra::ShowMessage(ToPromptText(what + " cannot be used:\n" + path + ": " + reason + "."), "Error", tessra::PromptIcon::Error);
+    tessra::ShowMessage(tessra::ToPromptText(what + " cannot be used:\n" + path + ": " + reason + "."), "Error",
+                        tessra::PromptIcon::Error);
 }
 
 bool HoldsBar(const EdictFileInfo& record)
@@ -301,7 +300,7 @@ bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
         built = BuildEdictIndex(record.dictFile, record.indexFile, error);
     }
     progress->Close();
-    if (!built) tessra::ShowMessage(ToPromptText(error), "Error", tessra::PromptIcon::Error);
+    if (!built) tessra::ShowMessage(tessra::ToPromptText(error), "Error", tessra::PromptIcon::Error);
     return built;
 }
 
@@ -331,7 +330,7 @@ void CJpnSetupDlg::OnAdd(wxCommandEvent&)
 {
     std::string proposed = kDefaultEdictTitle;
     for (;;) {
-        const std::optional<std::string> answer = tessra::Prompter().AskText({"Enter symbolic name", "", ToPromptText(proposed)});
+        const std::optional<std::string> answer = tessra::Prompter().AskText({"Enter symbolic name", "", tessra::ToPromptText(proposed)});
         if (!answer) return;
         const std::string title = tessra::CodePageToUtf8(tessra::kCodePageShiftJis, *answer);
         const std::string problem = TitleProblem(std::vector<EdictFileInfo>(m_records.begin(), m_records.end()), title);
@@ -433,7 +432,7 @@ void CJpnSetupDlg::OnOk(wxCommandEvent&)
     // A "|" would split the stored record into other fields.
     for (const EdictFileInfo& record : m_records) {
         if (!HoldsBar(record)) continue;
-        tessra::ShowMessage(ToPromptText("The title and the file names of \"" + record.title + "\" must not contain \"|\"."),
+        tessra::ShowMessage(tessra::ToPromptText("The title and the file names of \"" + record.title + "\" must not contain \"|\"."),
                             "Error", tessra::PromptIcon::Error);
         return;
     }
@@ -458,7 +457,7 @@ void CJpnSetupDlg::OnOk(wxCommandEvent&)
     if (file.IsOpen()) {
         tessra::Profile().WriteProfileString(kDictFilesSection, kKanjidicKey, kanjidic);
     } else if (!kanjidic.empty()) {
-        tessra::ShowMessage(ToPromptText("Wrong kanjidic file\n" + kanjidic + ": " + file.Error() + "."), "Error",
+        tessra::ShowMessage(tessra::ToPromptText("Wrong kanjidic file\n" + kanjidic + ": " + file.Error() + "."), "Error",
                             tessra::PromptIcon::Error);
         return;
     }
