@@ -99,6 +99,21 @@ protected:
         return toolbar->ClientToScreen(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
     }
 
+    // A new file whose first stack is selected with a click on its button, as the target of the
+    // dictionary's cards; null when that failed.
+    CLevelStack* SelectFirstStackOfNewFile()
+    {
+        if (!Start() || !Run(cmd::kFileNew)) return nullptr;
+        CLevelStack* stack = ActiveDoc()->GetModel()->GetLessons().front()->FindStack(1);
+        if (stack == nullptr) return nullptr;
+        Frame()->Raise();
+        Pump(200);
+        const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*stack);
+        if (!button.has_value()) return nullptr;
+        ClickAt(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2));
+        return WaitUntil([stack] { return stack->IsSelected(); }) ? stack : nullptr;
+    }
+
     int RowOf(const char* entry) const
     {
         CGridListCtrl* list = Dictionary()->GetResultList();
@@ -111,20 +126,10 @@ protected:
 
 TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
 {
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(Run(cmd::kFileNew));
-    CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
-    CLevelStack* stack = lesson->FindStack(1);
+    // A click on the stack's button selects it.
+    CLevelStack* stack = SelectFirstStackOfNewFile();
     ASSERT_NE(stack, nullptr);
     const int before = stack->GetEntryCount();
-    Frame()->Raise();
-    Pump(200);
-
-    // A click on the stack's button selects it.
-    const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*stack);
-    ASSERT_TRUE(button.has_value());
-    ClickAt(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2));
-    ASSERT_TRUE(WaitUntil([stack] { return stack->IsSelected(); }));
 
     // The tool command opens the dictionary.
     ASSERT_TRUE(Run(cmd::kDictionary));
@@ -220,16 +225,8 @@ private:
 // is over the board, and it lists each word type of the entry once.
 TEST_F(DictionaryWindowTest, TheHoverTipLeavesWithTheMouse)
 {
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(Run(cmd::kFileNew));
-    CLevelStack* stack = ActiveDoc()->GetModel()->GetLessons().front()->FindStack(1);
+    CLevelStack* stack = SelectFirstStackOfNewFile();
     ASSERT_NE(stack, nullptr);
-    Frame()->Raise();
-    Pump(200);
-    const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*stack);
-    ASSERT_TRUE(button.has_value());
-    ClickAt(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2));
-    ASSERT_TRUE(WaitUntil([stack] { return stack->IsSelected(); }));
 
     GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
     CListCreator* window = Dictionary();
