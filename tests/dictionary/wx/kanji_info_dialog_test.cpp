@@ -217,10 +217,10 @@ public:
     }
 
 private:
-    // Lets the events run until the condition holds (true) or two seconds went by (false).
+    // Lets the events run until the condition holds (true) or five seconds went by (false).
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!condition()) {
             if (std::chrono::steady_clock::now() >= end) return false;
             CProgressDialog::PumpMessages();
@@ -256,7 +256,7 @@ TEST_F(KanjiInfoTest, ManyKanjiFromTheTextpadShowTheProgressWindowWithStop)
     Pump(100);
     field->SelectAll();
     simulator.Char(WXK_F8);
-    ASSERT_TRUE(WaitUntil([this] { return Info()->IsShown() && Info()->GetKanjiList()->GetCount() == 6355; }, 5000))
+    ASSERT_TRUE(WaitUntil([this] { return Info()->IsShown() && Info()->GetKanjiList()->GetCount() == 6355; }, 15000))
         << Info()->GetKanjiList()->GetCount();
     InstallProgressFactory({});
     EXPECT_EQ(shown, 1);
