@@ -78,6 +78,9 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     input.MouseDblClick();
     EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
     EXPECT_EQ(support->requests, std::vector<std::string>{"dictionary"});
+    // The icon goes before the notification area: GTK's embedding of an icon whose area dies
+    // under it reads freed memory of its own.
+    Stop();
 }
 
 wxTopLevelWindow* Outline()
