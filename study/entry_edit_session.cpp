@@ -170,18 +170,18 @@ void CEntryEditSession::Apply()
     m_modelOfCopy.clear();
     m_copyIndex.Clear();
 
-    // Each stack that loses entries is walked once, however many it loses.
-    const std::unordered_set<CStackEntry*> removed(m_removed.begin(), m_removed.end());
+    // Each stack that loses entries is walked once, however many it loses; the removed entries
+    // are looked up in a sorted list that stays in the cache, however large the document.
+    std::sort(m_removed.begin(), m_removed.end(), std::less<>());
+    const auto isRemoved = [this](const CStackEntry* entry) {
+        return std::binary_search(m_removed.begin(), m_removed.end(), entry, std::less<>());
+    };
     std::unordered_set<CLevelStack*> losing;
     for (CStackEntry* entry : m_removed) {
         if (entry->GetOwner() != nullptr) losing.insert(entry->GetOwner());
     }
     losing.insert(&m_stack);
-    for (CLevelStack* stack : losing) {
-        for (CStackEntry* entry : stack->TakeEntries()) {
-            if (removed.count(entry) == 0) stack->AddEntry(entry, 1);
-        }
-    }
+    for (CLevelStack* stack : losing) stack->RemoveEntries(isRemoved);
     // Rows with the same texts may still show them: they live as long as the editor.
     for (CStackEntry* entry : m_removed) m_retired.emplace_back(entry);
     m_removed.clear();
