@@ -3,10 +3,13 @@
 // (selected evenly over the list), editing a cell in a tenth of the rows and applying. Each step
 // does the same share of the work at every size, so what matters is its growth: "growth" is the
 // step's median time over its median at a tenth of the size, measured earlier in the same run
-// (linear work grows 10 times). Beside them, the find dialog with an empty filter over a
-// 100,000-entry document, reported beside the same search run without the dialog (the document's
-// find walk collecting the same texts), measured in the same loop. The program draws with
-// wxWidgets: run it under xvfb-run.
+// (linear work grows 10 times while it stays in the cache). Beside it, "walk_growth": the same
+// growth of a plain walk over the document's entries (each entry's date read once), timed in the
+// same loop after the step, which shows what the machine's caches add to linear work over the
+// whole document. Beside them, the find dialog with an empty filter over a 100,000-entry
+// document, reported beside the same search run without the dialog (the document's find walk
+// collecting the same texts), measured in the same loop. The program draws with wxWidgets: run it
+// under xvfb-run.
 
 #include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
@@ -83,30 +86,47 @@ struct OpenEditor {
     CEntryEditDlg* editor = nullptr;
 };
 
-// The steps' median times by size, for the growth of the next size.
+// The median times by size of each step and of its walk, for the growth of the next size.
 std::map<std::string, std::map<int, double>>& Medians()
 {
     static std::map<std::string, std::map<int, double>> medians;
     return medians;
 }
 
-void Report(benchmark::State& state, const std::string& step, const std::vector<double>& seconds)
+// The median, and its growth over the median at a tenth of the size as the counter.
+double ReportGrowth(benchmark::State& state, const std::string& key, const std::string& counter,
+                    const std::vector<double>& seconds)
 {
     const int size = static_cast<int>(state.range(0));
     const double median = tessra::bench::Median(seconds);
-    std::map<int, double>& bySize = Medians()[step];
+    std::map<int, double>& bySize = Medians()[key];
     bySize[size] = median;
-    state.counters["median_ms"] = median * 1000.0;
-    state.counters["per_entry_us"] = median * 1e6 / size;
     const auto tenth = bySize.find(size / 10);
-    if (tenth != bySize.end() && tenth->second > 0.0) state.counters["growth"] = median / tenth->second;
+    if (tenth != bySize.end() && tenth->second > 0.0) state.counters[counter] = median / tenth->second;
+    return median;
 }
 
-// Runs the step on a freshly opened editor in every iteration; prepare runs before the clock.
+// Every entry of the document read once, in the order of its stacks.
+double WalkSeconds(const CStackFile& file)
+{
+    return tessra::bench::Seconds([&file] {
+        tessra::Seconds sum = 0;
+        for (const auto& lesson : file.GetLessons()) {
+            for (const auto& stack : lesson->GetStacks()) {
+                for (const CStackEntry* entry : stack->GetEntries()) sum += entry->GetRefreshDate();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    });
+}
+
+// Runs the step on a freshly opened editor in every iteration; prepare runs before the clock, the
+// walk after the step.
 template <class Prepare, class Step>
 void RunStep(benchmark::State& state, const std::string& name, Prepare prepare, Step step)
 {
     std::vector<double> seconds;
+    std::vector<double> walks;
     for (auto _ : state) {
         OpenEditor fixture(static_cast<int>(state.range(0)));
         prepare(fixture);
@@ -114,8 +134,12 @@ void RunStep(benchmark::State& state, const std::string& name, Prepare prepare, 
         step(fixture);
         seconds.push_back(SecondsSince(start));
         state.SetIterationTime(seconds.back());
+        walks.push_back(WalkSeconds(*fixture.file));
     }
-    Report(state, name, seconds);
+    const double median = ReportGrowth(state, name, "growth", seconds);
+    ReportGrowth(state, name + " walk", "walk_growth", walks);
+    state.counters["median_ms"] = median * 1000.0;
+    state.counters["per_entry_us"] = median * 1e6 / static_cast<double>(state.range(0));
 }
 
 void Nothing(OpenEditor&) {}

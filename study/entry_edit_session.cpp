@@ -103,10 +103,9 @@ CStackEntry* CEntryEditSession::FindEntryOfRow(int row)
     const EntryRowTexts texts = ReadEntryRow(m_rows, row);
     if (CStackEntry* copy = m_copyIndex.First(texts)) return copy;
     if (CStackEntry* made = m_newIndex.First(texts)) return made;
-    CStackEntry* model = m_stackIndex.First(texts);
+    CStackEntry* model = m_stackIndex.TakeFirst(texts);
     // A row that shows no entry any more is left alone.
     if (model == nullptr) return nullptr;
-    m_stackIndex.Remove(model);
     auto copy = std::make_unique<CStackEntry>(*model);
     CStackEntry* result = copy.get();
     m_copyIndex.Add(result, texts);
@@ -119,16 +118,14 @@ void CEntryEditSession::MarkRowRemoved(int row)
 {
     if (row < 0 || row >= m_rows.GetRowCount()) return;
     const EntryRowTexts texts = ReadEntryRow(m_rows, row);
-    if (CStackEntry* copy = m_copyIndex.First(texts)) {
+    if (CStackEntry* copy = m_copyIndex.TakeFirst(texts)) {
         CStackEntry* model = m_modelOfCopy.at(copy);
-        m_copyIndex.Remove(copy);
         m_modelOfCopy.erase(copy);
         m_copies.erase(model);
         m_removed.push_back(model);
     } else if (CStackEntry* made = m_newIndex.First(texts)) {
         DiscardNewEntry(made, true);
-    } else if (CStackEntry* model = m_stackIndex.First(texts)) {
-        m_stackIndex.Remove(model);
+    } else if (CStackEntry* model = m_stackIndex.TakeFirst(texts)) {
         m_removed.push_back(model);
     }
 }

@@ -17,6 +17,8 @@ public:
     void Add(CStackEntry* entry, const EntryRowTexts& texts);
     // The first entry that shows the texts; null when none does.
     CStackEntry* First(const EntryRowTexts& texts) const;
+    // Takes the first entry that shows the texts out and answers it; null when none does.
+    CStackEntry* TakeFirst(const EntryRowTexts& texts);
     // Takes the entry out; an entry that is not in the index is ignored.
     void Remove(CStackEntry* entry);
     // The entry now shows other texts: it moves behind the entries that show them.
@@ -34,8 +36,12 @@ private:
         std::vector<CStackEntry*> entries;
         std::size_t first = 0;
     };
+    using Map = std::unordered_map<EntryRowTexts, Entries, EntryRowHash>;
 
-    std::unordered_map<EntryRowTexts, Entries, EntryRowHash> m_entries;
+    // Takes the entry at the position out of its key's entries (and the key when none is left).
+    void TakeOut(Map::iterator key, std::size_t position);
+
+    Map m_entries;
     // The key of each entry in m_entries: elements of an unordered map keep their place when it
     // grows.
     std::unordered_map<CStackEntry*, const EntryRowTexts*> m_keys;
