@@ -162,6 +162,57 @@ TEST_F(EntryEditorTest, RomajiTypedIntoTheReadingCellOfANewRowBecomesKana)
     EXPECT_TRUE(doc.host.modified);
 }
 
+// A reading that ends in N ("hon"): Tab out of the cell, and the dialog's OK clicked while the
+// cell is still open, keep the final ん.
+TEST_F(EntryEditorTest, AReadingEndingInNKeepsItsFinalN)
+{
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    std::string firstWord;
+    std::string secondWord;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        const auto clickCell = [&](int row, int column) {
+            const wxRect cell = grid->GetCellRect(row, column);
+            m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+            Pump(50);
+            m_sim.MouseClick();
+            Pump(150);
+        };
+        const auto typeIntoReading = [&](int row) {
+            clickCell(row, 1);
+            EXPECT_EQ(grid->GetCurrentColumn(), 1);
+            Key(WXK_RETURN);
+            ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
+            EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+            m_sim.Text("hon");
+            Pump(150);
+        };
+        firstWord = std::string(grid->GetItemText(0, 0));
+        typeIntoReading(0);
+        Key(WXK_TAB);
+        EXPECT_EQ(std::string(grid->GetItemText(0, 1)), Sjis(L"ほん")) << "Tab";
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr) << "Tab went on to the translation";
+        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 2);
+        Key(WXK_ESCAPE);
+
+        secondWord = std::string(grid->GetItemText(1, 0));
+        typeIntoReading(1);
+        const wxWindow* ok = editor.FindWindow(wxID_OK);
+        m_sim.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+        Pump(50);
+        m_sim.MouseClick();
+        WaitUntil([&] { return !editor.IsShown(); });
+    });
+    const auto readingOf = [&](const std::string& word) {
+        for (const CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) {
+            if (entry->GetAttr1() == word) return entry->GetAttr2();
+        }
+        return std::string("(no entry)");
+    };
+    EXPECT_EQ(readingOf(firstWord), Sjis(L"ほん"));
+    EXPECT_EQ(readingOf(secondWord), Sjis(L"ほん")) << "the dialog's OK";
+}
+
 // "Edit selected stacks": a new row asks where it goes; Cancel there adds nothing.
 TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
 {
