@@ -19,7 +19,6 @@ constexpr int kCellPaddingX = 5;
 constexpr int kCellPaddingY = 2;
 constexpr int kDrawerMargin = 2;
 constexpr int kImageSize = 16;
-constexpr int kColumnFontHeight = 14;
 constexpr unsigned kCellFormat = kDtSingleLine | kDtVCenter | kDtNoPrefix | kDtEndEllipsis;
 
 wxColour System(wxSystemColour index)
@@ -79,7 +78,7 @@ CGridListCtrl::CGridListCtrl(std::shared_ptr<const tessra::Font> font0, std::sha
     for (std::size_t i = 0; i < 4; ++i) m_fonts[i] = given[i] ? given[i] : support->GetGeneralFont();
     for (std::size_t i = 4; i < kFontColumns; ++i) {
         auto font = std::make_shared<tessra::Font>();
-        support->CreateFontFromSettings(*font, kColumnFontHeight);
+        support->CreateFontFromSettings(*font, kOwnerColumnFontHeight);
         m_fonts[i] = font;
     }
 }

@@ -44,10 +44,12 @@ public:
     static constexpr int kFontColumns = 7;
     static constexpr int kColorColumn = 4;
     static constexpr int kHoverDelayMs = 500;
+    // The height of the fonts of columns 4-6.
+    static constexpr int kOwnerColumnFontHeight = 14;
     enum class View { Report, List };
 
     // The fonts of columns 0-3 (null: the general font of the language support); columns 4-6 get a
-    // font of their own.
+    // western font of their own (from the general font's settings), which the owner may replace.
     explicit CGridListCtrl(std::shared_ptr<const tessra::Font> font0 = nullptr,
                            std::shared_ptr<const tessra::Font> font1 = nullptr,
                            std::shared_ptr<const tessra::Font> font2 = nullptr,

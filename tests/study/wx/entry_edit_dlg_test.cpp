@@ -266,6 +266,31 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
     EXPECT_EQ(Words(doc.Stack(1, 1)), (std::vector<std::string>{"new"}));
 }
 
+// "Edit selected stacks" shows each row's lesson and level: a Japanese lesson name reads in the
+// general font's code page; the test state keeps its western marks » and «.
+TEST_F(EntryEditorTest, TheLessonColumnShowsAJapaneseLessonName)
+{
+    std::next(doc.file.GetLessons().begin())->get()->SetName(Sjis(L"第1課 食べ物 Food"), false);
+    doc.Stack(0, 2)->GetCell().Select();
+    doc.Stack(1, 4)->GetCell().Select();
+    main->CallAfter([&] {
+        Pump(150);
+        CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
+        ASSERT_NE(editor, nullptr);
+        CColorModeGridCtrl* grid = editor->GetGrid();
+        const int general = FontCodePage(GetLanguageSupport()->GetGeneralFont().get());
+        EXPECT_EQ(general, kCodePageShiftJis);
+        EXPECT_EQ(FontCodePage(grid->GetColumnFont(5)), general);
+        EXPECT_EQ(FontCodePage(grid->GetColumnFont(6)), general);
+        EXPECT_EQ(grid->GetColumnFont(4)->GetLogFont().charset, kAnsiCharset);
+        const std::vector<std::string> lessons = Column(grid, 5);
+        EXPECT_NE(std::find(lessons.begin(), lessons.end(), Sjis(L"第1課 食べ物 Food")), lessons.end());
+        SaveScreenshot(editor, wxS("entry_editor_lesson_column.png"));
+        Press(editor, wxID_CANCEL);
+    });
+    doc.file.EditSelection();
+}
+
 TEST_F(EntryEditorTest, TheTargetDialogPicksTheInitialStack)
 {
     struct Case {
