@@ -213,6 +213,49 @@ TEST_F(EntryEditorTest, AReadingEndingInNKeepsItsFinalN)
     EXPECT_EQ(readingOf(secondWord), Sjis(L"ほん")) << "the dialog's OK";
 }
 
+// The reading's header dragged before the entry's: the reading shows first and its cells still
+// edit the reading.
+TEST_F(EntryEditorTest, AMovedColumnStillEditsItsAttribute)
+{
+    std::string word;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        ASSERT_TRUE(grid->CanMoveColumns());
+        const int width = grid->GetColumnWidth(0);
+        const auto headerPoint = [&](int x) { return grid->ClientToScreen(wxPoint(x, 8)); };
+        m_sim.MouseMove(headerPoint(width + width / 2));
+        Pump(40);
+        m_sim.MouseDown();
+        Pump(40);
+        for (int x = width + width / 2 - 20; x >= 10; x -= 20) {
+            m_sim.MouseMove(headerPoint(x));
+            Pump(20);
+        }
+        m_sim.MouseUp();
+        Pump(150);
+        ASSERT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 0, 2, 3, 4, 5, 6}));
+        SaveScreenshot(&editor, wxS("entry_editor_moved_column.png"));
+
+        word = std::string(grid->GetItemText(0, 0));
+        const wxRect cell = grid->GetCellRect(0, 1);
+        EXPECT_EQ(cell.x, 0);
+        m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+        Pump(40);
+        m_sim.MouseClick();
+        Pump(150);
+        Key(WXK_RETURN);
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
+        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+        m_sim.Text("yomi");
+        Pump(150);
+        Key(WXK_RETURN);
+        Press(&editor, wxID_OK);
+    });
+    const std::vector<CStackEntry*>& entries = doc.Stack(0, 2)->GetEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [&](const CStackEntry* e) { return e->GetAttr1() == word && e->GetAttr2() == "yomi"; }));
+}
+
 // "Edit selected stacks": a new row asks where it goes; Cancel there adds nothing.
 TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
 {
