@@ -280,7 +280,7 @@ TEST_F(StrategyEditTest, AFinalNBecomesNWhenTheTypingEnds)
     for (const Case& c : cases) {
         field->SetText("");
         readOnReturn.clear();
-        CJpnEdit::SetCapsLockProbe([&c] { return c.capsLock; });
+        CJpnEdit::SetCapsLockProbe([capsLock = c.capsLock] { return capsLock; });
         clickInto(field);
         ASSERT_EQ(wxWindow::FindFocus(), field) << c.name;
         m_sim.Text(c.keys);
