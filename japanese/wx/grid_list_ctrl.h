@@ -36,6 +36,7 @@
 #include <wx/imaglist.h>
 #include <wx/listbase.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <array>
@@ -51,6 +52,9 @@ public:
     static constexpr int kHoverDelayMs = 500;
     // The height of the fonts of columns 4-6.
     static constexpr int kOwnerColumnFontHeight = 14;
+    // While the hover tip shows, how often the grid looks whether the mouse is still over it (a
+    // menu or a window move holds the mouse, and the grid hears nothing of it leaving).
+    static constexpr int kTipWatchMs = 100;
     enum class View { Report, List };
 
     // The fonts of columns 0-3 (null: the general font of the language support); columns 4-6 get a
@@ -181,6 +185,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnHoverTimer(wxTimerEvent& event);
+    void OnTipWatch(wxTimerEvent& event);
+    void OnTopLevelActivate(wxActivateEvent& event);
 
     void UpdateRowHeight();
     void UpdateScrollbars();
@@ -199,6 +205,10 @@ private:
     void ClickRow(int row, const wxMouseEvent& event);
     void HideHoverTip();
     void ShowHoverTip();
+    // The mouse is over the grid and no other window holds it.
+    bool PointerOverGrid() const;
+    // Hears when the grid's top-level window is deactivated.
+    void WatchTopLevel();
 
     int m_currentColumn = 0;
     int m_sortState = 0;
@@ -230,5 +240,7 @@ private:
     int m_focusRow = -1;
     int m_anchorRow = -1;
     wxTimer m_hoverTimer;
+    wxTimer m_tipWatch;
+    wxWeakRef<wxWindow> m_watchedTop;
     std::int64_t m_hoverId = 0;
 };
