@@ -106,11 +106,11 @@ TEST_F(KanjiInfoTest, AtItsFirstSizeLabelsAndReadingsShowWhole)
         for (wxWindow* child : Info()->GetChildren()) {
             if (!child->IsShown() || child->IsTopLevel()) continue;
             EXPECT_TRUE(client.Contains(child->GetRect())) << child->GetId();
-            if (auto* label = wxDynamicCast(child, wxStaticText)) {
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) {
                 EXPECT_LE(label->GetBestSize().x, label->GetSize().x) << label->GetLabel();
                 EXPECT_LE(label->GetBestSize().y, label->GetSize().y) << label->GetLabel();
             }
-            if (auto* field = wxDynamicCast(child, wxTextCtrl)) {
+            if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
                 EXPECT_TRUE(fitsAcross(field, field->GetValue())) << field->GetValue();
             }
         }
