@@ -131,6 +131,9 @@ std::optional<tessra::LogFont> CWxPrompter::AskFont(const tessra::FontRequest& r
     font.height = -static_cast<int>(chosen.GetFractionalPointSize() * tessra::kLogicalDpi / 72.0 + 0.5);
     font.weight = chosen.GetNumericWeight();
     font.italic = chosen.GetStyle() != wxFONTSTYLE_NORMAL ? 1 : 0;
+    // The font dialog has no choice of script: the face tells whether the font is a Japanese one.
+    font.charset = static_cast<unsigned char>(tessra::FaceDrawsJapanese(chosen.GetFaceName()) ? tessra::kShiftJisCharset
+                                                                                                 : tessra::kAnsiCharset);
     return font;
 }
 

@@ -76,8 +76,9 @@ public:
     virtual std::optional<std::string> AskText(const TextRequest& request) = 0;
     // The file chosen, or nothing when the user cancelled.
     virtual std::optional<FileAnswer> AskFile(const FileRequest& request) = 0;
-    // The font chosen (face name, logical height, weight, slant; the rest as in the request), or
-    // nothing when the user cancelled.
+    // The font chosen (face name, logical height, weight, slant, and its character set: Shift-JIS
+    // for a face that draws Japanese, Western for one that does not; the rest as in the request),
+    // or nothing when the user cancelled.
     virtual std::optional<LogFont> AskFont(const FontRequest& request) = 0;
     // The colour chosen, or nothing when the user cancelled.
     virtual std::optional<std::uint32_t> AskColour(const ColourRequest& request) = 0;

@@ -77,7 +77,7 @@ LogFont AttributeFontChoice(const LogFont& chosen, const LogFont& current)
     font.height = PointsToLogicalHeight(points);
     font.underline = 0;
     font.strikeOut = 0;
-    font.charset = current.charset;
+    if (chosen.charset != kAnsiCharset && current.charset != kAnsiCharset) font.charset = current.charset;
     return font;
 }
 

@@ -65,8 +65,10 @@ std::string BoundedIntMessage(int low, int high);
 // The label beside an attribute font: its face name, or "<default font>" without a font of its own.
 std::string FontLabel(const LogFont& font);
 // The font that an attribute takes from the font chooser: the chosen face, size, weight and
-// slant, the size kept within 6 to 40 points, no underline or strike-out, and the character set of
-// the attribute's current font (`current`), so that a Japanese attribute stays Shift-JIS.
+// slant, the size kept within 6 to 40 points, no underline or strike-out. A Western face makes the
+// attribute Western (its field then takes English as typed, without kana typing); a face that
+// draws Japanese keeps the character set of the attribute's current font (`current`), so that a
+// Japanese attribute stays Shift-JIS, and makes a Western attribute Shift-JIS.
 LogFont AttributeFontChoice(const LogFont& chosen, const LogFont& current);
 // The point size of a logical height (96 logical pixels an inch); 0 for height 0.
 int LogicalHeightToPoints(int height);

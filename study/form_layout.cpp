@@ -9,17 +9,47 @@ int UpperRowHeight(int clientHeight)
     return std::max(clientHeight - kButtonRowHeight, 3);
 }
 
-std::array<PaneRect, 4> AttributeFieldRects(int cx, int cy)
+std::array<PaneRect, 4> AttributeFieldRects(int cx, int cy, int sampleHeight)
 {
-    const int h = (cy - 25) / 4;
+    const int h = (cy - sampleHeight - 5) / 4;
     std::array<PaneRect, 4> rects;
     for (int i = 0; i < 4; ++i) rects[static_cast<std::size_t>(i)] = PaneRect{1, i * (h + 1) + 1, cx - 2, h};
     return rects;
 }
 
-PaneRect ColorSampleRect(int cx, int cy)
+PaneRect ColorSampleRect(int cx, int cy, int sampleHeight)
 {
-    return PaneRect{0, cy - kColorSampleHeight, cx, kColorSampleHeight};
+    return PaneRect{0, cy - sampleHeight, cx, sampleHeight};
+}
+
+ChoiceStrip LayoutChoiceStrip(int cx, int cy, const std::array<int, 3>& widths, int rowHeight)
+{
+    rowHeight = std::max(rowHeight, kChoiceRowHeight);
+    ChoiceStrip strip;
+    const int third = cx / 3;
+    if (std::all_of(widths.begin(), widths.end(), [third](int width) { return width <= third; })) {
+        strip.height = rowHeight;
+        for (int i = 0; i < 3; ++i) {
+            const int left = i * third;
+            strip.buttons[static_cast<std::size_t>(i)] = PaneRect{left, cy - rowHeight, i == 2 ? cx - left : third, rowHeight};
+        }
+        return strip;
+    }
+    // Rows from the top of the strip down; the strip's top is known once the rows are counted.
+    int row = 0;
+    int left = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int width = std::min(widths[i], cx);
+        if (left > 0 && left + width > cx) {
+            ++row;
+            left = 0;
+        }
+        strip.buttons[i] = PaneRect{left, row * rowHeight, width, rowHeight};
+        left += width;
+    }
+    strip.height = (row + 1) * rowHeight;
+    for (PaneRect& button : strip.buttons) button.y += cy - strip.height;
+    return strip;
 }
 
 int FontHeightForLines(int mode, int h)

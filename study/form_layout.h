@@ -20,17 +20,32 @@ struct PaneRect {
 
 // The height of the button row below a study window's upper pane.
 constexpr int kButtonRowHeight = 100;
-// The colour sample: a strip of this height along the bottom of the attributes pane.
+// The colour sample: a strip along the bottom of the attributes pane, this high unless the line of
+// its font needs more.
 constexpr int kColorSampleHeight = 20;
 
 // The upper row of a window whose client area is clientHeight high: all but the button row, at
 // least 3 pixels.
 int UpperRowHeight(int clientHeight);
 
-// The four attribute fields of a pane of cx x cy pixels: h = (cy - 25) / 4 high, one pixel apart,
-// one pixel in from the left, top and right.
-std::array<PaneRect, 4> AttributeFieldRects(int cx, int cy);
-PaneRect ColorSampleRect(int cx, int cy);
+// The four attribute fields of a pane of cx x cy pixels above a colour sample sampleHeight high:
+// h = (cy - sampleHeight - 5) / 4 high, one pixel apart, one pixel in from the left, top and right.
+std::array<PaneRect, 4> AttributeFieldRects(int cx, int cy, int sampleHeight = kColorSampleHeight);
+PaneRect ColorSampleRect(int cx, int cy, int sampleHeight = kColorSampleHeight);
+
+// The least height of a row of the radio buttons under the local-stack list.
+constexpr int kChoiceRowHeight = 20;
+
+// The three radio buttons under the local-stack list of a pane of cx x cy pixels, given the widths
+// their labels need and the height of one row (at least kChoiceRowHeight). Each radio takes a third of the
+// width (the third one reaching to cx) when every label fits its third; otherwise they stand side
+// by side at the widths they need, and a radio that would pass cx begins a new row. The strip
+// stands at the bottom of the pane; height is its height, the rows' heights together.
+struct ChoiceStrip {
+    std::array<PaneRect, 3> buttons;
+    int height = 0;
+};
+ChoiceStrip LayoutChoiceStrip(int cx, int cy, const std::array<int, 3>& widths, int rowHeight);
 
 // Field size modes: 0 fits the font to the text, 1 to 3 size it for that many lines, 4 and above
 // leave it as set.

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 
+#include <pango/pangocairo.h>
 #include <wx/fontenum.h>
 #include <wx/settings.h>
 
@@ -87,6 +88,21 @@ wxFont MakeWxFont(const LogFont& record, FontHeightUnit unit)
         .Underlined(record.underline != 0)
         .Strikethrough(record.strikeOut != 0);
     return wxFont(info);
+}
+
+bool FaceDrawsJapanese(const wxString& face)
+{
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(fonts);
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, face.utf8_str().data());
+    // The one font that the face stands for: pango's stand-ins for missing characters are not asked.
+    PangoFont* font = pango_font_map_load_font(fonts, context, description);
+    const bool japanese = font != nullptr && pango_font_has_char(font, U'\u3042') && pango_font_has_char(font, U'\u65E5');
+    if (font != nullptr) g_object_unref(font);
+    pango_font_description_free(description);
+    g_object_unref(context);
+    return japanese;
 }
 
 void Font::Create(const LogFont& record, FontHeightUnit unit)

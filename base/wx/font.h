@@ -49,4 +49,8 @@ wxString FaceNameText(const std::string& storedFace, int charset);
 // The wxFont of a record.
 wxFont MakeWxFont(const LogFont& record, FontHeightUnit unit);
 
+// Whether the face draws Japanese with glyphs of its own (kana and kanji), not through the fonts
+// that stand in for missing characters: IPAGothic does, DejaVu Sans does not.
+bool FaceDrawsJapanese(const wxString& face);
+
 }  // namespace tessra

@@ -1,5 +1,6 @@
 #include "dictionary/wx/jpn_tool_window_manager.h"
 
+#include "controls/wx/owned_window.h"
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
 #include "controls/wx/zoom_outline.h"
@@ -98,7 +99,15 @@ void CJpnToolWindowManager::DestroyBar(int index)
 
 CToolbarDialog* CJpnToolWindowManager::Place(int index, CToolbarDialog* window)
 {
-    if (!m_docked || window == nullptr) return window;
+    if (window == nullptr) return window;
+    if (!m_docked) {
+        // A free window belongs to the main frame: it stays above the frame, and a study window
+        // (which the frame owns as well) can come above it. Window managers such as openbox keep
+        // a dialog that belongs to no window above every window of the program, so it would hide
+        // the study window that the user has just opened.
+        if (auto* main = dynamic_cast<wxTopLevelWindow*>(m_mainFrame)) tessra::SetWindowOwner(*window, main);
+        return window;
+    }
     DestroyBar(index);
     wxAuiManager* dock = m_mainFrame != nullptr ? wxAuiManager::GetManager(m_mainFrame) : nullptr;
     // The window's toolbar is made when it initialises; it moves into the bar with the rest.

@@ -195,15 +195,17 @@ bool CKanjiInfoDialog::OnInitDialog()
     if (m_initialised) return true;
     SetIcon(tessra::CharacterIcon(L'漢'));
 
+    const std::shared_ptr<tessra::Font> font = GetLanguageSupport()->GetGeneralFont();
+    for (COwnerDrawListBox* list : {m_kanjiList, m_kunList, m_onList}) list->ApplyFont(font);
+    m_kanjiList->SetFontHeight(20);
+    FitReadingLists();
+
     SetMinSize(GetSize());
 
     // At the right edge of the screen.
     const wxRect screen = wxDisplay(0U).GetGeometry();
     Move(screen.GetRight() + 1 - GetSize().x - 30, 20);
 
-    const std::shared_ptr<tessra::Font> font = GetLanguageSupport()->GetGeneralFont();
-    for (COwnerDrawListBox* list : {m_kanjiList, m_kunList, m_onList}) list->ApplyFont(font);
-    m_kanjiList->SetFontHeight(20);
     m_largeKanji->SetFont(font);
     m_radicalCharacter->SetFont(font);
     m_largeKanji->SetText("");
@@ -211,6 +213,34 @@ bool CKanjiInfoDialog::OnInitDialog()
     m_kanjiList->SetFocus();
     m_initialised = true;
     return true;
+}
+
+void CKanjiInfoDialog::FitReadingLists()
+{
+    // The lists that the layout gives the readings hold fewer rows of the general font than the
+    // usual kanji has readings: each one grows to its rows, and what stands below them moves down.
+    const auto growth = [](const COwnerDrawListBox* list, int rows) {
+        const int border = list->GetSize().y - list->GetClientSize().y;
+        return std::max(0, rows * list->GetItemHeight() + border - list->GetSize().y);
+    };
+    const int onGrowth = growth(m_onList, kOnReadingRows);
+    const int kunGrowth = growth(m_kunList, kKunReadingRows);
+    const int extra = onGrowth + kunGrowth;
+    if (extra == 0) return;
+    const int below = m_kunList->GetRect().GetBottom();
+    for (wxWindow* child : GetChildren()) {
+        if (child->IsTopLevel() || child->GetPosition().y <= below) continue;
+        child->Move(child->GetPosition() + wxPoint(0, extra));
+    }
+    m_onList->SetSize(m_onList->GetSize() + wxSize(0, onGrowth));
+    wxRect kun = m_kunList->GetRect();
+    kun.y += onGrowth;
+    kun.height += kunGrowth;
+    m_kunList->SetSize(kun);
+    for (wxWindow* list : std::initializer_list<wxWindow*>{m_kanjiList, m_meaningsList}) {
+        list->SetSize(list->GetSize() + wxSize(0, extra));
+    }
+    SetClientSize(GetClientSize() + wxSize(0, extra));
 }
 
 // ---- what the other windows ask ----

@@ -32,6 +32,10 @@ public:
     static constexpr UINT kTemplateId = 147;
     static constexpr UINT kToolbarId = 159;
     static constexpr UINT kIconId = 150;
+    // The rows that the on and the kun readings' lists show at the window's first size: the
+    // readings of 95 % of the Jouyou kanji in KANJIDIC (at most two on and five kun readings).
+    static constexpr int kOnReadingRows = 2;
+    static constexpr int kKunReadingRows = 5;
 
     // Controls.
     enum : int {
@@ -114,6 +118,8 @@ private:
     static const Command* FindCommand(UINT command);
 
     void CreateControls();
+    // Grows the reading lists to their rows in the general font, the window with them.
+    void FitReadingLists();
     void AnchorControls();
     void SyncKanjiList();
     void SelectOnly(COwnerDrawListBox* list, int index);

@@ -52,9 +52,11 @@ void CAttributesFormView::SetFieldFonts(const std::array<std::shared_ptr<const t
 void CAttributesFormView::OnSize(wxSizeEvent& event)
 {
     const wxSize size = GetClientSize();
-    const auto rects = tessra::AttributeFieldRects(size.x, size.y);
+    // The sample is as high as a line of its text needs; the fields share the rest.
+    const int sampleHeight = m_sample->GetStripHeight();
+    const auto rects = tessra::AttributeFieldRects(size.x, size.y, sampleHeight);
     for (int i = 0; i < kFieldCount; ++i) m_fields[static_cast<std::size_t>(i)]->SetSize(ToRect(rects[static_cast<std::size_t>(i)]));
-    m_sample->SetSize(ToRect(tessra::ColorSampleRect(size.x, size.y)));
+    m_sample->SetSize(ToRect(tessra::ColorSampleRect(size.x, size.y, sampleHeight)));
     LayoutFields();
     event.Skip();
 }

@@ -7,6 +7,8 @@
 
 #include <wx/radiobut.h>
 
+#include <algorithm>
+
 CLocalstackFormView::CLocalstackFormView(wxWindow* parent, const wxSize& size)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, size, wxTAB_TRAVERSAL)
 {
@@ -47,6 +49,8 @@ void CLocalstackFormView::SetChoiceButton(int i, const std::string& text, Callba
     m_choices[static_cast<std::size_t>(i)]->SetLabel(tessra::ModelTextToWx(text));
     m_choiceClicks[static_cast<std::size_t>(i)] = std::move(click);
     m_choices[static_cast<std::size_t>(i)]->SetValue(checked);
+    // A new label may need another width, or another row.
+    LayoutPane();
 }
 
 void CLocalstackFormView::ShowChoiceButtons(bool show)
@@ -88,19 +92,25 @@ void CLocalstackFormView::OnSize(wxSizeEvent& event)
 void CLocalstackFormView::LayoutPane()
 {
     const wxSize size = GetClientSize();
-    const int strip = m_choicesShown ? kChoiceStripHeight : 0;
+    std::array<int, 3> widths{};
+    int rowHeight = 0;
+    for (std::size_t i = 0; i < m_choices.size(); ++i) {
+        const wxSize best = m_choices[i]->GetBestSize();
+        widths[i] = best.x;
+        rowHeight = std::max(rowHeight, best.y);
+    }
+    const tessra::ChoiceStrip strip = tessra::LayoutChoiceStrip(size.x, size.y, widths, rowHeight);
+    const int stripHeight = m_choicesShown ? strip.height : 0;
     {
         CHideWindowLock lock(m_list);
-        FitFont(size.x, size.y - strip);
-        m_list->SetSize(0, 0, size.x, size.y - strip);
+        FitFont(size.x, size.y - stripHeight);
+        m_list->SetSize(0, 0, size.x, size.y - stripHeight);
     }
     m_list->Refresh();
     if (m_choicesShown) {
-        const int third = size.x / 3;
-        for (int i = 0; i < 3; ++i) {
-            const int left = i * third;
-            const int width = i == 2 ? size.x - left : third;
-            m_choices[static_cast<std::size_t>(i)]->SetSize(left, size.y - strip, width, strip);
+        for (std::size_t i = 0; i < m_choices.size(); ++i) {
+            const tessra::PaneRect& r = strip.buttons[i];
+            m_choices[i]->SetSize(r.x, r.y, r.width, r.height);
         }
     }
 }

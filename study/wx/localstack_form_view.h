@@ -1,7 +1,8 @@
 #pragma once
 // CLocalstackFormView: the pane of the learn window's local stack (and of the match window's
 // columns): an owner-drawn list whose item font can follow the list's size, and three radio
-// buttons below it that choose which attribute the list shows. The window plugs in what happens on
+// buttons below it that choose which attribute the list shows (in a row, or in more rows when
+// their labels do not fit the pane's width, so that every label shows whole). The window plugs in what happens on
 // a selection change, a double click, a context menu inside the list and a click on a radio.
 
 #include <wx/panel.h>
@@ -17,7 +18,6 @@ class CLocalstackFormView : public wxPanel {
 public:
     static constexpr int kListId = 1068;
     static constexpr int kChoiceIds[3] = {1069, 1070, 1071};
-    static constexpr int kChoiceStripHeight = 20;
 
     using Callback = std::function<void()>;
     using MenuCallback = std::function<void(int screenX, int screenY)>;

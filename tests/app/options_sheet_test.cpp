@@ -112,6 +112,7 @@ TEST_F(OptionsSheetTest, FileOptionsStoresWhatTheUserChose)
     mincho.faceName = "IPAMincho";
     mincho.height = -24;
     mincho.weight = kFontWeightBold;
+    mincho.charset = kShiftJisCharset;  // the chooser's answer for a Japanese face
     m_prompter->QueueFont(mincho);
     m_prompter->QueueColour(0x00336699);
 
@@ -174,7 +175,7 @@ TEST_F(OptionsSheetTest, FileOptionsStoresWhatTheUserChose)
     EXPECT_EQ(font.faceName, "IPAMincho");
     EXPECT_EQ(font.height, -24);
     EXPECT_EQ(font.weight, kFontWeightBold);
-    EXPECT_EQ(font.charset, kShiftJisCharset);  // the charset of the font it replaces
+    EXPECT_EQ(font.charset, kShiftJisCharset);  // a Japanese face: the attribute stays Japanese
     EXPECT_EQ(file.GetUnknownAction(), 1);
     EXPECT_EQ(file.GetTestOrder(3), 0);
     EXPECT_EQ(file.GetMatchListSize(), 100);

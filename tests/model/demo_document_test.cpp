@@ -1,6 +1,6 @@
 // The demo document that the program ships and opens at its first start: a document as the
 // program itself writes it (Shift-JIS, CR LF, the v2.0 header), with a few lessons of Japanese
-// words, their readings and meanings.
+// words, their readings and meanings, and the meaning in a Western font.
 
 #include "base/code_page.h"
 #include "model/document_file.h"
@@ -76,6 +76,23 @@ TEST(DemoDocument, IsADocumentAsTheProgramWritesIt)
     const std::string copy = folder.File("copy.tsq");
     ASSERT_TRUE(SaveDocumentFile(file, copy));
     EXPECT_EQ(ReadBytes(copy), bytes);
+}
+
+// The demo teaches the habit of a Western font for the meaning: its third attribute (the
+// translation) has a font of its own in the Western character set, so that its field takes English
+// as typed while kana typing is on; the word and its reading keep the general, Japanese font.
+TEST(DemoDocument, TheMeaningHasAWesternFontTheWordAndReadingAJapaneseOne)
+{
+    ScopedFakePrompter prompter;
+    CStackFile file;
+    ASSERT_TRUE(LoadDocumentFile(file, kDemoPath));
+    EXPECT_EQ(file.GetAttrName(2), "Meaning");
+    ASSERT_TRUE(file.HasAttrFont(2));
+    EXPECT_EQ(file.GetAttrFont(2).charset, tessra::kAnsiCharset);
+    for (const int i : {0, 1}) {
+        EXPECT_FALSE(file.HasAttrFont(i)) << i;
+        EXPECT_EQ(file.GetAttrFont(i).charset, tessra::kShiftJisCharset) << i;
+    }
 }
 
 }  // namespace

@@ -75,13 +75,14 @@ TEST(BoundedIntField, TakesOnlyWholeIntegersInTheRange)
     EXPECT_EQ(BoundedIntMessage(1, 100), "Please enter an integer between 1 and 100.");
 }
 
-TEST(AttributeFont, KeepsTheCharsetAndASizeFromSixToFortyPoints)
+TEST(AttributeFont, TheFaceDecidesWesternOrJapaneseAndASizeFromSixToFortyPoints)
 {
     LogFont current;
     current.faceName = "MS Gothic";
     current.charset = kShiftJisCharset;
     LogFont chosen;
     chosen.faceName = "DejaVu Serif";
+    chosen.charset = kAnsiCharset;  // the chooser's answer for a face without Japanese
     chosen.weight = kFontWeightBold;
     chosen.italic = 1;
     chosen.underline = 1;
@@ -95,13 +96,30 @@ TEST(AttributeFont, KeepsTheCharsetAndASizeFromSixToFortyPoints)
         const LogFont font = AttributeFontChoice(chosen, current);
         EXPECT_EQ(LogicalHeightToPoints(font.height), c.points) << c.height;
         EXPECT_LT(font.height, 0);
-        EXPECT_EQ(font.charset, kShiftJisCharset);
         EXPECT_EQ(font.faceName, "DejaVu Serif");
         EXPECT_EQ(font.weight, kFontWeightBold);
         EXPECT_EQ(font.italic, 1);
         EXPECT_EQ(font.underline, 0);
         EXPECT_EQ(font.strikeOut, 0);
     }
+
+    // The character set: a Western face makes the attribute Western; a Japanese one keeps the
+    // attribute's own East Asian set and makes a Western attribute Shift-JIS.
+    struct CharsetCase {
+        int chosen;
+        int current;
+        int result;
+    };
+    for (const CharsetCase& c : {CharsetCase{kAnsiCharset, kShiftJisCharset, kAnsiCharset},
+                                 CharsetCase{kAnsiCharset, kAnsiCharset, kAnsiCharset},
+                                 CharsetCase{kShiftJisCharset, kShiftJisCharset, kShiftJisCharset},
+                                 CharsetCase{kShiftJisCharset, kAnsiCharset, kShiftJisCharset},
+                                 CharsetCase{kShiftJisCharset, kGb2312Charset, kGb2312Charset}}) {
+        chosen.charset = static_cast<unsigned char>(c.chosen);
+        current.charset = static_cast<unsigned char>(c.current);
+        EXPECT_EQ(AttributeFontChoice(chosen, current).charset, c.result) << c.chosen << " over " << c.current;
+    }
+    current.charset = kShiftJisCharset;
     EXPECT_EQ(FontLabel(current), "<default font>");
     current.height = -16;
     EXPECT_EQ(FontLabel(current), "MS Gothic");

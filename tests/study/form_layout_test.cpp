@@ -19,6 +19,42 @@ TEST(FormLayoutTest, FieldsShareTheAttributesPane)
     EXPECT_EQ(ColorSampleRect(200, 125), (PaneRect{0, 105, 200, 20}));
     EXPECT_EQ(UpperRowHeight(360), 260);
     EXPECT_EQ(UpperRowHeight(50), 3);
+
+    // A sample whose font needs 24 pixels takes them from the fields.
+    const auto lower = AttributeFieldRects(200, 129, 24);
+    EXPECT_EQ(lower[0], (PaneRect{1, 1, 198, 25}));
+    EXPECT_EQ(lower[3], (PaneRect{1, 79, 198, 25}));
+    EXPECT_EQ(ColorSampleRect(200, 129, 24), (PaneRect{0, 105, 200, 24}));
+}
+
+TEST(FormLayoutTest, RadioButtonsUnderTheListShowTheirLabelsWhole)
+{
+    struct Case {
+        const char* name;
+        int cx;
+        std::array<int, 3> widths;
+        int rowHeight;
+        std::array<PaneRect, 3> buttons;
+        int height;
+    };
+    const Case cases[] = {
+        {"labels that fit their thirds", 200, {50, 60, 66}, 18,
+         {PaneRect{0, 280, 66, 20}, PaneRect{66, 280, 66, 20}, PaneRect{132, 280, 68, 20}}, 20},
+        {"one wider than a third, all in a row", 200, {40, 60, 90}, 22,
+         {PaneRect{0, 278, 40, 22}, PaneRect{40, 278, 60, 22}, PaneRect{100, 278, 90, 22}}, 22},
+        {"the third begins a second row", 200, {62, 81, 99}, 22,
+         {PaneRect{0, 256, 62, 22}, PaneRect{62, 256, 81, 22}, PaneRect{0, 278, 99, 22}}, 44},
+        {"each on its own row", 100, {62, 81, 99}, 22,
+         {PaneRect{0, 234, 62, 22}, PaneRect{0, 256, 81, 22}, PaneRect{0, 278, 99, 22}}, 66},
+        {"a label wider than the pane gets the pane's width", 80, {30, 120, 30}, 20,
+         {PaneRect{0, 240, 30, 20}, PaneRect{0, 260, 80, 20}, PaneRect{0, 280, 30, 20}}, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChoiceStrip strip = LayoutChoiceStrip(c.cx, 300, c.widths, c.rowHeight);
+        EXPECT_EQ(strip.buttons, c.buttons);
+        EXPECT_EQ(strip.height, c.height);
+    }
 }
 
 TEST(FormLayoutTest, FontHeightForLinesAndFittingToText)

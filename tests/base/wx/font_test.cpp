@@ -28,6 +28,17 @@ TEST(FontFaces, StoredFacesMapToInstalledOnes)
     for (const Case& c : cases) EXPECT_EQ(InstalledFaceName(c.stored, c.charset), c.installed) << c.stored;
 }
 
+// The font chooser tells Japanese faces from Western ones by the glyphs they carry themselves.
+TEST(FontFaces, JapaneseFacesDrawJapaneseWesternOnesDoNot)
+{
+    const struct {
+        const char* face;
+        bool japanese;
+    } cases[] = {{"IPAGothic", true}, {"IPAPGothic", true}, {"DejaVu Sans", false}, {"DejaVu Serif", false},
+                 {"Monospace", false}};
+    for (const auto& c : cases) EXPECT_EQ(FaceDrawsJapanese(wxString::FromUTF8(c.face)), c.japanese) << c.face;
+}
+
 TEST(FontFaces, FontKeepsItsRecordAndDrawsWithTheInstalledFace)
 {
     LogFont lf;

@@ -2,6 +2,7 @@
 // accumulates until Clear, the radical picture, the selection texts, the transfers and a screenshot.
 
 #include "dictionary/wx/kanji_info_dialog.h"
+#include "dictionary/wx/kanji_window_support.h"
 
 #include "controls/context_menu.h"
 #include "controls/wx/progress_dialog.h"
@@ -16,6 +17,8 @@
 #include <wx/dataobj.h>
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -77,6 +80,49 @@ TEST_F(KanjiInfoTest, ShowsTheDataOfTheFirstKanjiOfAWord)
     EXPECT_EQ(Info()->GetMeaningsList()->GetString(1), wxS("food"));
     Pump(200);
     SaveScreenshot(Info(), wxS("kanji_info.png"));
+}
+
+// At its first size the window shows every label whole, and its reading lists hold the readings
+// of the usual kanji whole, in rows and across: 食 with five kun readings, 美 with a long one.
+TEST_F(KanjiInfoTest, AtItsFirstSizeLabelsAndReadingsShowWhole)
+{
+    const auto fitsAcross = [](const wxWindow* list, const wxString& text) {
+        int width = 0;
+        list->GetTextExtent(text, &width, nullptr);
+        return width <= list->GetClientSize().x;
+    };
+    const struct {
+        const char* kanji;
+        const char* screenshot;
+    } cases[] = {{"食", "kanji_info_first_size.png"}, {"美", "kanji_info_first_size_long_reading.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kanji);
+        m_manager->ShowKanjiInfo(Sjis(c.kanji));
+        ASSERT_TRUE(WaitUntil([this] { return Info()->IsShownOnScreen(); }));
+        Pump(100);
+        EXPECT_EQ(Info()->GetSize(), Info()->GetMinSize());  // not made larger since it started
+        for (COwnerDrawListBox* list : {Info()->GetOnList(), Info()->GetKunList()}) {
+            EXPECT_GT(list->GetCount(), 0);
+            EXPECT_LE(list->GetCount() * list->GetItemHeight(), list->GetClientSize().y);
+            for (int i = 0; i < list->GetCount(); ++i) {
+                EXPECT_TRUE(fitsAcross(list, tessra::SjisToWx(list->GetString(i)))) << Utf8FromSjis(list->GetString(i));
+            }
+        }
+        const wxRect client(Info()->GetClientSize());
+        for (wxWindow* child : Info()->GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel()) continue;
+            EXPECT_TRUE(client.Contains(child->GetRect())) << child->GetId();
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                EXPECT_LE(label->GetBestSize().x, label->GetSize().x) << label->GetLabel();
+                EXPECT_LE(label->GetBestSize().y, label->GetSize().y) << label->GetLabel();
+            }
+            if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
+                EXPECT_TRUE(fitsAcross(field, field->GetValue())) << field->GetValue();
+            }
+        }
+        SaveScreenshot(Info(), wxString::FromUTF8(c.screenshot));
+        Info()->Clear();
+    }
 }
 
 TEST_F(KanjiInfoTest, KanjiAccumulateOnceUntilClearWhichKeepsTheNumbers)

@@ -6,6 +6,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/in_place_edit.h"
 #include "model/color_mode_grid.h"
+#include "model/document_file.h"
 #include "study/entry_edit_ids.h"
 #include "study/wx/color_mode_grid_ctrl.h"
 #include "study/wx/entry_edit_dlg.h"
@@ -273,6 +274,49 @@ TEST_F(EntryEditorTest, AMovedColumnStillEditsItsAttribute)
     const std::vector<CStackEntry*>& entries = doc.Stack(0, 2)->GetEntries();
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
                             [&](const CStackEntry* e) { return e->GetAttr1() == word && e->GetAttr2() == "yomi"; }));
+}
+
+// The demo document as a learner meets it: with kana typing on, the reading of a new card takes
+// kana and the meaning (in the demo's Western font) takes English as typed, without switching.
+TEST_F(EntryEditorTest, TheDemoDocumentTakesKanaInTheReadingAndEnglishInTheMeaning)
+{
+    GuiDocument demo;
+    ASSERT_TRUE(LoadDocumentFile(demo.file, std::string(TESSRA_TESTS_DIR) + "/../resources/demo/Tessra demo.tsq"));
+    CLevelStack* stack = demo.Stack(0, 1);
+    const int before = stack->GetEntryCount();
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    Edit(*stack, [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        m_sim.MouseMove(grid->GetScreenRect().GetBottomRight() - wxPoint(20, 20));  // below the rows
+        m_sim.MouseClick();
+        Pump(50);
+        grid->SetFocus();
+        grid->Focus(0);
+        Key(WXK_INSERT);
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr) << "editing the new row's first cell";
+        Key(WXK_TAB);
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
+        ASSERT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+        m_sim.Text("mizu");
+        EXPECT_TRUE(WaitUntil([&] { return editor.GetInPlaceEdit()->GetText() == Sjis(L"みず"); }))
+            << editor.GetInPlaceEdit()->GetText();
+        Key(WXK_TAB);
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
+        ASSERT_EQ(editor.GetInPlaceEdit()->GetColumn(), 2);
+        m_sim.Text("cold water");
+        EXPECT_TRUE(WaitUntil([&] { return editor.GetInPlaceEdit()->GetText() == "cold water"; }))
+            << editor.GetInPlaceEdit()->GetText();
+        Key(WXK_RETURN);
+        const int row = grid->GetItemCount() - 1;
+        EXPECT_EQ(std::string(grid->GetItemText(row, 1)), Sjis(L"みず"));
+        EXPECT_EQ(std::string(grid->GetItemText(row, 2)), "cold water");
+        Press(&editor, wxID_OK);
+    });
+    ASSERT_EQ(stack->GetEntryCount(), before + 1);
+    const std::vector<CStackEntry*>& entries = stack->GetEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const CStackEntry* e) {
+        return e->GetAttr2() == Sjis(L"みず") && e->GetAttr3() == "cold water";
+    }));
 }
 
 // "Edit selected stacks": a new row asks where it goes; Cancel there adds nothing.

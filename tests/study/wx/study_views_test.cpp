@@ -6,6 +6,7 @@
 #include "japanese/wx/strategy_edit.h"
 #include "study/form_layout.h"
 #include "study/wx/attributes_form_view.h"
+#include "study/wx/study_color_sample.h"
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/lock_splitter.h"
@@ -103,8 +104,14 @@ TEST_F(StudyViewsTest, AttributeFieldsShareThePaneAndLongTextsShrinkTheirFont)
     auto* view = new CAttributesFormView(host, wxSize(300, 125));
     view->SetSize(0, 0, 300, 125);
     Pump();
+    // The colour sample is as high as its font's line needs (at least 20 pixels); the fields
+    // share the rest.
+    const int sample = view->GetColorSample()->GetStripHeight();
+    ASSERT_GE(sample, 20);
+    EXPECT_EQ(view->GetColorSample()->GetRect(), wxRect(0, 125 - sample, 300, sample));
+    const int fieldHeight = (125 - sample - 5) / 4;
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(view->GetField(i)->GetRect(), wxRect(1, 1 + 26 * i, 298, 25)) << "field " << i;
+        EXPECT_EQ(view->GetField(i)->GetRect(), wxRect(1, 1 + (fieldHeight + 1) * i, 298, fieldHeight)) << "field " << i;
     }
 
     view->SetSize(0, 0, 300, 300);

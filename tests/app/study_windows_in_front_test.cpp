@@ -1,0 +1,143 @@
+// The study windows on a desktop: under a window manager (openbox, as on the learner's desktop),
+// a study window that Stack › Learn, Test or Match opens, or brings back for the next run, comes in
+// front of the dictionary and kanji windows that stand over the board, and takes the focus.
+
+#include "app/doc_tool_window_manager.h"
+#include "dictionary/wx/kanji_selection_dialog.h"
+#include "dictionary/wx/list_creator.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "study/wx/flash_frame.h"
+#include "study/wx/learn_frame.h"
+#include "study/wx/match_frame.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
+#include "tests/support/window_manager.h"
+
+#include <optional>
+#include <sstream>
+
+namespace tessra::test {
+namespace {
+
+const std::string kDemoPath = std::string(TESSRA_TESTS_DIR) + "/../resources/demo/Tessra demo.tsq";
+
+class StudyWindowsInFrontTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        m_windowManager.emplace();
+        if (m_windowManager->Missing()) GTEST_SKIP() << m_windowManager->Problem();
+        ASSERT_EQ(m_windowManager->Problem(), "");
+    }
+
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        m_windowManager.reset();
+    }
+
+    std::shared_ptr<CJpnToolWindowManager> Tools() const
+    {
+        return std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+    }
+
+    // The window shows and the window manager has it in its care.
+    static bool IsManaged(const wxTopLevelWindow* window)
+    {
+        return window != nullptr && window->IsShownOnScreen() && ScopedWindowManager::Manages(*window);
+    }
+
+    // The window is the top one and has the focus, for the window manager and for the program.
+    static bool IsInFrontWithFocus(wxTopLevelWindow* window)
+    {
+        const Window id = XWindowOf(*window);
+        const std::vector<Window> stack = WindowStack();
+        wxWindow* focus = wxWindow::FindFocus();
+        return !stack.empty() && stack.back() == id && ActiveWindow() == id && focus != nullptr &&
+               wxGetTopLevelParent(focus) == window;
+    }
+
+    // The titles of the program's windows from the bottom up, and the one with the focus.
+    static std::string Describe()
+    {
+        std::ostringstream text;
+        for (const Window id : WindowStack()) {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* top = static_cast<wxTopLevelWindow*>(window);
+                if (XWindowOf(*top) == id) text << "[" << top->GetTitle().utf8_string() << "] ";
+            }
+        }
+        text << "focus: " << ActiveWindow();
+        return text.str();
+    }
+
+    // The tool window stands over the middle of the main frame, in front.
+    void PutOverTheBoard(wxTopLevelWindow* tool, const wxPoint& offset)
+    {
+        const wxRect main = Frame()->GetScreenRect();
+        tool->Move(main.x + main.width / 2 - tool->GetSize().x / 2 + offset.x, main.y + main.height / 2 - tool->GetSize().y / 2 + offset.y);
+        tool->Raise();
+        ASSERT_TRUE(WaitUntil([tool] { return !WindowStack().empty() && WindowStack().back() == XWindowOf(*tool); }, 5000))
+            << Describe();
+    }
+
+    std::optional<ScopedWindowManager> m_windowManager;
+};
+
+TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheFocus)
+{
+    ASSERT_TRUE(Start(kDemoPath));
+    ASSERT_TRUE(WaitUntil([this] { return IsManaged(Frame()); }, 5000));
+
+    // The dictionary and the kanji selection stand over the board, as the learner left them.
+    ASSERT_TRUE(Run(cmd::kDictionary));
+    ASSERT_TRUE(Run(cmd::kSelectKanji));
+    CListCreator* dictionary = Tools()->GetListCreator();
+    CKanjiSelectionDialog* kanji = Tools()->GetKanjiSelection();
+    ASSERT_TRUE(WaitUntil([&] { return IsManaged(dictionary) && IsManaged(kanji); }, 5000));
+    PutOverTheBoard(kanji, wxPoint(40, 40));
+    PutOverTheBoard(dictionary, wxPoint());
+
+    // A stack of the demo's first lesson that holds cards.
+    CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
+    CLevelStack* stack = nullptr;
+    for (int level = 1; level <= 5 && stack == nullptr; ++level) {
+        if (lesson->FindStack(level)->GetEntryCount() >= 3) stack = lesson->FindStack(level);
+    }
+    ASSERT_NE(stack, nullptr);
+    lesson->SelectStack(stack->GetLevel(), true);
+
+    struct Case {
+        const char* name;
+        UINT command;
+        wxTopLevelWindow* (*window)();
+    };
+    const Case cases[] = {
+        {"Test", cmd::kTest, [] { return static_cast<wxTopLevelWindow*>(CFlashFrameWnd::PeekInstance()); }},
+        {"Learn", cmd::kLearn, [] { return static_cast<wxTopLevelWindow*>(CLearnFrameWnd::PeekInstance()); }},
+        {"Match", cmd::kMatch, [] { return static_cast<wxTopLevelWindow*>(CMatchFrameWnd::PeekInstance()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Opened, and brought back for a second run after the learner went to the dictionary.
+        for (const char* run : {"opened", "brought back"}) {
+            SCOPED_TRACE(run);
+            ASSERT_TRUE(Run(c.command));
+            wxTopLevelWindow* window = c.window();
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(WaitUntil([window] { return IsInFrontWithFocus(window); }, 5000)) << Describe();
+            if (c.command == cmd::kTest && run == std::string("opened")) {
+                SaveScreen(wxS("study_window_in_front_of_the_tool_windows.png"));
+            }
+            window->Close();
+            ASSERT_TRUE(WaitUntil([window, this] { return !window->IsShown() && Frame()->IsEnabled(); }));
+            PutOverTheBoard(dictionary, wxPoint());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessra::test

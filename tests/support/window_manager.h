@@ -1,0 +1,176 @@
+#pragma once
+// A window manager for the GUI tests that look at what a desktop does with the program's windows
+// (which one is in front, which one has the focus): openbox, started on the test program's display
+// for the life of the object and stopped after it. Like every GUI test, the program must have its
+// display to itself (xvfb-run -a); the object refuses to start a second window manager there.
+//
+// Links X11 (GDK's display of the program).
+
+#include "tests/support/wait_until.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/toplevel.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace tessra::test {
+
+inline Display* TestXDisplay()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    return display != nullptr && GDK_IS_X11_DISPLAY(display) ? GDK_DISPLAY_XDISPLAY(display) : nullptr;
+}
+
+// The X window of a top-level window of the program; 0 while it has none.
+inline Window XWindowOf(const wxTopLevelWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    GdkWindow* gdkWindow = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    return gdkWindow != nullptr ? GDK_WINDOW_XID(gdkWindow) : 0;
+}
+
+// The windows that a property of the root window names (a window manager's lists).
+inline std::vector<Window> RootWindowList(const char* property)
+{
+    std::vector<Window> windows;
+    Display* display = TestXDisplay();
+    if (display == nullptr) return windows;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 4096,
+                                          False, XA_WINDOW, &type, &format, &count, &after, &data);
+    if (status == Success && type == XA_WINDOW && format == 32 && data != nullptr) {
+        const auto* ids = reinterpret_cast<const unsigned long*>(data);  // format 32 arrives as longs
+        windows.assign(ids, ids + count);
+    }
+    if (data != nullptr) XFree(data);
+    return windows;
+}
+
+// The managed windows from the bottom up, as the window manager stacks them.
+inline std::vector<Window> WindowStack()
+{
+    return RootWindowList("_NET_CLIENT_LIST_STACKING");
+}
+
+// The window that the window manager gave the focus; 0 for none.
+inline Window ActiveWindow()
+{
+    const std::vector<Window> active = RootWindowList("_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
+}
+
+class ScopedWindowManager {
+public:
+    ScopedWindowManager()
+    {
+        Display* display = TestXDisplay();
+        gchar* program = g_find_program_in_path("openbox");
+        if (program == nullptr) {
+            m_missing = true;
+            m_problem = "openbox is missing (scripts/install-deps installs it)";
+            return;
+        }
+        g_free(program);
+        if (display == nullptr) {
+            m_problem = "the program's display is not an X display";
+            return;
+        }
+        if (Running()) {
+            m_problem = "a window manager already runs on this display: run the test on a display of its own (xvfb-run -a)";
+            return;
+        }
+        // The package's own settings, not the user's: focus on click, windows where they ask to be.
+        std::vector<std::string> arguments{"openbox", "--sm-disable"};
+        const char* const kPackageSettings = "/etc/xdg/openbox/rc.xml";
+        if (std::filesystem::exists(kPackageSettings)) arguments.insert(arguments.end(), {"--config-file", kPackageSettings});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // Its notes about menus and themes are not the test's output.
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int failed = posix_spawnp(&m_pid, "openbox", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0) {
+            m_pid = 0;
+            m_problem = "openbox could not be started";
+            return;
+        }
+        if (!WaitUntil([this] { return Running() || Exited(); }, 10000) || !Running()) {
+            m_problem = "openbox did not take the display";
+            Stop();
+        }
+    }
+
+    ~ScopedWindowManager() { Stop(); }
+    ScopedWindowManager(const ScopedWindowManager&) = delete;
+    ScopedWindowManager& operator=(const ScopedWindowManager&) = delete;
+
+    // Why the window manager does not run; empty while it does.
+    const std::string& Problem() const { return m_problem; }
+    // openbox is not installed.
+    bool Missing() const { return m_missing; }
+
+    // Whether the window manager has taken the window into its care (it is in its lists).
+    static bool Manages(const wxTopLevelWindow& window)
+    {
+        const Window id = XWindowOf(window);
+        const std::vector<Window> managed = WindowStack();
+        return id != 0 && std::find(managed.begin(), managed.end(), id) != managed.end();
+    }
+
+private:
+    // A window manager holds the display's WM_Sn selection while it runs.
+    static bool Running()
+    {
+        Display* display = TestXDisplay();
+        if (display == nullptr) return false;
+        const std::string selection = "WM_S" + std::to_string(DefaultScreen(display));
+        return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
+    }
+
+    bool Exited()
+    {
+        int status = 0;
+        if (m_pid == 0 || waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+        m_pid = 0;
+        return true;
+    }
+
+    void Stop()
+    {
+        if (m_pid == 0) return;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = 0;
+        // The windows go back to the bare display; let the program see it.
+        WaitUntil([] { return !Running(); });
+        Pump(50);
+    }
+
+    pid_t m_pid = 0;
+    bool m_missing = false;
+    std::string m_problem;
+};
+
+}  // namespace tessra::test
