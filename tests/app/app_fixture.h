@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/timer.h>
+
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -90,6 +93,24 @@ protected:
             m_app->ProcessPendingEvents();
             m_app->ProcessIdle();
         }
+    }
+
+    // Runs the program's main loop as the program runs it, after posting `close`: true when the
+    // loop ended by itself (the last window that counts went); a loop still running after five
+    // seconds is stopped and answers false.
+    bool MainLoopEndsAfter(std::function<void()> close)
+    {
+        bool stuck = false;
+        wxTimer guard;
+        guard.Bind(wxEVT_TIMER, [&stuck](wxTimerEvent&) {
+            stuck = true;
+            wxTheApp->ExitMainLoop();
+        });
+        guard.StartOnce(5000);
+        wxTheApp->CallAfter(std::move(close));
+        wxTheApp->OnRun();
+        guard.Stop();
+        return !stuck;
     }
 
     CMainFrame* Frame() const { return m_app != nullptr ? m_app->GetMainFrame() : nullptr; }

@@ -336,19 +336,7 @@ TEST_F(DictionaryWindowTest, ClosingTheMainWindowEndsTheProgramWithTheTrayAndAHi
     ASSERT_TRUE(WaitUntil([&] { return dismissed; }, 3000));
     Pump(200);
 
-    // The main loop must end by itself once the main window is gone; the timer only stops a loop
-    // that would otherwise run for ever.
-    bool stuck = false;
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&stuck](wxTimerEvent&) {
-        stuck = true;
-        wxTheApp->ExitMainLoop();
-    });
-    guard.StartOnce(5000);
-    wxTheApp->CallAfter([this] { Frame()->Close(); });
-    wxTheApp->OnRun();
-    guard.Stop();
-    EXPECT_FALSE(stuck) << "the program ran on after its main window closed";
+    EXPECT_TRUE(MainLoopEndsAfter([this] { Frame()->Close(); })) << "the program ran on after its main window closed";
     EXPECT_EQ(Frame(), nullptr);
     EXPECT_FALSE(m_app->GetTray() != nullptr && m_app->GetTray()->IsEnabled()) << "the tray icon went with the main window";
     EXPECT_TRUE(WaitUntil([this] { return Dictionary() == nullptr; })) << "the dictionary window went with the main window";

@@ -17,7 +17,6 @@
 #include "tests/support/gui_screenshot.h"
 
 #include <wx/frame.h>
-#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <optional>
@@ -246,20 +245,7 @@ TEST_F(ToolWindowsTest, ExitWithTheTextpadShownEndsTheProgram)
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Run(cmd::kTextpad));
     ASSERT_TRUE(Pad()->IsShown());
-    // The main loop must end by itself once the main window is gone; the timer only stops a
-    // loop that would otherwise run for ever.
-    bool stuck = false;
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&stuck](wxTimerEvent&) {
-        stuck = true;
-        wxTheApp->ExitMainLoop();
-    });
-    guard.StartOnce(5000);
-    wxTheApp->CallAfter([this] { Frame()->ExecuteCommand(cmd::kAppExit); });
-    // As the program runs it: the loop ends when the last window that counts goes.
-    wxTheApp->OnRun();
-    guard.Stop();
-    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(MainLoopEndsAfter([this] { Frame()->ExecuteCommand(cmd::kAppExit); }));
     EXPECT_EQ(Frame(), nullptr);
 }
 
