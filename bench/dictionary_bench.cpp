@@ -1,6 +1,7 @@
 // The dictionary engine against Debian's EDICT and KANJIDIC files, all in this process: the scan of
 // the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
-// inside headwords and two English words, the index build, a kanji look-up with and without the
+// inside headwords, a kana word of many hits, the one-kana terms of the most keys and two English
+// words, the index build, a kanji look-up with and without the
 // kanji cache, the analysis of an inflected word, and the lookup popup's list. Each figure stands beside a baseline measured
 // in the same run (the median of seven runs): a plain read of the EDICT file in 1 MB blocks
 // (read_ms, x_read), and for the index search the scan for the same query
@@ -11,6 +12,7 @@
 #include "dictionary/analysis_candidates.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
+#include "dictionary/edict_key_lines.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/kanjidic_file.h"
 #include "dictionary/popup_lookup.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -147,23 +150,60 @@ BENCHMARK_CAPTURE(BM_EdictScan, kana, "たべる")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(BM_EdictScan, kanji, "食べる")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EdictScan, english, "water")->Unit(benchmark::kMillisecond);
 
-// The index search beside the scan for the same query (scan_ms, x_scan); terms that begin with
-// ASCII are not in the index, and their search is the scan.
+// The number of index keys whose text begins with the term (0 for a term that begins with ASCII).
+std::uint32_t IndexKeys(const std::string& term)
+{
+    if (static_cast<unsigned char>(term[0]) < 0x80) return 0;
+    const int fd = ::open(kEdict, O_RDONLY | O_CLOEXEC);
+    EdictFileStamp stamp;
+    CEdictIndexFile index;
+    std::uint32_t keys = 0;
+    if (fd >= 0 && GetFileStamp(fd, stamp) && index.Open(IndexPath(), stamp) == EdictIndexState::Matches) {
+        keys = CEdictKeyLines::FindKeys(fd, index, term).Count();
+    }
+    if (fd >= 0) ::close(fd);
+    return keys;
+}
+
+// The search with the index configured beside the scan for the same query. Each iteration runs
+// both, one right after the other, so that a change of the machine's load meets both alike; the
+// time is the index search's, and the counters give the medians of both (index_ms, scan_ms) and
+// their ratio (x_scan), the hits, the index keys of the term (keys) and whether the search went
+// through the index (via_index): terms that begin with ASCII are not in the index, and a term with
+// so many keys that the scan costs less is scanned; then both columns measure the scan.
 void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
 {
     if (!FilesPresent(state)) return;
     const std::string term = Euc(utf8);
     const EdictFileInfo info = Info(IndexPath());
-    double seconds = 0;
-    for (auto _ : state) seconds += TimedSearch(term, info);
+    std::vector<double> index;
+    std::vector<double> scan;
+    for (auto _ : state) {
+        index.push_back(TimedSearch(term, info));
+        state.SetIterationTime(index.back());
+        scan.push_back(TimedSearch(term, Info({})));
+    }
+    const auto median = [](std::vector<double>& runs) {
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    };
     CEdictFile reader;
     state.counters["hits"] = static_cast<double>(SearchAll(reader, term, info));
-    ReportBeside(state, seconds, "scan", Median("scan " + term, [&term] { return TimedSearch(term, Info({})); }));
+    state.counters["via_index"] = reader.UsesIndex() ? 1 : 0;
+    state.counters["keys"] = IndexKeys(term);
+    state.counters["index_ms"] = median(index) * 1e3;
+    state.counters["scan_ms"] = median(scan) * 1e3;
+    state.counters["x_scan"] = median(index) / median(scan);
 }
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana_many_hits, "かく")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+// The one-kana term with the most keys (116,172; scanned), and the one with the most keys that the
+// index still answers (こ, 33,734).
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys, "ん")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_indexed, "こ")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 
 void BM_EdictIndexBuild(benchmark::State& state)
 {

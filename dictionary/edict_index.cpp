@@ -151,3 +151,15 @@ bool CEdictIndexFile::GetOffset(std::uint32_t i, std::uint32_t& offset)
     offset = static_cast<std::uint32_t>(GetWord(m_block, 4 * static_cast<std::size_t>(i - m_blockFirst), 4));
     return true;
 }
+
+std::vector<std::uint32_t> CEdictIndexFile::GetOffsets(std::uint32_t first, std::uint32_t count)
+{
+    std::vector<std::uint32_t> offsets;
+    if (m_fd < 0 || first >= m_count) return offsets;
+    std::string words(4 * static_cast<std::size_t>(std::min(count, m_count - first)), '\0');
+    std::size_t got = 0;
+    if (!ReadFileAt(m_fd, kEdictIndexHeaderSize + 4 * static_cast<std::uint64_t>(first), words.data(), words.size(), got)) got = 0;
+    offsets.reserve(got / 4);
+    for (std::size_t at = 0; at + 4 <= got; at += 4) offsets.push_back(static_cast<std::uint32_t>(GetWord(words, at, 4)));
+    return offsets;
+}

@@ -85,10 +85,11 @@ TEST_F(DebianEdictTest, ScanFindsEveryLineHoldingTheTermInFileOrder)
     EXPECT_FALSE(m_reader.IsProgressOpen());
 
     EXPECT_EQ(SearchEdict(m_reader, "食べる", EdictInfo(kDebianEdict), 0).size(), 8U);
-    // English: in the glosses without regard to case; "to eat" is also searched as "eat".
+    // English: in the glosses without regard to case; "to eat" is also searched as "eat" (the
+    // file's header line, "...Created: 2021-02-03/", is no hit).
     EXPECT_EQ(SearchEdict(m_reader, "water", EdictInfo(kDebianEdict), 0).size(), 2051U);
     EXPECT_EQ(SearchEdict(m_reader, "WATER", EdictInfo(kDebianEdict), 0).size(), 2051U);
-    EXPECT_EQ(SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0).size(), 7985U);
+    EXPECT_EQ(SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0).size(), 7984U);
 }
 
 TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
@@ -100,8 +101,9 @@ TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
         CEdictFile terms;
         ASSERT_TRUE(terms.Open(CJString(query, kEncodingEuc), EdictInfo(kDebianEdict), 0));
         std::ifstream file(kDebianEdict, std::ios::binary);
-        for (std::string line; std::getline(file, line);) {
-            if (terms.LineMatches(line)) expected.push_back(CEdictFile::MakeEntry(line)->GetAttr3());
+        std::uint64_t lineStart = 0;
+        for (std::string line; std::getline(file, line); lineStart += line.size() + 1) {
+            if (terms.LineMatches(lineStart, line)) expected.push_back(CEdictFile::MakeEntry(line)->GetAttr3());
         }
         terms.Close();
     }
@@ -159,7 +161,7 @@ TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
         {"たべる", 9},  {"タベル", 0},      {"みず", 0},          {"ミズ", 0},       {"べる", 0},
         {"食べる", 8},  {"食", 1042},       {"蹂躙", 3},          {"躙", 0},         {"水", 0},
         {"ラー油", 0},  {"ｶﾞ", 0},          {"たべる\r\nみず", 0}, {"water", 2051}, {"WATER", 2051},
-        {"to eat", 7985}, {" water", 0},    {"water\r\nみず", 0},
+        {"to eat", 7984}, {" water", 0},    {"water\r\nみず", 0},
     };
     auto sorted = [](const std::vector<std::unique_ptr<CStackEntry>>& hits) {
         std::vector<std::string> texts;
@@ -205,7 +207,7 @@ TEST_F(DebianEdictTest, StopEndsTheScanEarly)
     m_progress.stopAtPump = 2;
     const auto hits = SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0);
     EXPECT_EQ(m_progress.pumps, 2);
-    EXPECT_LT(hits.size(), 7985U);
+    EXPECT_LT(hits.size(), 7984U);
 }
 
 // ---- small files
