@@ -90,6 +90,8 @@ TEST_F(DebianEdictTest, ScanFindsEveryLineHoldingTheTermInFileOrder)
     EXPECT_EQ(SearchEdict(m_reader, "water", EdictInfo(kDebianEdict), 0).size(), 2051U);
     EXPECT_EQ(SearchEdict(m_reader, "WATER", EdictInfo(kDebianEdict), 0).size(), 2051U);
     EXPECT_EQ(SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0).size(), 7984U);
+    const std::vector<std::string> eat = Shown(SearchEdict(m_reader, "eat", EdictInfo(kDebianEdict), 0));
+    EXPECT_EQ(std::count(eat.begin(), eat.end(), "　？？？ [　？？？]"), 0);
 }
 
 TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
@@ -155,13 +157,15 @@ TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
 {
     struct Case {
         const char* query;
-        std::size_t hits;  // in the occurs mode, where the figure is known; 0: not checked
+        std::size_t hits;      // in the occurs mode, where the figure is known; 0: not checked
+        bool scanned = false;  // a Japanese query of so many keys that the scan costs less
     };
     const Case cases[] = {
         {"たべる", 9},  {"タベル", 0},      {"みず", 0},          {"ミズ", 0},       {"べる", 0},
         {"食べる", 8},  {"食", 1042},       {"蹂躙", 3},          {"躙", 0},         {"水", 0},
         {"ラー油", 0},  {"ｶﾞ", 0},          {"たべる\r\nみず", 0}, {"water", 2051}, {"WATER", 2051},
-        {"to eat", 7984}, {" water", 0},    {"water\r\nみず", 0},
+        {"to eat", 7984}, {" water", 0},    {"water\r\nみず", 0}, {"かく", 2518},   {"こ", 0},
+        {"ん", 64534, true},
     };
     auto sorted = [](const std::vector<std::unique_ptr<CStackEntry>>& hits) {
         std::vector<std::string> texts;
@@ -175,8 +179,9 @@ TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
         for (int mode = 0; mode < 2; ++mode) {
             const std::vector<std::string> scanned = sorted(SearchEdict(m_reader, query, EdictInfo(kDebianEdict), mode));
             const std::vector<std::string> viaIndex = sorted(SearchEdict(m_reader, query, EdictInfo(kDebianEdict, m_index), mode));
-            // Terms that begin with a character that is not ASCII go through the index.
-            EXPECT_EQ(m_reader.UsesIndex(), japanese) << query;
+            // Terms that begin with a character that is not ASCII go through the index (unless
+            // they have too many keys).
+            EXPECT_EQ(m_reader.UsesIndex(), japanese && !c.scanned) << query;
             EXPECT_EQ(viaIndex.size(), scanned.size()) << query << " mode " << mode;
             EXPECT_TRUE(viaIndex == scanned) << query << " mode " << mode;
             if (mode == 0 && c.hits > 0) {
@@ -258,6 +263,50 @@ TEST_F(EdictFixtureTest, DamagedLinesGiveEntriesOrNothing)
         std::sort(viaIndex.begin(), viaIndex.end());
         std::sort(scanned.begin(), scanned.end());
         EXPECT_EQ(viaIndex, scanned) << term;
+    }
+}
+
+TEST_F(EdictFixtureTest, TheFilesHeaderLineIsNoEntry)
+{
+    // Debian's EDICT file begins so; the same line anywhere else is an entry like any other.
+    const std::string header =
+        "　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English Electronic Dictionary Files/Copyright Electronic "
+        "Dictionary Research & Development Group - 2021/Created: 2021-02-03/";
+    const std::string marks = "？？？ [ぎもん] /(n) question marks/";
+    const std::string eat = "食べる [たべる] /(v1) to eat/";
+    struct Query {
+        const char* text;
+        int mode;
+    };
+    const Query queries[] = {{"eat", 0}, {"？？？", 0}, {"　？？？", 1}, {"EDICT", 0}};
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::vector<std::string>> headwords;  // per query, sorted
+    };
+    const Case cases[] = {
+        {"the header first", header + "\n" + marks + "\n" + eat + "\n", {{"食べる"}, {"？？？"}, {}, {}}},
+        {"the header first, CR LF", header + "\r\n" + marks + "\r\n" + eat + "\r\n", {{"食べる"}, {"？？？"}, {}, {}}},
+        {"the header alone, no line end", header, {{}, {}, {}, {}}},
+        {"the same line second", marks + "\n" + header + "\n" + eat + "\n",
+         {{"　？？？", "食べる"}, {"　？？？", "？？？"}, {"　？？？"}, {"　？？？"}}},
+        {"an entry first", eat + "\n" + marks + "\n", {{"食べる"}, {"？？？"}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        const std::string dict = m_folder.Write("edict", Euc(c.text));
+        const std::string index = m_folder.Path("edict.idx");
+        std::string error;
+        ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;
+        for (std::size_t q = 0; q < std::size(queries); ++q) {
+            for (const std::string& indexFile : {std::string(), index}) {
+                std::vector<std::string> found;
+                for (const auto& hit : SearchEdict(m_reader, queries[q].text, EdictInfo(dict, indexFile), queries[q].mode)) {
+                    found.push_back(Utf8FromEuc(hit->GetAttr1()));
+                }
+                std::sort(found.begin(), found.end());
+                EXPECT_EQ(found, c.headwords[q]) << c.what << ", query " << queries[q].text << (indexFile.empty() ? ", scan" : ", index");
+            }
+        }
     }
 }
 
