@@ -89,7 +89,7 @@ std::optional<tessra::Rect> CDocToolWindowManager::StackButtonOnScreen(const CLe
     if (manager == nullptr) return std::nullopt;
     for (wxDocument* doc : manager->GetDocumentsVector()) {
         for (wxView* view : doc->GetViewsVector()) {
-            auto* tessraView = wxDynamicCast(view, CTessraView);
+            auto* tessraView = dynamic_cast<CTessraView*>(view);
             CBoardPanel* board = tessraView != nullptr ? tessraView->GetBoard() : nullptr;
             if (board == nullptr) continue;
             CBoardCanvas* canvas = board->GetCanvas();

@@ -4,6 +4,8 @@
 
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/sysopt.h>
 
 namespace {
@@ -16,7 +18,12 @@ CHelpBook::CHelpBook() = default;
 
 CHelpBook::~CHelpBook()
 {
-    if (m_controller) m_controller->Quit();
+    if (!m_controller) return;
+    // The viewer's window goes after the events in hand and tells its controller when it does;
+    // the controller goes now, so the window must forget it first.
+    if (wxHtmlHelpFrame* frame = m_controller->GetFrame()) frame->SetController(nullptr);
+    if (wxHtmlHelpWindow* window = m_controller->GetHelpWindow()) window->SetController(nullptr);
+    m_controller->Quit();
 }
 
 std::string CHelpBook::FindBookFile()

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,7 @@ wxString RecentFileLabel(size_t index, const wxString& path)
 
 CMainFrame* TheMainFrame()
 {
-    return wxTheApp != nullptr ? wxDynamicCast(wxTheApp->GetTopWindow(), CMainFrame) : nullptr;
+    return wxTheApp != nullptr ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
 }
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
@@ -83,6 +84,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
 
 CMainFrame::~CMainFrame()
 {
+    if (const std::function<void()> gone = std::exchange(m_goneHandler, {})) gone();
     m_keyIndicatorTimer.Stop();
     if (wxDocManager* manager = GetDocumentManager()) {
         if (auto* recent = dynamic_cast<CRecentFileHistory*>(manager->GetFileHistory())) recent->SetChangeHandler({});
@@ -226,11 +228,11 @@ CTessraDoc* CMainFrame::GetActiveDocument() const
     const auto isOpen = [&documents](const wxDocument* doc) {
         return doc != nullptr && std::find(documents.begin(), documents.end(), doc) != documents.end();
     };
-    if (auto* child = wxDynamicCast(GetActiveChild(), wxDocMDIChildFrame); child != nullptr && isOpen(child->GetDocument())) {
-        return wxDynamicCast(child->GetDocument(), CTessraDoc);
+    if (auto* child = dynamic_cast<wxDocMDIChildFrame*>(GetActiveChild()); child != nullptr && isOpen(child->GetDocument())) {
+        return dynamic_cast<CTessraDoc*>(child->GetDocument());
     }
     wxDocument* current = manager->GetCurrentDocument();
-    return isOpen(current) ? wxDynamicCast(current, CTessraDoc) : nullptr;
+    return isOpen(current) ? dynamic_cast<CTessraDoc*>(current) : nullptr;
 }
 
 // ---- commands ----
@@ -381,7 +383,7 @@ void CMainFrame::OnKeyIndicatorTimer(wxTimerEvent&)
 void CMainFrame::ShowToolHelp(wxMouseEvent& event)
 {
     event.Skip();
-    auto* bar = wxDynamicCast(event.GetEventObject(), wxAuiToolBar);
+    auto* bar = dynamic_cast<wxAuiToolBar*>(event.GetEventObject());
     if (bar == nullptr || GetStatusBar() == nullptr) return;
     wxString text = kReady;
     if (event.GetEventType() == wxEVT_MOTION) {

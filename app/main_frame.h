@@ -12,6 +12,8 @@
 #include <wx/docmdi.h>
 #include <wx/timer.h>
 
+#include <functional>
+
 class CTessraDoc;
 class wxAuiToolBar;
 class wxFileHistory;
@@ -53,6 +55,8 @@ public:
     CommandState QueryCommand(UINT command);
 
     wxAuiManager& GetDockManager() { return m_mgr; }
+    // Runs once as the frame is destroyed: what must go with the main window.
+    void SetGoneHandler(std::function<void()> handler) { m_goneHandler = std::move(handler); }
     // The toolbar shown and hidden by the command, or null.
     wxAuiToolBar* GetToolbar(UINT controlId) const;
 
@@ -92,6 +96,7 @@ private:
     wxMenuBar* m_barDefault = nullptr;
     wxMenuBar* m_barDocument = nullptr;
     bool m_showingDocumentMenu = false;
+    std::function<void()> m_goneHandler;
 };
 
 // CMainFrameEx: the frame that start-up makes. LoadFrame creates its toolbars, docked in one row

@@ -28,6 +28,7 @@
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
+#include "dictionary/wx/jpn_tool_window_manager.h"
 #include "model/clipboard_port.h"
 #include "model/first_document_search.h"
 #include "model/general_font.h"
@@ -194,6 +195,7 @@ bool CTessraApp::InitInstance(const StartupOptions& options)
         recent->SetChangeHandler([frame] { frame->UpdateRecentFileMenus(); });
     }
     frame->UpdateRecentFileMenus();
+    frame->SetGoneHandler([this] { OnMainFrameGone(); });
     frame->DragAcceptFiles(true);
     frame->Bind(wxEVT_DROP_FILES, &CTessraApp::OnDropFiles, this);
 
@@ -273,6 +275,16 @@ void CTessraApp::ReleaseServices()
     }
 }
 
+void CTessraApp::OnMainFrameGone()
+{
+    // The program ends with its main window, whatever else is open or hidden: the tray icon and
+    // the tool windows go with it, and the main loop ends even where a top-level window that nobody
+    // shows (such as the one the toolkit makes for the tray icon's menu) would keep it running.
+    m_tray.reset();
+    if (auto tools = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance())) tools->DestroyAll();
+    ExitMainLoop();
+}
+
 int CTessraApp::ExitInstance()
 {
     if (m_docManager != nullptr) {
@@ -308,7 +320,7 @@ void CTessraApp::OpenFirstDocumentIn(const std::string& folder)
 
 CMainFrame* CTessraApp::GetMainFrame() const
 {
-    return wxDynamicCast(GetTopWindow(), CMainFrame);
+    return dynamic_cast<CMainFrame*>(GetTopWindow());
 }
 
 CHelpBook& CTessraApp::GetHelpBook()
@@ -358,8 +370,8 @@ void CTessraApp::OnUpdateCommand(wxUpdateUIEvent& event)
     // Only menus and toolbar buttons ask for commands; a window's update request for itself (a
     // frame, a dialog button ...) is the window's own.
     wxObject* source = event.GetEventObject();
-    const auto* toolbar = wxDynamicCast(source, wxAuiToolBar);
-    if ((wxDynamicCast(source, wxMenu) == nullptr && toolbar == nullptr) || (toolbar != nullptr && toolbar->GetId() == event.GetId())) {
+    const auto* toolbar = dynamic_cast<wxAuiToolBar*>(source);
+    if ((dynamic_cast<wxMenu*>(source) == nullptr && toolbar == nullptr) || (toolbar != nullptr && toolbar->GetId() == event.GetId())) {
         event.Skip();
         return;
     }

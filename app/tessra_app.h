@@ -67,8 +67,6 @@ public:
     // Releases the process-wide services; the main frame must be gone.
     int ExitInstance();
 
-    // Opens the documents that the first-document search finds from the folder (empty: the
-    // current folder).
     // Opens what the first-document search finds from the folder (empty: the program's data
     // folders, the first that holds a document); remembers whether a document came up.
     void OpenFirstDocumentIn(const std::string& folder);
@@ -85,6 +83,7 @@ public:
 private:
     void InstallServices(CMainFrameEx& frame);
     void ReleaseServices();
+    void OnMainFrameGone();
     void BindCommands();
     void OnIdle(wxIdleEvent& event);
     void ShowFirstRunHints();

@@ -62,7 +62,7 @@ void CTessraDocManager::OnMRUFileNotExist(unsigned n, const wxString& filename)
 
 CTessraDoc* CTessraDocManager::NewDocument()
 {
-    return wxDynamicCast(CreateDocument(wxString(), wxDOC_NEW), CTessraDoc);
+    return dynamic_cast<CTessraDoc*>(CreateDocument(wxString(), wxDOC_NEW));
 }
 
 CTessraDoc* CTessraDocManager::OpenDocumentFile(const std::string& path)
@@ -70,7 +70,7 @@ CTessraDoc* CTessraDocManager::OpenDocumentFile(const std::string& path)
     if (path.empty()) return nullptr;
     wxFileName name(wxString::FromUTF8(path));
     name.MakeAbsolute();
-    return wxDynamicCast(CreateDocument(name.GetFullPath(), wxDOC_SILENT), CTessraDoc);
+    return dynamic_cast<CTessraDoc*>(CreateDocument(name.GetFullPath(), wxDOC_SILENT));
 }
 
 CTessraDoc* CTessraDocManager::OpenWithDialog()

@@ -20,7 +20,7 @@ CTessraView::~CTessraView()
 
 CTessraDoc* CTessraView::GetTessraDoc() const
 {
-    return wxDynamicCast(GetDocument(), CTessraDoc);
+    return dynamic_cast<CTessraDoc*>(GetDocument());
 }
 
 CStackFile* CTessraView::GetModel() const

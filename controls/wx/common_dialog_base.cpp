@@ -51,7 +51,7 @@ bool CCommonDialogBase::OnInitDialog()
     m_background = tessra::ToWxColour(GetBkColor());
     SetBackgroundColour(m_background);
     for (wxWindow* child : GetChildren()) {
-        if (wxDynamicCast(child, wxButton) != nullptr) child->SetBackgroundColour(m_background);
+        if (dynamic_cast<wxButton*>(child) != nullptr) child->SetBackgroundColour(m_background);
     }
     Refresh();
     return true;
@@ -85,7 +85,7 @@ COLORREF CCommonDialogBase::GetBitmapPixel(const wxBitmap& bitmap, int x, int y)
 
 void CCommonDialogBase::SetBitmapRegion(int controlId)
 {
-    auto* picture = wxDynamicCast(FindWindow(controlId), wxStaticBitmap);
+    auto* picture = dynamic_cast<wxStaticBitmap*>(FindWindow(controlId));
     if (picture == nullptr) return;
     SetWindowStyleFlag(GetWindowStyleFlag() & ~(wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX));
     if (GtkWidget* widget = GetHandle(); widget != nullptr && GTK_IS_WINDOW(widget)) {

@@ -60,14 +60,9 @@ bool CSizingDialogBar::Create(wxAuiManager& manager, wxDialog* dialog, const wxS
     if (GetSizer() == nullptr) SetMinSize(size);
     m_forwarder = std::make_unique<DialogForwarder>(dialog);
     PushEventHandler(m_forwarder.get());
-    // A dialog that dies first takes nothing back and gets no more events.
-    dialog->Bind(wxEVT_DESTROY, [this, dialog](wxWindowDestroyEvent& event) {
-        event.Skip();
-        if (event.GetEventObject() != dialog || m_dialog != dialog) return;
-        PopEventHandler(false);
-        m_forwarder.reset();
-        m_dialog = nullptr;
-    });
+    // A dialog that dies first takes nothing back and gets no more events; a bar that dies first
+    // stops listening (ReturnContents).
+    dialog->Bind(wxEVT_DESTROY, &CSizingDialogBar::OnDialogDestroy, this);
 
     const int extra = kEdgeWidth + kBorderWidth;
     const bool horizontal = dockDirection == wxAUI_DOCK_TOP || dockDirection == wxAUI_DOCK_BOTTOM;
@@ -87,15 +82,29 @@ bool CSizingDialogBar::Create(wxAuiManager& manager, wxDialog* dialog, const wxS
     return true;
 }
 
-void CSizingDialogBar::ReturnContents()
+void CSizingDialogBar::OnDialogDestroy(wxWindowDestroyEvent& event)
 {
-    if (m_dialog == nullptr) return;
+    event.Skip();
+    if (event.GetEventObject() != m_dialog) return;  // one of the dialog's own child windows
+    ForgetDialog();
+}
+
+void CSizingDialogBar::ForgetDialog()
+{
+    m_dialog->Unbind(wxEVT_DESTROY, &CSizingDialogBar::OnDialogDestroy, this);
     if (m_forwarder) {
         PopEventHandler(false);
         m_forwarder.reset();
     }
-    MoveContents(*this, *m_dialog);
     m_dialog = nullptr;
+}
+
+void CSizingDialogBar::ReturnContents()
+{
+    if (m_dialog == nullptr) return;
+    wxDialog* dialog = m_dialog;
+    ForgetDialog();
+    MoveContents(*this, *dialog);
 }
 
 wxAuiPaneInfo& CSizingDialogBar::GetPane() const

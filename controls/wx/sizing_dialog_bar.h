@@ -46,6 +46,10 @@ public:
 private:
     class DialogForwarder;
 
+    // The dialog's death: the bar keeps the controls and forgets the dialog.
+    void OnDialogDestroy(wxWindowDestroyEvent& event);
+    // Stops listening to the dialog and forwarding to it.
+    void ForgetDialog();
     void ReturnContents();
 
     wxAuiManager* m_manager = nullptr;

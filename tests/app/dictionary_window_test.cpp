@@ -15,10 +15,13 @@
 #include "model/wx/pdf_print.h"
 #include "study/test_session.h"
 #include "study/wx/flash_frame.h"
+#include "app/system_tray.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/stand_alone_tray.h"
 #include "tests/support/gui_screenshot.h"
 
 #include <gtk/gtk.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
@@ -207,6 +210,62 @@ TEST_F(DictionaryWindowTest, SelectedRowsPrintAsAListInJapanese)
         EXPECT_NE(printed.find(entry), std::string::npos) << entry;
     }
     EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+
+// The program ends when its main window closes, whatever else it shows: here the tray icon with its
+// menu opened once, and the dictionary window hidden with Escape while it holds results.
+TEST_F(DictionaryWindowTest, ClosingTheMainWindowEndsTheProgramWithTheTrayAndAHiddenDictionary)
+{
+    StandAloneTray tray;
+    ASSERT_TRUE(tray.IsRunning()) << "trayer could not start on the display";
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(m_app->GetTray()->IsEnabled());
+
+    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
+    CListCreator* window = Dictionary();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
+    ASSERT_GT(window->GetResultList()->GetItemCount(), 0);
+    ClickOn(window->GetResultList());
+    wxUIActionSimulator input;
+    input.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([window] { return !window->IsShown(); }));
+    EXPECT_GT(window->GetResultList()->GetItemCount(), 0) << "hidden, the window keeps its rows";
+
+    // The tray's menu, opened and dismissed.
+    Pump(300);
+    const wxPoint icon = StandAloneTray::IconCentre();
+    ASSERT_NE(icon, wxDefaultPosition);
+    wxTimer dismiss;
+    bool dismissed = false;
+    dismiss.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        input.Char(WXK_ESCAPE);
+        dismissed = true;
+    });
+    dismiss.StartOnce(600);
+    input.MouseMove(icon);
+    Pump(50);
+    input.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(WaitUntil([&] { return dismissed; }, 3000));
+    Pump(200);
+
+    // The main loop must end by itself once the main window is gone; the timer only stops a loop
+    // that would otherwise run for ever.
+    bool stuck = false;
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&stuck](wxTimerEvent&) {
+        stuck = true;
+        wxTheApp->ExitMainLoop();
+    });
+    guard.StartOnce(5000);
+    wxTheApp->CallAfter([this] { Frame()->Close(); });
+    wxTheApp->OnRun();
+    guard.Stop();
+    EXPECT_FALSE(stuck) << "the program ran on after its main window closed";
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_FALSE(m_app->GetTray() != nullptr && m_app->GetTray()->IsEnabled()) << "the tray icon went with the main window";
+    EXPECT_TRUE(WaitUntil([this] { return Dictionary() == nullptr; })) << "the dictionary window went with the main window";
 }
 
 }  // namespace

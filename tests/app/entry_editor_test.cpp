@@ -14,6 +14,7 @@
 #include "study/wx/find_entries_dlg.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/large_document.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/wait_until.h"
 
 #include <wx/uiaction.h>
@@ -28,22 +29,6 @@ namespace {
 namespace editor = tessra::editor;
 
 constexpr int kEntries = 500;
-
-template <class Dialog>
-Dialog* FindOpen()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsShown()) return dialog;
-    }
-    return nullptr;
-}
-
-void Press(wxWindow* dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog->FindWindow(id));
-    dialog->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-}
 
 // The texts of every entry of the document, sorted: what the board and the saved file hold.
 std::vector<std::string> EntryTexts(const CStackFile& file)
@@ -99,6 +84,7 @@ protected:
             Pump(200);
             CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
             ASSERT_NE(dialog, nullptr);
+            const CancelIfLeftOpen guard(*dialog);
             acted = true;
             act(*dialog);
         });
@@ -222,6 +208,7 @@ TEST_F(EntryEditorAppTest, ListEntriesShowsEveryEntryOfTheDocument)
         Pump(200);
         CFindEntriesDlg* dialog = FindOpen<CFindEntriesDlg>();
         ASSERT_NE(dialog, nullptr);
+        const CancelIfLeftOpen guard(*dialog);
         acted = true;
         EXPECT_TRUE(WaitUntil([dialog] { return !dialog->IsSearching(); }));
         EXPECT_EQ(dialog->GetResultList()->GetItemCount(), kEntries);
@@ -231,10 +218,7 @@ TEST_F(EntryEditorAppTest, ListEntriesShowsEveryEntryOfTheDocument)
         EXPECT_TRUE(dialog->IsShown());
         EXPECT_EQ(dialog->GetResultList()->GetItemCount(), kEntries);
         Key(WXK_ESCAPE);
-        if (dialog->IsShown()) {
-            ADD_FAILURE() << "Escape did not close the find dialog";
-            dialog->EndModal(wxID_CANCEL);
-        }
+        EXPECT_FALSE(dialog->IsModal()) << "Escape did not close the find dialog";
     });
     ASSERT_TRUE(Run(cmd::kListEntries));
     EXPECT_TRUE(acted);

@@ -22,6 +22,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +40,7 @@ protected:
         ASSERT_TRUE(Start());
     }
 
-    CTessraView* ActiveView() const { return wxDynamicCast(ActiveDoc()->GetFirstView(), CTessraView); }
+    CTessraView* ActiveView() const { return dynamic_cast<CTessraView*>(ActiveDoc()->GetFirstView()); }
 };
 
 TEST_F(FrameTest, TheMenuFollowsTheDocumentsAndTheRecentFiles)
@@ -182,7 +183,7 @@ TEST_F(FrameTest, TheAboutBoxTakesThePicturesFieldColour)
     CAboutDlg about(Frame());
     about.InitDialog();
     EXPECT_EQ(about.GetTitle(), wxS("About Tessra"));
-    const auto* version = wxDynamicCast(about.FindWindow(CAboutDlg::kVersionTextId), wxStaticText);
+    const auto* version = dynamic_cast<wxStaticText*>(about.FindWindow(CAboutDlg::kVersionTextId));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->GetLabel(), wxS("Tessra/J 2.0"));
     EXPECT_EQ(about.GetBkColor(), CCommonDialogBase::GetBitmapPixel(MakeTessraBitmap(), 2, 2));
@@ -213,6 +214,19 @@ TEST_F(FrameTest, HelpCommandsOpenTheBookAtTheirTopics)
         EXPECT_EQ(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle(), wxString::FromUTF8(topic.title));
     }
     EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// The viewer's window is deleted after the events in hand, and tells its controller when it goes:
+// once the book is gone, the window must not know the controller that went with it.
+TEST_F(FrameTest, TheHelpWindowForgetsTheBookThatWent)
+{
+    ASSERT_TRUE(Run(cmd::kTessraTopics));
+    wxWeakRef<wxHtmlHelpWindow> window = m_app->GetHelpBook().GetController()->GetHelpWindow();
+    ASSERT_NE(window.get(), nullptr);
+    Stop();
+    if (window) EXPECT_EQ(window->GetController(), nullptr);
+    Idle();
+    EXPECT_EQ(window.get(), nullptr);
 }
 
 // The book promises nothing that no window shows: the match window keeps no score.

@@ -1,6 +1,8 @@
 // Entry point of the GUI test programs: starts wxWidgets once (under xvfb-run in scripts/test),
 // sends its log to standard error and turns a failed wx assertion into a test failure, so that no
-// log window or assertion dialog waits for a click that never comes.
+// log window or assertion dialog waits for a click that never comes. A watchdog fails a test that
+// runs too long and ends the modal dialogs it left waiting, so that a test whose script went
+// wrong fails instead of hanging.
 
 #include "tests/support/gui_test_app.h"
 
@@ -8,9 +10,13 @@
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/init.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 // A plain application object; a test program that needs the program's own defines this function
 // without the weak attribute.
@@ -29,6 +35,42 @@ void FailTestOnAssert(const wxString& file, int line, const wxString& function, 
         << " " << message.utf8_str().data();
 }
 
+// Every test gets this long (TESSRA_GUI_TEST_SECONDS, default 120 s: the slowest test takes a
+// few seconds, many times that under the sanitizers); when it is up, the test fails and every
+// modal dialog is cancelled, then again each second until the test ends.
+class ModalWatchdog final : public testing::EmptyTestEventListener {
+public:
+    ModalWatchdog()
+    {
+        if (const char* seconds = std::getenv("TESSRA_GUI_TEST_SECONDS"); seconds != nullptr && std::atoi(seconds) > 0) {
+            m_limitMs = std::atoi(seconds) * 1000;
+        }
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Expire(); });
+    }
+
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        m_expired = false;
+        m_timer.StartOnce(m_limitMs);
+    }
+    void OnTestEnd(const testing::TestInfo&) override { m_timer.Stop(); }
+
+private:
+    void Expire()
+    {
+        if (!m_expired) ADD_FAILURE() << "the test ran longer than " << m_limitMs / 1000 << " s; its modal dialogs are cancelled";
+        m_expired = true;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+        }
+        m_timer.StartOnce(1000);
+    }
+
+    wxTimer m_timer;
+    int m_limitMs = 120 * 1000;
+    bool m_expired = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -41,7 +83,10 @@ int main(int argc, char** argv)
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailTestOnAssert);
+    auto* watchdog = new ModalWatchdog;
+    testing::UnitTest::GetInstance()->listeners().Append(watchdog);
     const int result = RUN_ALL_TESTS();
+    delete testing::UnitTest::GetInstance()->listeners().Release(watchdog);
     wxEntryCleanup();
     return result;
 }

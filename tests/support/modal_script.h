@@ -6,6 +6,7 @@
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/toplevel.h>
 
 #include <deque>
 #include <functional>
@@ -43,6 +44,34 @@ protected:
 private:
     std::deque<std::function<void(wxDialog&)>> m_acts;
 };
+
+// Cancels a modal dialog that is still open when the test's answer to it ends: a failed check
+// returns from the answer early, and the dialog must not wait for a click that never comes.
+class CancelIfLeftOpen {
+public:
+    explicit CancelIfLeftOpen(wxDialog& dialog) : m_dialog(dialog) {}
+    CancelIfLeftOpen(const CancelIfLeftOpen&) = delete;
+    CancelIfLeftOpen& operator=(const CancelIfLeftOpen&) = delete;
+    ~CancelIfLeftOpen()
+    {
+        if (!m_dialog.IsModal()) return;
+        ADD_FAILURE() << "the answer left the dialog \"" << m_dialog.GetTitle().utf8_string() << "\" open";
+        m_dialog.EndModal(wxID_CANCEL);
+    }
+
+private:
+    wxDialog& m_dialog;
+};
+
+// The shown top-level window of the type, or null.
+template <class Dialog>
+Dialog* FindOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsShown()) return dialog;
+    }
+    return nullptr;
+}
 
 template <class T>
 inline T* Control(wxWindow* parent, int id)

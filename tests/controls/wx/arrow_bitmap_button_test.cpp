@@ -47,6 +47,7 @@ protected:
     {
         wxKeyEvent event(type);
         event.m_keyCode = key;
+        event.m_isRepeat = false;  // wxWidgets leaves it unset in a made-up event
         event.SetEventObject(button);
         button->ProcessWindowEvent(event);
     }

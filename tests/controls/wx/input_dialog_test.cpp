@@ -1,4 +1,5 @@
 #include "controls/wx/input_dialog.h"
+#include "tests/support/modal_script.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -12,18 +13,17 @@
 
 namespace {
 
+using tessra::test::CancelIfLeftOpen;
+using tessra::test::Press;
+
 // Runs the dialog modally; `act` runs once it is shown and ends it.
 int RunModal(CInputDialog& dialog, std::function<void()> act)
 {
-    dialog.CallAfter([act] { act(); });
+    dialog.CallAfter([&dialog, act] {
+        const CancelIfLeftOpen guard(dialog);
+        act();
+    });
     return dialog.ShowModal();
-}
-
-void Press(CInputDialog& dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog.FindWindow(id));
-    dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
 }
 
 TEST(InputDialog, OpensWithThePresetTextAndReturnsTheEditedOne)
@@ -44,7 +44,7 @@ TEST(InputDialog, OpensWithThePresetTextAndReturnsTheEditedOne)
         }
         editFocused = wxWindow::FindFocus() == dialog.GetEdit();
         dialog.GetEdit()->ChangeValue(wxS("\u52D5\u8A5E"));  // 動詞
-        Press(dialog, wxID_OK);
+        Press(&dialog, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(shown, wxS("Verbs"));
@@ -63,7 +63,7 @@ TEST(InputDialog, CancelKeepsThePresetText)
     const int result = RunModal(dialog, [&] {
         title = dialog.GetTitle();
         dialog.GetEdit()->ChangeValue(wxS("changed"));
-        Press(dialog, wxID_CANCEL);
+        Press(&dialog, wxID_CANCEL);
     });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(title, wxS("Rename"));
@@ -88,7 +88,7 @@ TEST(InputDialog, TheEditTakesNoFortyNinthCharacter)
             wxTheApp->Yield(true);
             wxMilliSleep(10);
         }
-        Press(dialog, wxID_OK);
+        Press(&dialog, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.GetText(), wxString('a', 47) + wxS("b"));

@@ -108,6 +108,7 @@ void Key(int keyCode, int character = 0)
         wxKeyEvent event(wxEVT_KEY_DOWN);
         event.m_keyCode = keyCode;
         event.m_uniChar = static_cast<wxChar>(character);
+        event.m_isRepeat = false;  // wxWidgets leaves it unset in a made-up event
         // Any window's key event reaches the menu while it tracks.
         tracker->GetWindows().front()->GetEventHandler()->ProcessEvent(event);
     }

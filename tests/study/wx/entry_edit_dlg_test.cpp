@@ -12,6 +12,7 @@
 #include "study/wx/find_entries_dlg.h"
 #include "study/wx/select_target_stack_dlg.h"
 #include "tests/study/wx/study_gui_fixture.h"
+#include "tests/support/modal_script.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -23,24 +24,6 @@ using namespace tessra;
 using namespace tessra::test;
 
 namespace {
-
-template <class Dialog>
-Dialog* FindOpen()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsShown()) return dialog;
-    }
-    return nullptr;
-}
-
-void Press(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
 
 std::vector<std::string> Column(const CGridListCtrl* grid, int column)
 {
@@ -83,6 +66,7 @@ protected:
             Pump(150);
             CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
             ASSERT_NE(editor, nullptr);
+            const CancelIfLeftOpen guard(*editor);
             acted = true;
             act(*editor);
         });
@@ -173,6 +157,7 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
             Pump(150);
             auto* target = FindOpen<CSelectTargetStackDlg>();
             ASSERT_NE(target, nullptr);
+            const CancelIfLeftOpen guard(*target);
             ++asked;
             EXPECT_EQ(target->GetLessonList()->GetFirstSelected(), wxNOT_FOUND);
             EXPECT_EQ(target->GetGradeList()->GetFirstSelected(), 0);
@@ -192,6 +177,7 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
         Pump(150);
         CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
         ASSERT_NE(editor, nullptr);
+        const CancelIfLeftOpen guard(*editor);
         EXPECT_EQ(editor->GetGrid()->GetColumnWidth(0), editor->GetGrid()->GetClientSize().x / 7);
         answer(false);
         EXPECT_TRUE(editor->RunCommand(tessra::editor::kInsertEntry));
@@ -232,6 +218,7 @@ TEST_F(EntryEditorTest, TheTargetDialogPicksTheInitialStack)
         SCOPED_TRACE(c.name);
         CSelectTargetStackDlg dialog(main, doc.file, c.initial);
         dialog.CallAfter([&] {
+            const CancelIfLeftOpen guard(dialog);
             Pump(50);
             EXPECT_EQ(dialog.GetLessonList()->GetFirstSelected(), c.lesson);
             EXPECT_EQ(dialog.GetGradeList()->GetFirstSelected(), c.grade);
@@ -250,6 +237,7 @@ TEST_F(EntryEditorTest, TheFindDialogListsWhatTheFilterFinds)
     CFindEntriesDlg dialog(main);
     dialog.SetFindSource(&doc.file);
     dialog.CallAfter([&] {
+        const CancelIfLeftOpen guard(dialog);
         Pump(150);
         const CGridListCtrl* list = dialog.GetResultList();
         EXPECT_EQ(list->GetItemCount(), 4) << "an empty filter lists every entry";
