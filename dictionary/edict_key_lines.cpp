@@ -18,14 +18,20 @@ constexpr std::uint64_t kGap = 16 << 10;
 constexpr std::uint64_t kMaxBlock = 1 << 20;
 
 // Reading a key's line costs the index search about what the scan spends on this many bytes of
-// the file (measured: the two take the same time at some 50,000 keys in Debian's 19 MB file,
-// about 380 bytes a key; the margin keeps the index the faster one).
-constexpr std::uint64_t kScanBytesPerKey = 512;
+// the file. Measured in Debian's 19 MB file, the two take the same time at some 50,000 keys (about
+// 380 bytes a key), and between 20,000 and 35,000 keys the index gains only 4-7 %: the margin keeps
+// the index clearly the faster one wherever it is used.
+constexpr std::uint64_t kScanBytesPerKey = 768;
 
-// Orders keys of the form offset << 32 | rank by offset: three counting passes over 11 bits each
-// (a one-kana term has some 100,000 keys, which a comparison sort takes several times as long for).
+// Orders keys of the form offset << 32 | rank by offset: many by three counting passes over 11
+// bits each (a one-kana term has some 100,000 keys, which a comparison sort takes several times as
+// long for), a few by comparison.
 void SortByOffset(std::vector<std::uint64_t>& keys)
 {
+    if (keys.size() < 4096) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
     constexpr int kBits = 11;
     constexpr std::uint64_t kMask = (1 << kBits) - 1;
     std::vector<std::uint64_t> sorted(keys.size());
@@ -43,25 +49,36 @@ void SortByOffset(std::vector<std::uint64_t>& keys)
 EdictKeyRange CEdictKeyLines::FindKeys(int dictFd, CEdictIndexFile& index, const std::string& term)
 {
     if (term.empty()) return {};
-    // The first key from low on whose text does not sort before the term's keys (past: after them).
-    const auto firstKey = [&](std::uint32_t low, bool past) {
-        std::uint32_t high = index.GetCount();
-        std::string text;
+    std::string text;
+    // Key i's text sorts before the term's keys (past: before or among them).
+    const auto before = [&](std::uint32_t i, bool past) {
+        std::uint32_t offset = 0;
+        std::size_t got = 0;
+        text.resize(term.size());
+        if (!index.GetOffset(i, offset) || offset == 0 || !ReadFileAt(dictFd, offset - 1, text.data(), text.size(), got)) got = 0;
+        text.resize(got);
+        const int order = CompareKey(term, text, term.size());
+        return order > 0 || (past && order == 0);
+    };
+    // The first key from low up to high for which before is false (high when there is none).
+    const auto firstNotBefore = [&](std::uint32_t low, std::uint32_t high, bool past) {
         while (low < high) {
             const std::uint32_t mid = low + (high - low) / 2;
-            std::uint32_t offset = 0;
-            std::size_t got = 0;
-            text.resize(term.size());
-            if (!index.GetOffset(mid, offset) || offset == 0 || !ReadFileAt(dictFd, offset - 1, text.data(), text.size(), got)) got = 0;
-            text.resize(got);
-            const int order = CompareKey(term, text, term.size());
-            if (order > 0 || (past && order == 0)) low = mid + 1;
+            if (before(mid, past)) low = mid + 1;
             else high = mid;
         }
         return low;
     };
-    const std::uint32_t first = firstKey(0, false);
-    return {first, firstKey(first, true)};
+    const std::uint32_t count = index.GetCount();
+    const std::uint32_t first = firstNotBefore(0, count, false);
+    // The keys of a term are mostly few: the end is looked for in steps that double from the first.
+    std::uint32_t low = first;
+    std::uint32_t high = first;
+    for (std::uint32_t step = 1; high < count && before(high, true); step *= 2) {
+        low = high + 1;
+        high = static_cast<std::uint32_t>(std::min<std::uint64_t>(count, std::uint64_t{high} + step));
+    }
+    return {first, firstNotBefore(low, high, true)};
 }
 
 bool CEdictKeyLines::ScanIsCheaper(std::uint64_t keys, std::uint64_t dictSize)

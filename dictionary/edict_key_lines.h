@@ -40,10 +40,10 @@ public:
     // The keys of the index whose text begins with the term; empty for an empty term.
     static EdictKeyRange FindKeys(int dictFd, CEdictIndexFile& index, const std::string& term);
     // Scanning the whole dictionary costs less than reading the lines of this many keys: a key
-    // costs the index search about what the scan spends on 512 bytes of the file (in Debian's
+    // costs the index search about what the scan spends on 768 bytes of the file (in Debian's
     // 19 MB EDICT file a one-kana term such as ん has 116,172 keys, and their lines lie all over
     // the file). A dictionary that one read takes whole (1 MB) is always searched through its
-    // index: there the two differ by a millisecond at most.
+    // index: there either search takes a few milliseconds.
     static bool ScanIsCheaper(std::uint64_t keys, std::uint64_t dictSize);
 
     // Reads the lines of the keys in the range that begin with the term (a key whose text does not,

@@ -131,7 +131,7 @@ TEST(EdictKeyLines, ATermWithMoreKeysThanTheScanWouldReadInTheSameTimeIsScannedF
     }
 }
 
-TEST(EdictKeyLines, TheScanIsCheaperBeyondAKeyPer512BytesOfAFileLargerThanOneRead)
+TEST(EdictKeyLines, TheScanIsCheaperBeyondAKeyPer768BytesOfAFileLargerThanOneRead)
 {
     constexpr std::uint64_t kMb = 1 << 20;
     const struct {
@@ -140,10 +140,11 @@ TEST(EdictKeyLines, TheScanIsCheaperBeyondAKeyPer512BytesOfAFileLargerThanOneRea
         bool scan;
     } cases[] = {
         {0, 19 * kMb, false},
-        {19 * kMb / 512, 19 * kMb, false},
-        {19 * kMb / 512 + 1, 19 * kMb, true},
+        {19 * kMb / 768, 19 * kMb, false},
+        {19 * kMb / 768 + 1, 19 * kMb, true},
         {116172, 18964712, true},  // ん in Debian's EDICT file
-        {33734, 18964712, false},  // こ
+        {33734, 18964712, true},   // こ
+        {22541, 18964712, false},  // て
         {1000000, kMb, false},
         {1000000, kMb + 1, true},
     };

@@ -164,8 +164,8 @@ TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
         {"たべる", 9},  {"タベル", 0},      {"みず", 0},          {"ミズ", 0},       {"べる", 0},
         {"食べる", 8},  {"食", 1042},       {"蹂躙", 3},          {"躙", 0},         {"水", 0},
         {"ラー油", 0},  {"ｶﾞ", 0},          {"たべる\r\nみず", 0}, {"water", 2051}, {"WATER", 2051},
-        {"to eat", 7984}, {" water", 0},    {"water\r\nみず", 0}, {"かく", 2518},   {"こ", 0},
-        {"ん", 64534, true},
+        {"to eat", 7984}, {" water", 0},    {"water\r\nみず", 0}, {"かく", 2518},   {"て", 0},
+        {"こ", 0, true},  {"ん", 64534, true},
     };
     auto sorted = [](const std::vector<std::unique_ptr<CStackEntry>>& hits) {
         std::vector<std::string> texts;
