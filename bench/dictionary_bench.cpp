@@ -88,16 +88,19 @@ void ReportBesideRead(benchmark::State& state, double seconds)
 }
 
 // Takes a measurement with the index (true) and without it (false: the scan) by turns, so that a
-// change of the machine's load meets both alike; an iteration's time is the one with the index.
-// Counters: the medians of both (index_ms, scan_ms) and their ratio (x_scan).
+// change of the machine's load meets both alike, each first in every other iteration (the second
+// of two searches runs on the memory the first left); an iteration's time is the one with the
+// index. Counters: the medians of both (index_ms, scan_ms) and their ratio (x_scan).
 void MeasureByTurns(benchmark::State& state, const std::function<double(bool indexed)>& measure)
 {
     std::vector<double> index;
     std::vector<double> scan;
     for (auto _ : state) {
+        const bool indexFirst = index.size() % 2 == 0;
+        if (!indexFirst) scan.push_back(measure(false));
         index.push_back(measure(true));
         state.SetIterationTime(index.back());
-        scan.push_back(measure(false));
+        if (indexFirst) scan.push_back(measure(false));
     }
     const auto median = [](std::vector<double>& runs) {
         std::sort(runs.begin(), runs.end());

@@ -7,11 +7,10 @@
 // file's header line is never one. With an index file that matches the dictionary, and terms that
 // all begin with a character that is not ASCII, the reader finds candidates by binary search in it
 // (keys that begin with the term, letters without case, katakana as hiragana), reads their lines
-// in file order (see CEdictKeyLines) and reports them term after term in key order; unless the
-// terms have so many keys that the scan costs less. Otherwise it
-// scans the whole file, reading it in large blocks (lines whole, however long), and reports the
-// lines in file order. An index that no longer matches its dictionary is not used, and the user is
-// told so once.
+// in file order (see CEdictKeyLines) and reports them term after term in key order, unless the
+// terms have so many keys that the scan costs less. Otherwise it scans the whole file, reading it
+// in large blocks (lines whole, however long), and reports the lines in file order. An index that
+// no longer matches its dictionary is not used, and the user is told so once.
 //
 // Use: Open (true: call Search until it gives no entry, then Close), for each configured file.
 

@@ -20,7 +20,8 @@ constexpr std::uint64_t kMaxBlock = 1 << 20;
 // Reading a key's line costs the index search about what the scan spends on this many bytes of
 // the file. Measured in Debian's 19 MB file, the two take the same time at some 50,000 keys (about
 // 380 bytes a key), and between 20,000 and 35,000 keys the index gains only 4-7 %: the margin keeps
-// the index clearly the faster one wherever it is used.
+// the index from being the slower one where it is used (the most keys it still answers for a
+// single kana, て's 22,541, take it 0.96-1.0 times as long as the scan).
 constexpr std::uint64_t kScanBytesPerKey = 768;
 
 // Orders keys of the form offset << 32 | rank by offset: many by three counting passes over 11
