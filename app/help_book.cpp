@@ -12,6 +12,30 @@ namespace {
 
 constexpr const char* kBookFileName = "tessra.hhp";
 
+// The viewer of the book. Over a modal dialog the toolkit shows the viewer's frame with a grab, in
+// an event loop of its own that still uses the frame after the loop ends; a frame closed in that
+// loop would be deleted inside it. So a frame closed while it holds the grab lets the grab go and
+// is only hidden; the next topic shows it again.
+class CHelpViewer final : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
+            if (!frame->IsGrabbed()) {
+                event.Skip();
+                return;
+            }
+            frame->RemoveGrab();
+            frame->Hide();
+        });
+        return frame;
+    }
+};
+
 }  // namespace
 
 CHelpBook::CHelpBook() = default;
@@ -39,17 +63,26 @@ bool CHelpBook::Load()
     // The pages are HTML whatever the system's type database says of ".htm" (some name it XHTML,
     // which the viewer would show as plain text): the viewer's own table of types decides.
     wxSystemOptions::SetOption(wxS("filesys.no-mimetypesmanager"), 1);
-    if (!m_controller) m_controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+    if (!m_controller) m_controller = std::make_unique<CHelpViewer>(wxHF_DEFAULT_STYLE);
     m_loaded = m_controller->AddBook(wxFileName(wxString::FromUTF8(book)));
     return m_loaded;
 }
 
 bool CHelpBook::ShowContents()
 {
-    return Load() && m_controller->DisplayContents();
+    if (!Load()) return false;
+    ShowHiddenViewer();
+    return m_controller->DisplayContents();
 }
 
 bool CHelpBook::ShowTopic(const std::string& topic)
 {
-    return Load() && m_controller->Display(wxString::FromUTF8(topic));
+    if (!Load()) return false;
+    ShowHiddenViewer();
+    return m_controller->Display(wxString::FromUTF8(topic));
+}
+
+void CHelpBook::ShowHiddenViewer()
+{
+    if (wxHtmlHelpFrame* frame = m_controller->GetFrame(); frame != nullptr && !frame->IsShown()) frame->Show();
 }

@@ -36,6 +36,8 @@ public:
 
 private:
     bool Load();
+    // The viewer's frame that was closed over a modal dialog is only hidden: it shows again.
+    void ShowHiddenViewer();
 
     std::unique_ptr<wxHtmlHelpController> m_controller;
     bool m_loaded = false;

@@ -177,6 +177,9 @@ CJString CEdictEntry::GetTypes() const
     const std::string& line = GetText();
     const EdictText text(line, CodePageOfEncoding(GetEncoding()));
     std::string types;
+    // Each sense of a word repeats its tags ("(v1,vt) (1) to eat/(v1,vt) (2) to live on"): a
+    // description is listed once, where it first appears.
+    std::vector<std::string_view> listed;
     std::size_t scan = text.Find('/');
     while (scan != npos) {
         const std::size_t open = text.Find('(', scan);
@@ -187,8 +190,11 @@ CJString CEdictEntry::GetTypes() const
             for (std::string_view item : GroupItems(inner, text, open + 1)) {
                 const auto it = EdictTagTable().find(item);
                 if (it == EdictTagTable().end()) continue;
+                const std::string_view description = it->second;
+                if (std::find(listed.begin(), listed.end(), description) != listed.end()) continue;
+                listed.push_back(description);
                 if (!types.empty()) types += "; ";
-                types += it->second;
+                types += description;
             }
         }
         scan = close + 1;

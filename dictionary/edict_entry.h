@@ -25,7 +25,7 @@ public:
     CJString GetReading() const;
     // The meanings joined by "; ", known tags removed (cleanJoined: also from the joined text).
     CJString GetMeaning(bool cleanJoined = true) const;
-    // The descriptions of the known tags of the meanings, joined by "; ".
+    // The descriptions of the known tags of the meanings, joined by "; ", each once.
     CJString GetTypes() const;
     // The character before the last ")" is "P".
     bool IsCommon() const;

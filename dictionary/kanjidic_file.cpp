@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -91,6 +92,47 @@ void CKanjidicFile::GetKanjiRecord(const CJString& kanji, CKanjidicRecord& recor
         }
     }
     record = CKanjidicRecord();
+}
+
+bool CKanjidicFile::GetKanjiRecords(const std::vector<CJString>& kanji, std::vector<CKanjidicRecord>& records)
+{
+    records.assign(kanji.size(), CKanjidicRecord());
+    // The kanji still to find, by their two bytes, and where their records go.
+    std::unordered_map<std::string, std::vector<std::size_t>> missing;
+    for (std::size_t i = 0; i < kanji.size(); ++i) {
+        if (kanji[i].GetLength() != 2 || CacheFind(kanji[i], records[i])) continue;
+        missing[kanji[i].GetText()].push_back(i);
+    }
+    if (missing.empty()) return true;
+    const std::unique_ptr<std::FILE, FileCloser> file = OpenKanjidic();
+    if (!file) return true;
+    StartPass();
+    OpenProgress();
+    bool stopped = false;
+    bool wholeFile = true;
+    std::string line;
+    while (ReadWholeLine(file.get(), line)) {
+        if (CountLines(1)) {
+            stopped = true;
+            break;
+        }
+        if (line.size() < 2 || IsComment(line)) continue;
+        const auto found = missing.find(line.substr(0, 2));
+        if (found == missing.end()) continue;
+        const CKanjidicRecord record(std::move(line));
+        CacheAdd(record);
+        for (const std::size_t i : found->second) records[i] = record;
+        missing.erase(found);
+        line = std::string();
+        if (missing.empty()) {
+            wholeFile = false;
+            break;
+        }
+    }
+    CloseProgress();
+    // A whole pass tells the bar of the next one how many lines the file has.
+    if (!stopped && wholeFile) m_range = m_pos;
+    return !stopped;
 }
 
 CKanjidicRecord CKanjidicFile::FindByField(const std::string& fieldText)

@@ -29,6 +29,12 @@ public:
     // empty record when the file has none. A kanji that is not two bytes long, or a file that
     // cannot be opened, leaves record unchanged.
     void GetKanjiRecord(const CJString& kanji, CKanjidicRecord& record);
+    // The records of many kanji (two-byte EUC each), in their order: those in the kanji cache from
+    // there, all others from one pass over the file under the progress window, which ends once
+    // every one is found; each record found is cached. A kanji that the file lacks (or that is not
+    // two bytes long) gets an empty record, and so does every kanji not yet found when the user
+    // pressed Stop (answered false) or when the file cannot be read.
+    bool GetKanjiRecords(const std::vector<CJString>& kanji, std::vector<CKanjidicRecord>& records);
     // The first record holding the text (starting on a character boundary), cached; empty when
     // there is none.
     CKanjidicRecord FindByField(const std::string& fieldText);

@@ -1,6 +1,7 @@
-// KANJIDIC files of arbitrary bytes: the record getters on every line, a kanji look-up, index
-// number searches (one number and a range) and text queries through the reader; the whole-word
-// queries from the words held in memory find what the pass over the file finds.
+// KANJIDIC files of arbitrary bytes: the record getters on every line, a kanji look-up (and many
+// kanji in one pass, which must find what one look-up each finds), index number searches (one
+// number and a range) and text queries through the reader; the whole-word queries from the words
+// held in memory find what the pass over the file finds.
 
 #include "base/profile.h"
 #include "dictionary/kanji_cache.h"
@@ -73,6 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.GetKanjiRecord(CJString(bytes.substr(0, 2), kEncodingEuc), record);
     ReadRecord(record);
     ReadRecord(reader.FindByIN(1));
+    // Many kanji in one pass (the first two bytes of the first lines) find what one look-up each
+    // finds.
+    std::vector<CJString> kanji;
+    for (std::size_t at = 0; at < bytes.size() && kanji.size() < 8; at = bytes.find('\n', at) + 1) {
+        kanji.emplace_back(bytes.substr(at, 2), kEncodingEuc);
+        if (bytes.find('\n', at) == std::string::npos) break;
+    }
+    CacheClear();
+    std::vector<CKanjidicRecord> records;
+    reader.GetKanjiRecords(kanji, records);
+    CacheClear();
+    for (std::size_t i = 0; i < kanji.size(); ++i) {
+        CKanjidicRecord one;
+        reader.GetKanjiRecord(kanji[i], one);
+        if (one.GetText() != records[i].GetText()) __builtin_trap();
+    }
     for (const CKanjidicRecord& found : reader.FindIndexRange("IN", 1, 40)) ReadRecord(found);
     for (const CKanjidicRecord& found : reader.FindIndexRange("V", -5, 5)) ReadRecord(found);
     // Queries with a text taken from the input: its first word.

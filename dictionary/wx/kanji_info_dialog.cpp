@@ -23,6 +23,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -219,6 +220,7 @@ void CKanjiInfoDialog::ShowKanjiOfText(const std::string& text)
     CWaitCursor wait;
     CKanjidicFile reader;
     if (!tessra::CheckKanjidicFile(reader, "Kanji info")) return;
+    reader.SetProgress(std::make_unique<tessra::DelayedProgress>(tessra::MakeProgress, m_progressDelay));
     m_largeKanji->Hide();
     const CKanjiInfoList::Choice choice = m_list.AddKanjiOfText(text, reader);
     SyncKanjiList();
@@ -313,9 +315,9 @@ void CKanjiInfoDialog::AnchorControls()
 
 void CKanjiInfoDialog::SyncKanjiList()
 {
-    for (int i = m_kanjiList->GetCount(); i < m_list.GetCount(); ++i) {
-        m_kanjiList->AddString(m_list.GetKanji()[static_cast<std::size_t>(i)]);
-    }
+    const std::vector<std::string>& kanji = m_list.GetKanji();
+    const auto listed = std::min<std::size_t>(static_cast<std::size_t>(m_kanjiList->GetCount()), kanji.size());
+    m_kanjiList->AddStrings(kanji.begin() + static_cast<std::ptrdiff_t>(listed), kanji.end());
 }
 
 void CKanjiInfoDialog::SelectOnly(COwnerDrawListBox* list, int index)

@@ -7,6 +7,7 @@
 // window, the Textpad, the clipboard or the selected stack. It is tool window 1 of the tool-window
 // manager, made hidden at start-up; closing it hides it.
 
+#include "base/delayed_progress.h"
 #include "controls/wx/control_anchor.h"
 #include "controls/command_ids.h"
 #include "controls/wx/toolbar_dialog.h"
@@ -14,6 +15,7 @@
 
 #include <wx/bitmap.h>
 
+#include <chrono>
 #include <string>
 
 class COwnerDrawListBox;
@@ -62,7 +64,11 @@ public:
     explicit CKanjiInfoDialog(wxWindow* parent = nullptr);
 
     // Adds the kanji of the Shift-JIS text to the list and shows the first one that KANJIDIC knows.
+    // The kanji are looked up in one go; a look-up that outlasts the progress delay shows the
+    // progress window, whose Stop ends it (the kanji are listed all the same).
     void ShowKanjiOfText(const std::string& text);
+    // How long a look-up runs before the progress window comes (half a second).
+    void SetProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
     // Adds the record's kanji to the list (once); show: selects it and shows its data. Answers its
     // index, -1 for an empty record.
     int AddKanjiToList(const CKanjidicRecord& record, bool show);
@@ -152,4 +158,5 @@ private:
     CControlAnchor m_anchor;
     bool m_initialised = false;
     bool m_anchored = false;
+    std::chrono::milliseconds m_progressDelay = tessra::DelayedProgress::kDefaultDelay;
 };

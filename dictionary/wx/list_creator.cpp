@@ -365,7 +365,9 @@ void CListCreator::RunQuery(const CJString& query)
                             tessra::PromptIcon::Information);
         return;
     }
+    // The new rows come in the order the search finds them: no header may show an arrow for them.
     m_list->DeleteAllItems();
+    m_list->ClearSort();
     m_options.analyze = m_analyze->GetValue();
     const CDictionaryFilter filter(m_options, m_reader);
     m_results.RunQuery(m_reader, query, m_options.analyze, filter, this);

@@ -9,6 +9,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,7 +73,7 @@ void DrawSunkenFrame(wxDC& dc, wxRect rect)
 
 CGridListCtrl::CGridListCtrl(std::shared_ptr<const tessra::Font> font0, std::shared_ptr<const tessra::Font> font1,
                              std::shared_ptr<const tessra::Font> font2, std::shared_ptr<const tessra::Font> font3)
-    : m_hoverTimer(this)
+    : m_hoverTimer(this), m_tipWatch(this)
 {
     const std::shared_ptr<CLanguageSupport> support = GetLanguageSupport();
     std::shared_ptr<const tessra::Font> given[] = {std::move(font0), std::move(font1), std::move(font2), std::move(font3)};
@@ -87,6 +88,8 @@ CGridListCtrl::CGridListCtrl(std::shared_ptr<const tessra::Font> font0, std::sha
 CGridListCtrl::~CGridListCtrl()
 {
     m_hoverTimer.Stop();
+    m_tipWatch.Stop();
+    if (m_watchedTop) m_watchedTop->Unbind(wxEVT_ACTIVATE, &CGridListCtrl::OnTopLevelActivate, this);
     if (m_hoverTip != nullptr) m_hoverTip->Destroy();
 }
 
@@ -112,7 +115,8 @@ bool CGridListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_LEAVE_WINDOW, &CGridListCtrl::OnLeave, this);
     Bind(wxEVT_KEY_DOWN, &CGridListCtrl::OnKeyDown, this);
     Bind(wxEVT_KILL_FOCUS, &CGridListCtrl::OnKillFocus, this);
-    Bind(wxEVT_TIMER, &CGridListCtrl::OnHoverTimer, this);
+    Bind(wxEVT_TIMER, &CGridListCtrl::OnHoverTimer, this, m_hoverTimer.GetId());
+    Bind(wxEVT_TIMER, &CGridListCtrl::OnTipWatch, this, m_tipWatch.GetId());
     LayoutHeader();
     return true;
 }
@@ -1019,6 +1023,11 @@ void CGridListCtrl::OnHoverTimer(wxTimerEvent&)
 void CGridListCtrl::ShowHoverTip()
 {
     if (m_hoverTip == nullptr || !m_hoverTipEnabled || m_hoverTip->IsShown() || m_hoverId == 0) return;
+    // The delay may run out after the mouse left unseen, or while a menu holds it.
+    if (!PointerOverGrid()) {
+        m_hoverId = 0;
+        return;
+    }
     const int row = static_cast<int>(tessra::ToolIdRow(m_hoverId));
     if (row >= GetItemCount() || GetItemText(row, 0).empty()) return;
     for (int field = 0; field < tessra::kHoverTipFields; ++field) {
@@ -1027,9 +1036,43 @@ void CGridListCtrl::ShowHoverTip()
     m_hoverTip->FitToContents();
     m_hoverTip->Show();
     m_hoverTip->Raise();
+    WatchTopLevel();
+    m_tipWatch.Start(kTipWatchMs);
 }
 
 void CGridListCtrl::HideHoverTip()
 {
+    m_tipWatch.Stop();
     if (m_hoverTip != nullptr && m_hoverTip->IsShown()) m_hoverTip->Hide();
+}
+
+bool CGridListCtrl::PointerOverGrid() const
+{
+    const wxWindow* capture = wxWindow::GetCapture();
+    if (capture != nullptr && capture != this) return false;
+    return IsShownOnScreen() && GetScreenRect().Contains(wxGetMousePosition());
+}
+
+void CGridListCtrl::OnTipWatch(wxTimerEvent&)
+{
+    if (PointerOverGrid()) return;
+    // Gone unseen: the next cell the mouse reaches starts the delay again.
+    m_hoverId = 0;
+    m_hoverTimer.Stop();
+    HideHoverTip();
+}
+
+void CGridListCtrl::WatchTopLevel()
+{
+    wxWindow* top = wxGetTopLevelParent(this);
+    if (top == m_watchedTop.get()) return;
+    if (m_watchedTop) m_watchedTop->Unbind(wxEVT_ACTIVATE, &CGridListCtrl::OnTopLevelActivate, this);
+    m_watchedTop = top;
+    if (top != nullptr) top->Bind(wxEVT_ACTIVATE, &CGridListCtrl::OnTopLevelActivate, this);
+}
+
+void CGridListCtrl::OnTopLevelActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive()) HideHoverTip();
 }

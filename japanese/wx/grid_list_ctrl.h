@@ -31,6 +31,7 @@
 #include <wx/imaglist.h>
 #include <wx/listbase.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <array>
@@ -44,6 +45,9 @@ public:
     static constexpr int kFontColumns = 7;
     static constexpr int kColorColumn = 4;
     static constexpr int kHoverDelayMs = 500;
+    // While the hover tip shows, how often the grid looks whether the mouse is still over it (a
+    // menu or a window move holds the mouse, and the grid hears nothing of it leaving).
+    static constexpr int kTipWatchMs = 100;
     enum class View { Report, List };
 
     // The fonts of columns 0-3 (null: the general font of the language support); columns 4-6 get a
@@ -167,6 +171,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnHoverTimer(wxTimerEvent& event);
+    void OnTipWatch(wxTimerEvent& event);
+    void OnTopLevelActivate(wxActivateEvent& event);
 
     void UpdateRowHeight();
     void UpdateScrollbars();
@@ -185,6 +191,10 @@ private:
     void ClickRow(int row, const wxMouseEvent& event);
     void HideHoverTip();
     void ShowHoverTip();
+    // The mouse is over the grid and no other window holds it.
+    bool PointerOverGrid() const;
+    // Hears when the grid's top-level window is deactivated.
+    void WatchTopLevel();
 
     int m_currentColumn = 0;
     int m_sortState = 0;
@@ -214,5 +224,7 @@ private:
     int m_focusRow = -1;
     int m_anchorRow = -1;
     wxTimer m_hoverTimer;
+    wxTimer m_tipWatch;
+    wxWeakRef<wxWindow> m_watchedTop;
     std::int64_t m_hoverId = 0;
 };

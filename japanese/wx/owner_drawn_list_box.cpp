@@ -66,6 +66,14 @@ int COwnerDrawListBox::AddString(const std::string& text)
     return GetCount() - 1;
 }
 
+void COwnerDrawListBox::AddStrings(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator last)
+{
+    if (first == last) return;
+    m_items.reserve(m_items.size() + static_cast<std::size_t>(last - first));
+    for (; first != last; ++first) m_items.push_back(Item{*first, 0});
+    ItemsChanged();
+}
+
 int COwnerDrawListBox::InsertString(int index, const std::string& text)
 {
     if (index < 0 || index > GetCount()) index = GetCount();

@@ -32,6 +32,8 @@ public:
     // The items. Indexes out of range change nothing (InsertString with -1 appends); AddString and
     // InsertString answer the new item's index.
     int AddString(const std::string& text);
+    // Appends the texts in one go (the list measures and redraws once).
+    void AddStrings(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator last);
     int InsertString(int index, const std::string& text);
     void DeleteString(int index);
     void ResetContent();

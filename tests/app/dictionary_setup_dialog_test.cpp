@@ -22,6 +22,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -169,16 +170,21 @@ TEST_F(SetupDialogTest, AddAsksAgainForATakenTitleAndRemoveEmptiesTheFields)
 
         // Both download buttons open the help page on the Debian packages; over the modal setup
         // the help runs modally too, and is closed here once it shows its page.
+        // The help's window lives through its own loop, which uses it until it ends.
         for (const int id : {Dlg::kDownloadDictId, Dlg::kDownloadFontsId}) {
             wxString title;
-            dialog.CallAfter([this, &title] {
+            wxWeakRef<wxWindow> viewer;
+            dialog.CallAfter([this, &title, &viewer] {
                 wxHtmlHelpController* help = m_app->GetHelpBook().GetController();
                 if (help == nullptr || help->GetHelpWindow() == nullptr) return;
                 title = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle();
-                wxGetTopLevelParent(help->GetHelpWindow())->Close();
+                viewer = wxGetTopLevelParent(help->GetHelpWindow());
+                viewer->Close();
             });
             Press(&dialog, id);
             EXPECT_EQ(title, wxS("Dictionary files and fonts")) << id;
+            ASSERT_NE(viewer.get(), nullptr) << "the help's window went while its loop still ran";
+            EXPECT_FALSE(viewer->IsShown());
         }
         Press(&dialog, wxID_OK);
     });

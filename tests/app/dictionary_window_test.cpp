@@ -3,6 +3,8 @@
 
 #include "app/doc_tool_window_manager.h"
 #include "base/code_page.h"
+#include "controls/system_menu.h"
+#include "controls/wx/menu_tracker.h"
 #include "dictionary/dict_file.h"
 #include "dictionary/wx/list_creator.h"
 #include "japanese/romaji_table.h"
@@ -99,6 +101,21 @@ protected:
         return toolbar->ClientToScreen(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
     }
 
+    // A new file whose first stack is selected with a click on its button, as the target of the
+    // dictionary's cards; null when that failed.
+    CLevelStack* SelectFirstStackOfNewFile()
+    {
+        if (!Start() || !Run(cmd::kFileNew)) return nullptr;
+        CLevelStack* stack = ActiveDoc()->GetModel()->GetLessons().front()->FindStack(1);
+        if (stack == nullptr) return nullptr;
+        Frame()->Raise();
+        Pump(200);
+        const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*stack);
+        if (!button.has_value()) return nullptr;
+        ClickAt(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2));
+        return WaitUntil([stack] { return stack->IsSelected(); }) ? stack : nullptr;
+    }
+
     int RowOf(const char* entry) const
     {
         CGridListCtrl* list = Dictionary()->GetResultList();
@@ -111,20 +128,10 @@ protected:
 
 TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
 {
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(Run(cmd::kFileNew));
-    CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
-    CLevelStack* stack = lesson->FindStack(1);
+    // A click on the stack's button selects it.
+    CLevelStack* stack = SelectFirstStackOfNewFile();
     ASSERT_NE(stack, nullptr);
     const int before = stack->GetEntryCount();
-    Frame()->Raise();
-    Pump(200);
-
-    // A click on the stack's button selects it.
-    const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*stack);
-    ASSERT_TRUE(button.has_value());
-    ClickAt(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2));
-    ASSERT_TRUE(WaitUntil([stack] { return stack->IsSelected(); }));
 
     // The tool command opens the dictionary.
     ASSERT_TRUE(Run(cmd::kDictionary));
@@ -183,6 +190,85 @@ TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
     const std::string saved = ReadWholeFile(path);
     EXPECT_NE(saved.find(Sjis("食べる")), std::string::npos);
     EXPECT_NE(saved.find(Sjis("たべる")), std::string::npos);
+}
+
+// Plays the user's part inside the context menu, which runs a loop of its own: once the menu
+// shows, the pointer moves onto the item of the command and clicks it.
+class ChooseFromContextMenu : public wxTimer {
+public:
+    explicit ChooseFromContextMenu(UINT command) : m_command(command) { Start(50); }
+    void Notify() override
+    {
+        CMenuTracker* tracker = CMenuTracker::GetActive();
+        if (tracker == nullptr || tracker->GetWindows().empty() || !tracker->GetWindows().front()->IsShownOnScreen()) return;
+        CMenuPopupWindow* popup = tracker->GetWindows().front();
+        for (int position = 0; position < GetMenuItemCount(popup->GetMenu()); ++position) {
+            if (GetMenuItemID(popup->GetMenu(), position) != ToPlatformCommandId(m_command)) continue;
+            const wxRect item = popup->GetItemScreenRect(position);
+            wxUIActionSimulator simulator;
+            if (!m_moved) {
+                simulator.MouseMove(item.GetPosition() + wxPoint(item.width / 2, item.height / 2));
+                m_moved = true;  // the click on the next tick, once the item is highlighted
+            } else {
+                simulator.MouseClick();
+                Stop();
+            }
+            return;
+        }
+    }
+
+private:
+    UINT m_command;
+    bool m_moved = false;
+};
+
+// The hover tip of a row goes with the mouse: after "Add to selected stack" from the row's context
+// menu (whose own loop holds the mouse while the tip's timer runs), the tip is gone once the mouse
+// is over the board, and it lists each word type of the entry once.
+TEST_F(DictionaryWindowTest, TheHoverTipLeavesWithTheMouse)
+{
+    CLevelStack* stack = SelectFirstStackOfNewFile();
+    ASSERT_NE(stack, nullptr);
+
+    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
+    CListCreator* window = Dictionary();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
+    ASSERT_TRUE(WaitUntil([this] { return RowOf("食べる") >= 0; }));
+    CGridListCtrl* list = window->GetResultList();
+    const int row = RowOf("食べる");
+    list->EnsureVisible(row);
+    Pump(100);
+    const wxRect cell = list->GetCellRect(row, 1);
+    const wxPoint onRow = list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+    ClickAt(onRow);
+    ASSERT_TRUE(WaitUntil([list, row] { return list->IsItemSelected(row); }));
+
+    // The tip of the row: (v1,vt) stands before each of the two senses of 食べる.
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(onRow + wxPoint(3, 0));
+    CHoverTipDlg* tip = list->GetHoverTip();
+    ASSERT_TRUE(WaitUntil([tip] { return tip->IsShown(); }, 3000));
+    EXPECT_EQ(tip->GetField(3)->GetText(), "Ichidan verb,\r\ntransitive verb");
+
+    // A right click on the row, "Add to selected stack" in its menu.
+    const int before = stack->GetEntryCount();
+    ChooseFromContextMenu choose(listcmd::kAddToStack);
+    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(WaitUntil([stack, before] { return stack->GetEntryCount() == before + 1; }, 5000));
+
+    // Over the board, away from the dictionary window.
+    const wxRect board = Frame()->GetScreenRect();
+    const wxRect dictionary = window->GetScreenRect();
+    const wxPoint away(std::max(board.GetLeft() + 40, dictionary.GetRight() + 40), board.GetBottom() - 60);
+    ASSERT_TRUE(board.Contains(away));
+    simulator.MouseMove(away);
+    EXPECT_TRUE(WaitUntil([tip] { return !tip->IsShown(); })) << "the tip stayed over the board";
+    Pump(600);  // the zoom from the window to the stack ends
+    SaveScreen(wxS("dictionary_tip_after_add_to_stack.png"));
+    window->Move(window->GetPosition() + wxPoint(30, 30));
+    Pump(300);
+    EXPECT_FALSE(tip->IsShown());
 }
 
 TEST_F(DictionaryWindowTest, SelectedRowsPrintAsAListInJapanese)

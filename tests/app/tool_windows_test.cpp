@@ -20,6 +20,8 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include <optional>
+
 namespace tessra::test {
 namespace {
 
@@ -145,16 +147,22 @@ TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
     const Rect from = ScreenRect(tool);
 
     ASSERT_TRUE(Manager()->AddEntriesToStack({word.get()}, from));
-    Pump(55);
-    wxTopLevelWindow* outline = ZoomOutline();
-    ASSERT_NE(outline, nullptr);
-    // Midway the outline lies between the tool window and the stack's button.
-    const wxRect midway = outline->GetScreenRect();
-    EXPECT_LT(midway.x, from.left);
-    EXPECT_GT(midway.x, button->left);
-    EXPECT_LT(midway.width, from.Width());
-    SaveScreen(wxS("zoom_midway.png"));
-    EXPECT_TRUE(WaitUntil([] { return ZoomOutline() == nullptr; }, 1000));
+    ASSERT_NE(ZoomOutline(), nullptr);
+    // On its way the outline lies between the tool window and the stack's button, smaller than the
+    // window; its places are looked at until it goes, however fast the machine plays them.
+    std::optional<wxRect> midway;
+    EXPECT_TRUE(WaitUntil([&] {
+        const wxTopLevelWindow* outline = ZoomOutline();
+        if (outline == nullptr) return true;
+        const wxRect place = outline->GetScreenRect();
+        if (!midway && outline->IsShown() && place.x < from.left && place.x > button->left) {
+            midway = place;
+            SaveScreen(wxS("zoom_midway.png"));
+        }
+        return false;
+    }, 2000));
+    ASSERT_TRUE(midway.has_value()) << "the outline was never seen between the window and the stack";
+    EXPECT_LT(midway->width, from.Width());
     Pump(100);
     SaveScreen(wxS("zoom_after.png"));
     EXPECT_EQ(lesson->FindStack(4)->GetEntryCount(), 1);

@@ -14,6 +14,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <optional>
+
 namespace tessra::test {
 namespace {
 
@@ -76,6 +78,9 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     input.MouseDblClick();
     EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
     EXPECT_EQ(support->requests, std::vector<std::string>{"dictionary"});
+    // The icon goes before the notification area: GTK's embedding of an icon whose area dies
+    // under it reads freed memory of its own.
+    Stop();
 }
 
 wxTopLevelWindow* Outline()
@@ -94,14 +99,20 @@ TEST_F(AppTest, TheSplashGrowsFromItsCentreAndHidesAfterItsTimer)
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
     ASSERT_NE(splash, nullptr);
-    // The outline grows from the centre before the picture shows.
-    Pump(70);
-    const wxTopLevelWindow* outline = Outline();
-    ASSERT_NE(outline, nullptr);
-    EXPECT_FALSE(splash->IsShown());
-    EXPECT_LT(outline->GetSize().x, splash->GetSize().x);
-    EXPECT_TRUE(splash->GetScreenRect().Contains(outline->GetScreenRect()));
-    ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 1000));
+    // The outline grows from the centre before the picture shows; its sizes are looked at until
+    // the picture shows, however fast the machine plays them.
+    std::optional<wxRect> growing;
+    ASSERT_TRUE(WaitUntil([&] {
+        const wxTopLevelWindow* outline = Outline();
+        if (outline != nullptr && outline->IsShown() && !growing) {
+            growing = outline->GetScreenRect();
+            EXPECT_FALSE(splash->IsShown());
+        }
+        return splash->IsShown();
+    }, 2000));
+    ASSERT_TRUE(growing.has_value()) << "no outline was seen before the picture";
+    EXPECT_LT(growing->width, splash->GetSize().x);
+    EXPECT_TRUE(splash->GetScreenRect().Contains(*growing));
     EXPECT_EQ(Outline(), nullptr);
     Pump(100);
     SaveScreen(wxS("splash.png"));

@@ -30,6 +30,18 @@ const std::string& DebianEdictIndex()
     return path;
 }
 
+std::string EveryKanjidicKanjiTwice()
+{
+    std::ifstream file(kDebianKanjidic, std::ios::binary);
+    std::string line;
+    std::string once;
+    while (std::getline(file, line)) {
+        if (line.size() >= 2 && line[0] != '#') once += line.substr(0, 2);
+    }
+    const std::string sjis = Utf8ToCodePage(kCodePageShiftJis, Utf8FromEuc(once));
+    return sjis + sjis;
+}
+
 EdictFileInfo EdictInfo(const std::string& dict, const std::string& index)
 {
     EdictFileInfo info;

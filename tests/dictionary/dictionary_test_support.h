@@ -1,8 +1,9 @@
 #pragma once
 // Shared pieces of the dictionary tests: the real Debian dictionary files, their index (built once
-// per build folder), text conversions, small fixture files and a progress window that records.
+// per build folder), text conversions, small fixture files and a progress window that records
+// (tests/support/recording_progress.h).
 
-#include "base/progress.h"
+#include "tests/support/recording_progress.h"
 #include "dictionary/edict_file.h"
 #include "japanese/jstring.h"
 
@@ -29,6 +30,10 @@ EdictFileInfo EdictInfo(const std::string& dict, const std::string& index = {});
 std::vector<std::unique_ptr<CStackEntry>> SearchEdict(CEdictFile& reader, const std::string& query,
                                                       const EdictFileInfo& info, int mode);
 
+// Every kanji of Debian's KANJIDIC twice (12,710 kanji), in Shift-JIS: the text that the Textpad
+// sends to the kanji information window at its largest.
+std::string EveryKanjidicKanjiTwice();
+
 std::string Euc(std::string_view utf8);
 std::string Sjis(std::string_view utf8);
 std::string Utf8FromEuc(std::string_view euc);
@@ -47,42 +52,6 @@ public:
 
 private:
     std::filesystem::path m_path;
-};
-
-// Records what the reader asks of its progress window; presses Stop at the pump given.
-class RecordingProgress final : public IProgress {
-public:
-    struct Record {
-        int mode = -1;
-        int opened = 0;
-        bool shown = false;
-        int steps = 0;
-        int pumps = 0;
-        std::string caption;
-        int stopAtPump = 0;  // 0: never
-    };
-    explicit RecordingProgress(Record& record) : m_record(record) {}
-    void SetMode(int mode) override { m_record.mode = mode; }
-    void CreateModeless(bool show) override
-    {
-        m_open = true;
-        m_record.shown = show;
-        ++m_record.opened;
-    }
-    void SetPos(int /*percent*/) override {}
-    void StepIt() override { ++m_record.steps; }
-    void SetText(const std::string& caption) override { m_record.caption = caption; }
-    bool PumpMessages() override
-    {
-        if (++m_record.pumps == m_record.stopAtPump) m_open = false;
-        return !m_open;
-    }
-    bool IsOpen() const override { return m_open; }
-    void Close() override { m_open = false; }
-
-private:
-    Record& m_record;
-    bool m_open = false;
 };
 
 }  // namespace tessra::test

@@ -30,8 +30,8 @@ TEST(EdictEntry, SplitsALineIntoItsParts)
     EXPECT_EQ(entry.GetKanji().GetText(), "ABC");
     EXPECT_EQ(entry.GetReading().GetText(), "abc");
     EXPECT_EQ(entry.GetMeaning(true).GetText(), "first; second");
-    EXPECT_EQ(entry.GetTypes().GetText(),
-              "noun (futsuumeishi); adjectival noun or quasi-adjective (keiyodoshi); noun (futsuumeishi)");
+    // "n" stands in both senses; the type is listed once.
+    EXPECT_EQ(entry.GetTypes().GetText(), "noun (futsuumeishi); adjectival noun or quasi-adjective (keiyodoshi)");
     EXPECT_TRUE(entry.IsCommon());
     EXPECT_EQ(entry.GetEncoding(), kEncodingEuc);
 }
@@ -155,7 +155,7 @@ TEST_F(RealEdictLines, EntriesGiveTheirParts)
          true},
         {"ビール瓶 [ビールびん]", "ビール瓶", "ビールびん", "beer bottle", "noun (futsuumeishi)", false},
         {"食べる [たべる]", "食べる", "たべる", "(1) to eat; (2) to live on (e.g. a salary); to live off; to subsist on",
-         "Ichidan verb; transitive verb; Ichidan verb; transitive verb", true},
+         "Ichidan verb; transitive verb", true},  // both senses are tagged (v1,vt)
         {"日本語 [にほんご]", "日本語", "にほんご", "Japanese (language)", "noun (futsuumeishi)", true},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,8 @@
 namespace {
 
 using tessra::test::Euc;
+using tessra::test::EveryKanjidicKanjiTwice;
+using tessra::test::RecordingProgress;
 using tessra::test::kDebianKanjidic;
 using tessra::test::Sjis;
 using tessra::test::TempFolder;
@@ -94,6 +96,59 @@ TEST_F(KanjiInfoListTest, DebianFileKnowsTheKanjiOfAWord)
     EXPECT_EQ(choice.record.GetIN().GetText(), "322");
     EXPECT_EQ(choice.record.GetNewNelson().GetText(), "6674");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"食"}));
+}
+
+// Thousands of kanji are looked up in one pass over the file, under the progress window, and the
+// same text again needs no pass at all.
+TEST_F(KanjiInfoListTest, ManyKanjiTakeOnePassOverTheFile)
+{
+    TESSRA_REQUIRE_FILE(kDebianKanjidic);
+    UseFile(kDebianKanjidic);
+    RecordingProgress::Record progress;
+    m_reader.SetProgress(std::make_unique<RecordingProgress>(progress));
+    const std::string text = EveryKanjidicKanjiTwice();
+    ASSERT_EQ(text.size(), 2u * 12710u);
+
+    const CKanjiInfoList::Choice choice = m_list.AddKanjiOfText(text, m_reader);
+    EXPECT_EQ(m_list.GetCount(), 6355);
+    EXPECT_EQ(choice.index, 0);
+    EXPECT_EQ(Utf8FromEuc(choice.record.FirstCharacter().GetText()), "亜");
+    EXPECT_EQ(progress.opened, 1);
+    EXPECT_GT(progress.pumps, 0) << "a long pass offers Stop";
+    EXPECT_EQ(CacheCount(), 6355);
+
+    const CKanjiInfoList::Choice again = m_list.AddKanjiOfText(text, m_reader);
+    EXPECT_EQ(again.index, 0);
+    EXPECT_EQ(m_list.GetCount(), 6355);
+    EXPECT_EQ(progress.opened, 1) << "every record came from the cache";
+}
+
+// Stop ends the pass: every kanji of the text is still listed, the one shown is among those found,
+// and only the records found were cached.
+TEST_F(KanjiInfoListTest, StopEndsThePassAndKeepsTheKanji)
+{
+    TESSRA_REQUIRE_FILE(kDebianKanjidic);
+    UseFile(kDebianKanjidic);
+    RecordingProgress::Record progress;
+    progress.stopAtPump = 1;
+    m_reader.SetProgress(std::make_unique<RecordingProgress>(progress));
+    // The last kanji of the file first: it is not found before Stop.
+    const std::string text = Sjis("熙") + EveryKanjidicKanjiTwice();
+
+    const CKanjiInfoList::Choice choice = m_list.AddKanjiOfText(text, m_reader);
+    EXPECT_EQ(progress.pumps, 1);
+    EXPECT_EQ(m_list.GetCount(), 6355);
+    EXPECT_EQ(Listed().front(), "熙");
+    EXPECT_LT(CacheCount(), 6355);
+    CKanjidicRecord last;
+    EXPECT_FALSE(CacheFind(CJString(Euc("熙"), kEncodingEuc), last));
+    // The pass reads the file in order, and 亜 is its first kanji: anything found includes it.
+    if (CacheCount() > 0) {
+        EXPECT_EQ(choice.index, 1);
+        EXPECT_EQ(Utf8FromEuc(choice.record.FirstCharacter().GetText()), "亜");
+    } else {
+        EXPECT_TRUE(choice.record.IsEmpty());
+    }
 }
 
 }  // namespace

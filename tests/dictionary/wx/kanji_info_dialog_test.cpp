@@ -4,6 +4,8 @@
 #include "dictionary/wx/kanji_info_dialog.h"
 
 #include "controls/context_menu.h"
+#include "controls/wx/progress_dialog.h"
+#include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/wx/owner_drawn_list_box.h"
 #include "japanese/wx/painted_static.h"
 #include "japanese/wx/strategy_edit.h"
@@ -15,6 +17,10 @@
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <functional>
 
 namespace tessra::test {
 namespace {
@@ -186,6 +192,87 @@ TEST_F(KanjiInfoTest, AMissingDictionaryIsReportedAndChangesNothing)
     ASSERT_EQ(m_prompter->messages.size(), 1U);
     EXPECT_NE(m_prompter->messages[0].text.find("/nonexistent/kanjidic"), std::string::npos);
     EXPECT_EQ(Items(*Info()->GetKanjiList()), (std::vector<std::string>{"食"}));
+}
+
+// The progress window as the user meets it: once it shows, its picture is taken and Stop is
+// clicked with the mouse; the work waits meanwhile, as it waits for the user.
+class StopPressingProgress final : public CProgressDialog {
+public:
+    explicit StopPressingProgress(int& shown) : m_shown(shown) {}
+
+    bool PumpMessages() override
+    {
+        if (CProgressDialog::PumpMessages()) return true;
+        if (m_pressed || GetWindow() == nullptr || !GetWindow()->IsShown()) return false;
+        m_pressed = true;
+        const wxWindow* stop = GetWindow()->FindWindow(kStopId);
+        if (!PumpUntil([stop] { return stop->IsShownOnScreen(); })) return false;
+        ++m_shown;
+        for (int i = 0; i < 20; ++i) CProgressDialog::PumpMessages();  // placed and painted
+        SaveScreen(wxS("kanji_info_progress.png"));
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(stop->GetScreenRect().GetPosition() + stop->GetSize() / 2);
+        simulator.MouseClick();
+        return PumpUntil([this] { return !IsOpen(); });
+    }
+
+private:
+    // Lets the events run until the condition holds (true) or five seconds went by (false).
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            CProgressDialog::PumpMessages();
+            wxMilliSleep(5);
+        }
+        return true;
+    }
+
+    int& m_shown;
+    bool m_pressed = false;
+};
+
+// Every kanji of KANJIDIC twice, sent from the Textpad with F8: the window lists each kanji once.
+// A look-up that outlasts the progress delay (none here) shows the progress window, whose Stop
+// ends it with every kanji still listed.
+TEST_F(KanjiInfoTest, ManyKanjiFromTheTextpadShowTheProgressWindowWithStop)
+{
+    int shown = 0;
+    InstallProgressFactory([&shown] { return std::make_unique<StopPressingProgress>(shown); });
+    Info()->SetProgressDelay(std::chrono::milliseconds(0));
+    CTextPadDialog* pad = m_manager->GetTextpad();
+    m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
+    pad->GetTextField()->SetText(EveryKanjidicKanjiTwice());
+    ASSERT_TRUE(WaitUntil([pad] { return pad->IsShownOnScreen(); }));
+    Pump(100);
+
+    // Into the Textpad's text, all of it selected, F8.
+    CStrategyEdit* field = pad->GetTextField();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(20, 20));
+    Pump(50);
+    simulator.MouseClick();
+    Pump(100);
+    field->SelectAll();
+    simulator.Char(WXK_F8);
+    ASSERT_TRUE(WaitUntil([this] { return Info()->IsShown() && Info()->GetKanjiList()->GetCount() == 6355; }, 15000))
+        << Info()->GetKanjiList()->GetCount();
+    InstallProgressFactory({});
+    EXPECT_EQ(shown, 1);
+    EXPECT_LT(CacheCount(), 6355) << "Stop ended the look-up";
+    EXPECT_EQ(Items(*Info()->GetKanjiList()).front(), "亜");
+    // The data shown belong to a kanji found before Stop: the file's first, 亜.
+    if (CacheCount() > 0) EXPECT_EQ(Utf8FromSjis(Info()->GetLargeKanji()->GetWindowCodePageText()), "亜");
+    EXPECT_TRUE(m_prompter->messages.empty());
+
+    // The same text again: every kanji is listed already, no more rows.
+    Info()->SetProgressDelay(DelayedProgress::kDefaultDelay);
+    Info()->ShowKanjiOfText(EveryKanjidicKanjiTwice());
+    EXPECT_EQ(Info()->GetKanjiList()->GetCount(), 6355);
+    EXPECT_EQ(Items(*Info()->GetKanjiList()).back(), "熙");
+    Pump(100);
+    SaveScreen(wxS("kanji_info_many_kanji.png"), Info()->GetScreenRect());
 }
 
 }  // namespace

@@ -193,6 +193,43 @@ TEST_F(ListCreatorTest, GoFillsTheListWithAndWithoutTheIndex)
     EXPECT_TRUE(m_prompter->messages.empty());
 }
 
+// The header's arrow and the rows agree: a new search clears the arrow of the rows it replaces.
+TEST_F(ListCreatorTest, ANewSearchClearsTheSortArrow)
+{
+    UseDictionaries({"食べる [たべる] /(v1) to eat/\n食べ物 [たべもの] /food/\n食べ放題 [たべほうだい] /all you can eat/\n"});
+    Window().SetSize(40, 40, 760, 420);
+    Go("食べ");
+    const std::vector<std::string> fileOrder{"食べる", "食べ物", "食べ放題"};
+    ASSERT_EQ(Rows(), fileOrder);
+    CGridListCtrl* list = Window().GetResultList();
+    const auto arrows = [list] {
+        std::vector<int> images;
+        for (int column = 0; column < list->GetColumnCount(); ++column) images.push_back(list->GetColumn(column).image);
+        return images;
+    };
+
+    // A click on the "Meaning" header sorts by the meanings and shows the arrow there.
+    const int x = list->GetColumnWidth(0) + list->GetColumnWidth(1) + list->GetColumnWidth(2) / 2;
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(list->ClientToScreen(wxPoint(x, 8)));
+    Pump(50);
+    simulator.MouseClick();
+    ASSERT_TRUE(WaitUntil([list] { return list->IsSortColumn(2); }));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"食べ放題", "食べ物", "食べる"}));
+    EXPECT_EQ(arrows(), (std::vector<int>{-1, -1, 0, -1}));
+    Pump(100);
+    SaveScreen(wxS("dictionary_sorted_by_meaning.png"), Window().GetScreenRect());
+
+    // Go! again: the rows come in the file's order, and no header shows an arrow.
+    const wxWindow* go = Window().GetControl(CListCreator::kGoId);
+    simulator.MouseMove(go->GetScreenRect().GetPosition() + go->GetSize() / 2);
+    Pump(50);
+    simulator.MouseClick();
+    ASSERT_TRUE(WaitUntil([this, list, &fileOrder] { return list->GetItemCount() == 3 && Rows() == fileOrder; }));
+    EXPECT_EQ(arrows(), (std::vector<int>{-1, -1, -1, -1}));
+    SaveScreen(wxS("dictionary_new_search_unsorted.png"), Window().GetScreenRect());
+}
+
 TEST_F(ListCreatorTest, AnEntryOfTwoDictionariesShowsOnce)
 {
     const std::string eat = "食べる [たべる] /(v1) to eat/\n";

@@ -315,6 +315,29 @@ TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
     EXPECT_FALSE(tip->IsShown());
 }
 
+// The tip goes when the grid's window loses the focus, though the mouse stays on the row and the
+// keyboard was in another control of the window (so the grid itself never had the focus to lose).
+TEST_F(GridListCtrlTest, TheHoverTipHidesWhenTheWindowLosesTheFocus)
+{
+    auto* field = new wxTextCtrl(m_owner, wxID_ANY, wxString(), wxPoint(5, 290), wxSize(200, 24));
+    field->SetFocus();
+    Pump(50);
+    m_sim.MouseMove(CellCentre(0, 1));
+    Pump(50);
+    m_sim.MouseMove(CellCentre(0, 1) + wxPoint(3, 0));
+    CHoverTipDlg* tip = grid->GetHoverTip();
+    ASSERT_TRUE(tessra::test::WaitUntil([tip] { return tip->IsShown(); }, CGridListCtrl::kHoverDelayMs + 1500));
+
+    // Another window takes the focus; it stands away from the grid and the mouse.
+    auto* other = new wxFrame(nullptr, wxID_ANY, wxS("Other"), wxPoint(700, 500), wxSize(200, 150));
+    other->Show();
+    other->Raise();
+    EXPECT_TRUE(tessra::test::WaitUntil([tip] { return !tip->IsShown(); }));
+    EXPECT_TRUE(grid->GetScreenRect().Contains(wxGetMousePosition()));
+    other->Destroy();
+    Pump(50);
+}
+
 // Counts the owner's answers, to see how many cells a paint reads.
 class CountingSource : public tessra::CGridCellSource {
 public:

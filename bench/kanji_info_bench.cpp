@@ -1,0 +1,126 @@
+// The kanji information window shown a text of 12,710 kanji (every kanji of Debian's KANJIDIC
+// twice, as the Textpad's F8 sends it), end to end: the look-up of every kanji, the kanji list
+// filled and the first kanji's data shown. Measured with the kanji cache empty (first time), with
+// the cache filled and the list empty, and with the list already holding the kanji (the same text
+// sent again). Each figure stands beside one plain pass over the KANJIDIC file measured in the same
+// run (the median of seven runs: every line read whole; pass_ms, x_pass). The window draws with
+// wxWidgets: run the program under xvfb-run.
+
+#include "bench/gui_bench_main.h"
+#include "base/code_page.h"
+#include "base/profile.h"
+#include "dictionary/kanji_cache.h"
+#include "dictionary/line_reader.h"
+#include "dictionary/wx/japanese_support.h"
+#include "dictionary/wx/kanji_info_dialog.h"
+#include "japanese/wx/language_support.h"
+#include "japanese/wx/owner_drawn_list_box.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// One pass over the KANJIDIC file, every line read whole. Seconds.
+double PlainPass()
+{
+    const Clock::time_point start = Clock::now();
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(kKanjidic, "rb"));
+    std::string line;
+    std::size_t lines = 0;
+    while (file && ReadWholeLine(file.get(), line)) ++lines;
+    benchmark::DoNotOptimize(lines);
+    return SecondsSince(start);
+}
+
+double MedianPlainPass()
+{
+    static const double median = [] {
+        std::vector<double> runs;
+        for (int i = 0; i < 7; ++i) runs.push_back(PlainPass());
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    }();
+    return median;
+}
+
+// Every kanji of the file twice, in Shift-JIS.
+const std::string& EveryKanjiTwice()
+{
+    static const std::string text = [] {
+        std::string once;
+        const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(kKanjidic, "rb"));
+        std::string line;
+        while (file && ReadWholeLine(file.get(), line)) {
+            if (line.size() >= 2 && line[0] != '#') once += line.substr(0, 2);
+        }
+        const std::string sjis = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, tessra::CodePageToUtf8(tessra::kCodePageEucJp, once));
+        return sjis + sjis;
+    }();
+    return text;
+}
+
+enum Start { kCacheEmpty, kCacheFilled, kListFilled };
+
+void BM_KanjiInfoShowText(benchmark::State& state, Start start)
+{
+    if (!std::filesystem::exists(kKanjidic)) {
+        state.SkipWithError("the Debian KANJIDIC file is missing (apt-get install kanjidic)");
+        return;
+    }
+    auto profile = std::make_shared<tessra::MemoryProfile>();
+    tessra::InstallProfile(profile);
+    profile->WriteProfileString("DictFiles", "Kanjidic", kKanjidic);
+    const std::string& text = EveryKanjiTwice();
+
+    auto* window = new CKanjiInfoDialog();
+    window->Show();
+    wxTheApp->ProcessPendingEvents();
+    CacheClear();
+    if (start != kCacheEmpty) window->ShowKanjiOfText(text);
+    double seconds = 0;
+    for (auto _ : state) {
+        if (start == kCacheEmpty) CacheClear();
+        if (start != kListFilled) window->Clear();
+        const Clock::time_point begin = Clock::now();
+        window->ShowKanjiOfText(text);
+        seconds += SecondsSince(begin);
+    }
+    state.counters["kanji"] = static_cast<double>(text.size() / 2);
+    state.counters["listed"] = static_cast<double>(window->GetKanjiList()->GetCount());
+    window->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    CacheClear();
+    tessra::InstallProfile(nullptr);
+
+    const double pass = MedianPlainPass();
+    state.counters["pass_ms"] = pass * 1e3;
+    state.counters["x_pass"] = pass > 0 ? seconds / static_cast<double>(state.iterations()) / pass : 0;
+}
+BENCHMARK_CAPTURE(BM_KanjiInfoShowText, cache_empty, kCacheEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KanjiInfoShowText, cache_filled, kCacheFilled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KanjiInfoShowText, list_filled, kListFilled)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return tessra::bench::RunGuiBenchmarks(argc, argv, [] { CJapaneseSupport::Create(); }, [] { ResetLanguageSupport(); });
+}
