@@ -1,5 +1,7 @@
 #include "base/prompter.h"
 
+#include "base/code_page.h"
+
 #include <cstdio>
 
 namespace tessra {
@@ -38,6 +40,11 @@ IPrompter& Prompter()
 void InstallPrompter(std::shared_ptr<IPrompter> prompter)
 {
     InstalledPrompter() = prompter ? std::move(prompter) : std::make_shared<StderrPrompter>();
+}
+
+std::string ToPromptText(std::string_view utf8)
+{
+    return Utf8ToCodePage(kCodePageShiftJis, utf8);
 }
 
 void ShowMessage(const std::string& text, const std::string& caption, PromptIcon icon)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessra {
@@ -85,6 +86,9 @@ public:
 IPrompter& Prompter();
 // Installs a prompter for the process; null restores the standard-error prompter.
 void InstallPrompter(std::shared_ptr<IPrompter> prompter);
+
+// A text in UTF-8 (a path as the system gives it, a title from the profile) as prompt text.
+std::string ToPromptText(std::string_view utf8);
 
 // Shorthand for the common case: a text, a caption, an OK button.
 void ShowMessage(const std::string& text, const std::string& caption, PromptIcon icon = PromptIcon::None);

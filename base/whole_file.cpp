@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessra {
@@ -21,35 +19,24 @@ std::string TooLarge(std::size_t maxBytes)
 
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        error = std::strerror(errno);
+    const RegularFile file(path);
+    return ReadWholeFile(file, maxBytes, bytes, error);
+}
+
+bool ReadWholeFile(const RegularFile& file, std::size_t maxBytes, std::string& bytes, std::string& error)
+{
+    if (!file.IsOpen()) {
+        error = file.Error();
         return false;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        error = std::strerror(EISDIR);
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = "not a regular file";
-        return false;
-    }
-    if (static_cast<unsigned long long>(status.st_size) > maxBytes) {
+    if (file.Size() > maxBytes) {
         error = TooLarge(maxBytes);
         return false;
     }
+    const int fd = file.Descriptor();
     // One read of the known size (and one byte to see the end), then on in case the file grew
     // meanwhile, but never past one byte more than the limit.
-    std::string read(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::string read(static_cast<std::size_t>(file.Size()) + 1, '\0');
     std::size_t size = 0;
     while (size <= maxBytes) {
         if (size == read.size()) read.resize(std::min(read.size() * 2, maxBytes + 1));

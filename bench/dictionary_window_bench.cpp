@@ -1,10 +1,11 @@
 // Go! in the dictionary window, end to end: the search of Debian's EDICT, the filter and the hits
 // into the result list, for the kana word たべる (a few hits) and the English word "to" (tens of
-// thousands of hits), with and without the project's index. Each figure stands beside the raw
-// search of the same query measured in the same run (the median of seven runs: the reader alone,
-// building the card entry of every hit; raw_ms, x_raw). The window draws with wxWidgets: run the
-// program under xvfb-run.
+// thousands of hits), with and without the project's index. Each Go! stands beside the raw search
+// of the same query run right before it in the same loop (the reader alone, building the card
+// entry of every hit): raw_ms is the raw search's median, ratio_to_raw the median of the
+// iterations' ratios. The window draws with wxWidgets: run the program under xvfb-run.
 
+#include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
 #include "base/code_page.h"
 #include "base/profile.h"
@@ -33,12 +34,8 @@ namespace {
 
 constexpr const char* kEdict = "/usr/share/edict/edict";
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using tessra::bench::Clock;
+using tessra::bench::SecondsSince;
 
 const std::string& IndexPath()
 {
@@ -81,18 +78,7 @@ double RawSearch(const std::string& sjis, bool withIndex)
     return SecondsSince(start);
 }
 
-double MedianRawSearch(const std::string& sjis, bool withIndex)
-{
-    static std::map<std::pair<std::string, bool>, double> measured;
-    const auto key = std::make_pair(sjis, withIndex);
-    if (const auto found = measured.find(key); found != measured.end()) return found->second;
-    std::vector<double> runs;
-    for (int i = 0; i < 7; ++i) runs.push_back(RawSearch(sjis, withIndex));
-    std::sort(runs.begin(), runs.end());
-    return measured[key] = runs[runs.size() / 2];
-}
-
-void BM_DictionaryGo(benchmark::State& state, const char* utf8, bool withIndex)
+void BM_DictionaryGo(benchmark::State& state, const char* utf8, bool withIndex, bool again)
 {
     if (!std::filesystem::exists(kEdict)) {
         state.SkipWithError("the Debian EDICT file is missing (apt-get install edict)");
@@ -103,27 +89,41 @@ void BM_DictionaryGo(benchmark::State& state, const char* utf8, bool withIndex)
     WriteEdictFileInfo(0, Info(withIndex));
     profile->WriteProfileInt("DictFiles", "EdictCount", 1);
     const std::string sjis = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
+    const std::string warmUp = again ? sjis : tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, "みず");
 
-    auto* window = new CListCreator();
-    double seconds = 0;
+    std::vector<double> goes;
+    std::vector<double> raws;
+    double rows = 0;
     for (auto _ : state) {
+        // Each Go! in a fresh window that has answered one query before: another one, so that its
+        // list and hits have not yet held as many (what a window does once is no part of a Go!),
+        // or the same one ("again": the window's memory is ready for it).
+        auto* window = new CListCreator();
+        window->Query(warmUp);
+        raws.push_back(RawSearch(sjis, withIndex));
         const Clock::time_point start = Clock::now();
         window->Query(sjis);
-        seconds += SecondsSince(start);
+        goes.push_back(SecondsSince(start));
+        state.SetIterationTime(goes.back());
+        rows = static_cast<double>(window->GetResultList()->GetItemCount());
+        window->Destroy();
+        wxTheApp->ProcessPendingEvents();
     }
-    state.counters["rows"] = static_cast<double>(window->GetResultList()->GetItemCount());
-    window->Destroy();
-    wxTheApp->ProcessPendingEvents();
     tessra::InstallProfile(nullptr);
-
-    const double raw = MedianRawSearch(sjis, withIndex);
-    state.counters["raw_ms"] = raw * 1e3;
-    state.counters["x_raw"] = raw > 0 ? seconds / static_cast<double>(state.iterations()) / raw : 0;
+    state.counters["rows"] = rows;
+    tessra::bench::ReportBeside(state, "raw", goes, raws);
 }
-BENCHMARK_CAPTURE(BM_DictionaryGo, kana_scan, "たべる", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DictionaryGo, kana_index, "たべる", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan, "to", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index, "to", true)->Unit(benchmark::kMillisecond);
+
+void Timed(benchmark::internal::Benchmark* benchmark, int iterations)
+{
+    benchmark->Iterations(iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_DictionaryGo, kana_scan, "たべる", false, false)->Apply([](auto* b) { Timed(b, 21); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, kana_index, "たべる", true, false)->Apply([](auto* b) { Timed(b, 21); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan, "to", false, false)->Apply([](auto* b) { Timed(b, 7); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index, "to", true, false)->Apply([](auto* b) { Timed(b, 7); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan_again, "to", false, true)->Apply([](auto* b) { Timed(b, 7); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index_again, "to", true, true)->Apply([](auto* b) { Timed(b, 7); });
 
 }  // namespace
 

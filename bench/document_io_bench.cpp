@@ -1,12 +1,14 @@
 // Loading and saving a document of 100,000 entries, each beside a baseline measured in the same
-// run: the load beside reading the same bytes into memory, the save beside a plain write of the
-// same bytes (and a plain write with fsync, since the save flushes its file to the disk). And the
-// load of 100,000 lessons in the oldest form without a header, which orders them by name, beside
-// the same lessons in a v2.0 document.
-// The counters show the baseline per iteration and the ratio of the two. Freed memory stays with
-// the process (as in a program that has run for a while), so that neither side pays for the
-// first touch of fresh pages, which on virtual machines costs more than the work measured.
+// run. The load as the program meets it: a fresh process (bench/load_document_once.cpp) opens the
+// file, beside a plain read() of the file in that same process, the median of several processes.
+// The warm load beside it repeats the load in this process, whose heap keeps the memory freed by
+// the loads before (as in a program that has run for a while), beside reading the same bytes into
+// memory. The save beside a plain write of the same bytes (and a plain write with fsync, since
+// the save flushes its file to the disk). And the load of 100,000 lessons in the oldest form
+// without a header, which orders them by name, beside the same lessons in a v2.0 document.
+// The counters show each baseline's median and the median of the iterations' ratios.
 
+#include "bench/bench_timing.h"
 #include "base/whole_file.h"
 #include "model/document_file.h"
 #include "model/lesson_row.h"
@@ -22,6 +24,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -33,12 +37,9 @@ namespace {
 constexpr int kEntries = 100000;
 constexpr int kLessons = 100000;
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using tessra::bench::Clock;
+using tessra::bench::ReportBeside;
+using tessra::bench::SecondsSince;
 
 // The document on disk, made once for the whole run.
 struct LargeDocumentFile {
@@ -102,23 +103,55 @@ double WriteBaseline(const std::string& path, const std::string& bytes, bool syn
     return SecondsSince(start);
 }
 
-double Median(std::vector<double> values)
+// One load in a fresh process: its load time and its plain read's, in seconds. False when the
+// process failed.
+bool LoadInFreshProcess(const std::string& path, double& load, double& read)
 {
-    if (values.empty()) return 0.0;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::string program = TESSRA_LOAD_DOCUMENT_ONCE;
+    std::string argument = path;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    ::close(out[0]);
+    if (spawned != 0) return false;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    int entries = 0;
+    return std::sscanf(text.c_str(), "%lf %lf %d", &load, &read, &entries) == 3 && entries == kEntries;
 }
 
-// The medians, so that a stray slow iteration on a busy machine does not decide the ratio.
-void Report(benchmark::State& state, const char* name, const std::vector<double>& measured,
-            const std::vector<double>& baseline)
+void BM_LoadDocumentFreshProcess(benchmark::State& state)
 {
-    const double base = Median(baseline);
-    state.counters[std::string(name) + "_ms"] = base * 1000.0;
-    state.counters[std::string("ratio_to_") + name] = base > 0.0 ? Median(measured) / base : 0.0;
+    LargeDocumentFile& file = LargeDocumentFile::Get();
+    std::vector<double> loads;
+    std::vector<double> reads;
+    for (auto _ : state) {
+        double load = 0.0;
+        double read = 0.0;
+        if (!LoadInFreshProcess(file.path, load, read)) {
+            state.SkipWithError("the fresh process did not load the document");
+            return;
+        }
+        loads.push_back(load);
+        reads.push_back(read);
+        state.SetIterationTime(load);
+    }
+    state.counters["load_median_ms"] = tessra::bench::Median(loads) * 1000.0;
+    ReportBeside(state, "read", loads, reads);
 }
+BENCHMARK(BM_LoadDocumentFreshProcess)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_LoadDocument(benchmark::State& state)
+void BM_LoadDocumentWarm(benchmark::State& state)
 {
     LargeDocumentFile& file = LargeDocumentFile::Get();
     std::vector<double> loads;
@@ -138,9 +171,9 @@ void BM_LoadDocument(benchmark::State& state)
         reads.push_back(ReadBaseline(file.path));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.bytes.size()));
-    Report(state, "read", loads, reads);
+    ReportBeside(state, "read", loads, reads);
 }
-BENCHMARK(BM_LoadDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocumentWarm)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveDocument(benchmark::State& state)
 {
@@ -158,8 +191,8 @@ void BM_SaveDocument(benchmark::State& state)
         synced.push_back(WriteBaseline(file.plain, file.bytes, true));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.bytes.size()));
-    Report(state, "write", saves, plain);
-    Report(state, "write_fsync", saves, synced);
+    ReportBeside(state, "write", saves, plain);
+    ReportBeside(state, "write_fsync", saves, synced);
 }
 BENCHMARK(BM_SaveDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -218,7 +251,7 @@ void BM_LoadHeaderlessLessons(benchmark::State& state)
         state.SetIterationTime(seconds);
         headed.push_back(LoadSeconds(files.headed, state));
     }
-    Report(state, "v20", headerless, headed);
+    ReportBeside(state, "v20", headerless, headed);
 }
 BENCHMARK(BM_LoadHeaderlessLessons)->UseManualTime()->Unit(benchmark::kMillisecond);
 

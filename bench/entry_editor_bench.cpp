@@ -1,11 +1,17 @@
-// The entry editor on "Edit selected stacks" over every entry of a generated document of 1,000 and
-// of 10,000 entries: opening it (every row written), removing 1,000 selected rows, editing 100
-// cells and applying. What matters is the growth: each step at 10,000 entries stays within 15
-// times its figure at 1,000 (the counter "per_entry_us" makes the comparison easy). Beside them,
-// the find dialog with an empty filter over a 100,000-entry document, reported beside the same
-// search run without the dialog (the document's find walk collecting the same texts). The program
-// draws with wxWidgets: run it under xvfb-run.
+// The entry editor on "Edit selected stacks" over every entry of a generated document of 1,000,
+// 10,000 and 100,000 entries: opening it (every row written), removing a tenth of the rows
+// (selected evenly over the list), editing a cell in a tenth of the rows and applying. Each step
+// does the same share of the work at every size, so what matters is its growth: "growth" is the
+// step's median time over its median at a tenth of the size, measured earlier in the same run
+// (linear work grows 10 times while it stays in the cache). Beside it, "walk_growth": the same
+// growth of a plain walk over the document's entries (each entry's date read once), timed in the
+// same loop after the step, which shows what the machine's caches add to linear work over the
+// whole document. Beside them, the find dialog with an empty filter over a 100,000-entry
+// document, reported beside the same search run without the dialog (the document's find walk
+// collecting the same texts), measured in the same loop. The program draws with wxWidgets: run it
+// under xvfb-run.
 
+#include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
 #include "base/clock.h"
 #include "japanese/wx/grid_list_ctrl.h"
@@ -23,27 +29,19 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
-#include <chrono>
-#include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tessra::bench::Clock;
+using tessra::bench::SecondsSince;
 
-constexpr int kRemovedRows = 1000;
-constexpr int kEditedCells = 100;
+constexpr int kShare = 10;  // every tenth row is removed, every tenth row's cell edited
 constexpr int kFindEntries = 100000;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A document of n entries and the editor open on all of them, as "Edit all stacks" opens it.
 struct OpenEditor {
@@ -71,18 +69,16 @@ struct OpenEditor {
         editor->SetEditTitle("Edit selected stacks");
         editor->InitDialog();
     }
-    // Selects kRemovedRows rows spread over the list.
-    void SelectRows()
+    void SelectEveryTenthRow()
     {
         CColorModeGridCtrl* grid = editor->GetGrid();
-        const int step = grid->GetItemCount() / kRemovedRows;
-        for (int i = 0; i < kRemovedRows; ++i) grid->SelectItem(i * step, true);
+        for (int row = 0; row < grid->GetItemCount(); row += kShare) grid->SelectItem(row, true);
     }
-    void EditCells()
+    void EditEveryTenthRow()
     {
         CEntryEditSession* session = editor->GetSession();
         const int rows = editor->GetGrid()->GetItemCount();
-        for (int i = 0; i < kEditedCells; ++i) session->SetCellText(i * (rows / kEditedCells), 2, "edited");
+        for (int row = 0; row < rows; row += kShare) session->SetCellText(row, 2, "edited");
     }
 
     std::unique_ptr<CStackFile> file;
@@ -90,78 +86,109 @@ struct OpenEditor {
     CEntryEditDlg* editor = nullptr;
 };
 
-void Report(benchmark::State& state, double seconds)
+// The median times by size of each step and of its walk, for the growth of the next size.
+std::map<std::string, std::map<int, double>>& Medians()
 {
-    const double each = seconds / static_cast<double>(state.iterations());
-    state.counters["per_entry_us"] = each * 1e6 / static_cast<double>(state.range(0));
+    static std::map<std::string, std::map<int, double>> medians;
+    return medians;
 }
 
-// The time of one step, as the benchmark's iteration time.
-double Step(benchmark::State& state, Clock::time_point start)
+// The median, and its growth over the median at a tenth of the size as the counter.
+double ReportGrowth(benchmark::State& state, const std::string& key, const std::string& counter,
+                    const std::vector<double>& seconds)
 {
-    const double seconds = Seconds(start);
-    state.SetIterationTime(seconds);
-    return seconds;
+    const int size = static_cast<int>(state.range(0));
+    const double median = tessra::bench::Median(seconds);
+    std::map<int, double>& bySize = Medians()[key];
+    bySize[size] = median;
+    const auto tenth = bySize.find(size / 10);
+    if (tenth != bySize.end() && tenth->second > 0.0) state.counters[counter] = median / tenth->second;
+    return median;
 }
+
+// Every entry of the document read once, in the order of its stacks.
+double WalkSeconds(const CStackFile& file)
+{
+    return tessra::bench::Seconds([&file] {
+        tessra::Seconds sum = 0;
+        for (const auto& lesson : file.GetLessons()) {
+            for (const auto& stack : lesson->GetStacks()) {
+                for (const CStackEntry* entry : stack->GetEntries()) sum += entry->GetRefreshDate();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    });
+}
+
+// Runs the step on a freshly opened editor in every iteration; prepare runs before the clock, the
+// walk after the step.
+template <class Prepare, class Step>
+void RunStep(benchmark::State& state, const std::string& name, Prepare prepare, Step step)
+{
+    std::vector<double> seconds;
+    std::vector<double> walks;
+    for (auto _ : state) {
+        OpenEditor fixture(static_cast<int>(state.range(0)));
+        prepare(fixture);
+        const Clock::time_point start = Clock::now();
+        step(fixture);
+        seconds.push_back(SecondsSince(start));
+        state.SetIterationTime(seconds.back());
+        walks.push_back(WalkSeconds(*fixture.file));
+    }
+    const double median = ReportGrowth(state, name, "growth", seconds);
+    ReportGrowth(state, name + " walk", "walk_growth", walks);
+    state.counters["median_ms"] = median * 1000.0;
+    state.counters["per_entry_us"] = median * 1e6 / static_cast<double>(state.range(0));
+}
+
+void Nothing(OpenEditor&) {}
 
 void BM_OpenEditor(benchmark::State& state)
 {
-    double total = 0.0;
-    for (auto _ : state) {
-        OpenEditor fixture(static_cast<int>(state.range(0)));
-        const Clock::time_point start = Clock::now();
-        fixture.Open();
-        total += Step(state, start);
-    }
-    Report(state, total);
+    RunStep(state, "open", Nothing, [](OpenEditor& fixture) { fixture.Open(); });
 }
-BENCHMARK(BM_OpenEditor)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RemoveSelectedRows(benchmark::State& state)
 {
-    double total = 0.0;
-    for (auto _ : state) {
-        OpenEditor fixture(static_cast<int>(state.range(0)));
-        fixture.Open();
-        fixture.SelectRows();
-        const Clock::time_point start = Clock::now();
-        fixture.editor->RunCommand(tessra::editor::kRemoveSelected);
-        total += Step(state, start);
-    }
-    Report(state, total);
+    RunStep(
+        state, "remove",
+        [](OpenEditor& fixture) {
+            fixture.Open();
+            fixture.SelectEveryTenthRow();
+        },
+        [](OpenEditor& fixture) { fixture.editor->RunCommand(tessra::editor::kRemoveSelected); });
 }
-BENCHMARK(BM_RemoveSelectedRows)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EditCells(benchmark::State& state)
 {
-    double total = 0.0;
-    for (auto _ : state) {
-        OpenEditor fixture(static_cast<int>(state.range(0)));
-        fixture.Open();
-        const Clock::time_point start = Clock::now();
-        fixture.EditCells();
-        total += Step(state, start);
-    }
-    Report(state, total);
+    RunStep(
+        state, "edit", [](OpenEditor& fixture) { fixture.Open(); },
+        [](OpenEditor& fixture) { fixture.EditEveryTenthRow(); });
 }
-BENCHMARK(BM_EditCells)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Apply(benchmark::State& state)
 {
-    double total = 0.0;
-    for (auto _ : state) {
-        OpenEditor fixture(static_cast<int>(state.range(0)));
-        fixture.Open();
-        fixture.SelectRows();
-        fixture.editor->RunCommand(tessra::editor::kRemoveSelected);
-        fixture.EditCells();
-        const Clock::time_point start = Clock::now();
-        fixture.editor->GetSession()->Apply();
-        total += Step(state, start);
-    }
-    Report(state, total);
+    RunStep(
+        state, "apply",
+        [](OpenEditor& fixture) {
+            fixture.Open();
+            fixture.SelectEveryTenthRow();
+            fixture.editor->RunCommand(tessra::editor::kRemoveSelected);
+            fixture.EditEveryTenthRow();
+        },
+        [](OpenEditor& fixture) { fixture.editor->GetSession()->Apply(); });
 }
-BENCHMARK(BM_Apply)->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The sizes in rising order: each growth compares with the size run before it.
+void EditorSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_OpenEditor)->Apply(EditorSizes);
+BENCHMARK(BM_RemoveSelectedRows)->Apply(EditorSizes);
+BENCHMARK(BM_EditCells)->Apply(EditorSizes);
+BENCHMARK(BM_Apply)->Apply(EditorSizes);
 
 CStackFile& FindDocument()
 {
@@ -172,45 +199,49 @@ CStackFile& FindDocument()
 // The document's find walk alone, collecting the texts the dialog shows: the baseline.
 double FindWalkSeconds()
 {
-    static const double seconds = [] {
-        CEntryFinder finder(FindDocument());
-        std::vector<FoundEntry> found;
-        const Clock::time_point start = Clock::now();
-        finder.Start("");
-        while (finder.Collect(found, std::chrono::hours(1))) {
-        }
-        return Seconds(start);
-    }();
-    return seconds;
+    CEntryFinder finder(FindDocument());
+    std::vector<FoundEntry> found;
+    const Clock::time_point start = Clock::now();
+    finder.Start("");
+    while (finder.Collect(found, std::chrono::hours(1))) {
+    }
+    return SecondsSince(start);
 }
 
 void BM_FindDialogEmptyFilter(benchmark::State& state)
 {
-    const double baseline = FindWalkSeconds();
     auto* dialog = new CFindEntriesDlg(nullptr);
     dialog->SetFindSource(&FindDocument());
-    double total = 0.0;
-    double firstRows = 0.0;
+    std::vector<double> seconds;
+    std::vector<double> firstRows;
+    std::vector<double> walks;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         dialog->ApplyFilter();
-        firstRows += Seconds(start);
+        firstRows.push_back(SecondsSince(start));
         while (dialog->IsSearching()) wxTheApp->ProcessPendingEvents();
-        total += Step(state, start);
+        seconds.push_back(SecondsSince(start));
+        state.SetIterationTime(seconds.back());
+        walks.push_back(FindWalkSeconds());
     }
-    const double iterations = static_cast<double>(state.iterations());
     state.counters["rows"] = dialog->GetResultList()->GetItemCount();
-    state.counters["first_batch_ms"] = firstRows / iterations * 1000.0;
-    state.counters["find_walk_ms"] = baseline * 1000.0;
-    state.counters["ratio_to_find_walk"] = baseline > 0.0 ? total / iterations / baseline : 0.0;
+    state.counters["first_batch_ms"] = tessra::bench::Median(firstRows) * 1000.0;
+    tessra::bench::ReportBeside(state, "find_walk", seconds, walks);
     dialog->Destroy();
     wxTheApp->ProcessIdle();
 }
-BENCHMARK(BM_FindDialogEmptyFilter)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindDialogEmptyFilter)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return tessra::bench::RunGuiBenchmarks(argc, argv, [] { CJapaneseSupport::Create(); }, nullptr);
+    return tessra::bench::RunGuiBenchmarks(
+        argc, argv,
+        [] {
+            CJapaneseSupport::Create();
+            // What the first editor of the process sets up once is no part of any size's figure.
+            OpenEditor(1000).Open();
+        },
+        nullptr);
 }

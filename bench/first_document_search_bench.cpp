@@ -1,9 +1,10 @@
 // The first-document search of start-up over a folder tree like a home folder (about 20,000
 // folders six levels deep, a hidden cache folder, one document deep down that is never reached),
-// beside a baseline measured in the same run: a plain walk over the whole tree. The search stays
+// beside a baseline measured in the same loop: a plain walk over the whole tree. The search stays
 // bounded by its depth and entry limits, so it costs a fraction of the walk however large the
 // tree grows.
 
+#include "bench/bench_timing.h"
 #include "model/first_document_search.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -68,18 +70,19 @@ long WalkWholeTree(const fs::path& root)
 void BM_FirstDocumentSearch(benchmark::State& state)
 {
     const std::string root = Tree().root.string();
-    for (auto _ : state) benchmark::DoNotOptimize(FindFirstDocuments(root));
-    state.counters["documents_found"] = static_cast<double>(FindFirstDocuments(root).size());
-}
-BENCHMARK(BM_FirstDocumentSearch)->Unit(benchmark::kMillisecond);
-
-// Baseline: every entry of the tree visited once.
-void BM_FirstDocumentSearch_BaselineWholeWalk(benchmark::State& state)
-{
+    std::vector<double> searches;
+    std::vector<double> walks;
     long entries = 0;
-    for (auto _ : state) entries = WalkWholeTree(Tree().root);
+    for (auto _ : state) {
+        searches.push_back(tessra::bench::Seconds([&root] { benchmark::DoNotOptimize(FindFirstDocuments(root)); }));
+        state.SetIterationTime(searches.back());
+        // The baseline: every entry of the tree visited once.
+        walks.push_back(tessra::bench::Seconds([&entries] { entries = WalkWholeTree(Tree().root); }));
+    }
+    state.counters["documents_found"] = static_cast<double>(FindFirstDocuments(root).size());
     state.counters["tree_entries"] = static_cast<double>(entries);
+    tessra::bench::ReportBeside(state, "whole_walk", searches, walks);
 }
-BENCHMARK(BM_FirstDocumentSearch_BaselineWholeWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstDocumentSearch)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

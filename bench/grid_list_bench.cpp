@@ -1,10 +1,13 @@
 // The grid list control with every entry of a 100,000-entry document in it, as the find dialog
 // lists them with an empty filter: filling it (rows whose texts the document answers for, and rows
 // whose texts are handed over), repainting the visible window, a sort by column and a sort by
-// frequency. Each is reported beside the baseline measured once in the same run: a std::stable_sort
-// of the same texts (the sorted column's texts, copied beforehand). The memory the grid holds per
-// row is reported as counters. The program draws with wxWidgets: run it under xvfb-run.
+// frequency. Each fill and sort stands beside its baseline measured in the same loop, right
+// before it: a std::stable_sort of the same texts (the sorted column's texts, copied beforehand);
+// stable_sort_ms is the baseline's median, ratio_to_stable_sort the median of the iterations'
+// ratios. The memory the grid holds per row is reported as counters. The program draws with
+// wxWidgets: run it under xvfb-run.
 
+#include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
 #include "base/clock.h"
 #include "japanese/wx/grid_list_ctrl.h"
@@ -30,7 +33,6 @@ namespace {
 
 constexpr int kEntries = 100000;
 constexpr int kSortColumn = 2;  // the translations: many equal texts, as real lists have
-using Clock = std::chrono::steady_clock;
 
 // The document answers for the texts of its entries.
 class EntrySource : public tessra::CGridCellSource {
@@ -98,55 +100,45 @@ struct Fixture {
     CGridListCtrl* grid = nullptr;
 };
 
-template <class Action>
-double Seconds(Action action)
-{
-    const Clock::time_point start = Clock::now();
-    action();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The baseline: a std::stable_sort of the sorted column's texts, the median of three.
+// The baseline: a std::stable_sort of the sorted column's texts, copied beforehand.
 double BaselineSeconds()
 {
-    static const double seconds = [] {
-        const Fixture& fixture = Fixture::Get();
-        std::vector<double> runs;
-        for (int i = 0; i < 3; ++i) {
-            std::vector<std::string> texts;
-            texts.reserve(fixture.entries.size());
-            for (const CStackEntry* entry : fixture.entries) texts.emplace_back(entry->ViewAttribute(kSortColumn));
-            runs.push_back(Seconds([&texts] { std::stable_sort(texts.begin(), texts.end()); }));
-        }
-        std::sort(runs.begin(), runs.end());
-        return runs[1];
-    }();
-    return seconds;
+    const Fixture& fixture = Fixture::Get();
+    std::vector<std::string> texts;
+    texts.reserve(fixture.entries.size());
+    for (const CStackEntry* entry : fixture.entries) texts.emplace_back(entry->ViewAttribute(kSortColumn));
+    return tessra::bench::Seconds([&texts] { std::stable_sort(texts.begin(), texts.end()); });
 }
 
-void Report(benchmark::State& state, double total)
+// Each iteration: prepare (untimed), the baseline, then the step.
+template <class Prepare, class Step>
+void RunBesideBaseline(benchmark::State& state, Prepare prepare, Step step)
 {
-    const double each = total / static_cast<double>(state.iterations());
-    state.counters["baseline_ms"] = BaselineSeconds() * 1000.0;
-    state.counters["ratio_to_baseline"] = each / BaselineSeconds();
+    std::vector<double> steps;
+    std::vector<double> baselines;
+    for (auto _ : state) {
+        prepare();
+        baselines.push_back(BaselineSeconds());
+        steps.push_back(tessra::bench::Seconds(step));
+        state.SetIterationTime(steps.back());
+    }
+    tessra::bench::ReportBeside(state, "stable_sort", steps, baselines);
 }
+
+void Nothing() {}
 
 void BM_FillFromDocument(benchmark::State& state)
 {
     Fixture& fixture = Fixture::Get();
-    double total = 0;
-    for (auto _ : state) total += Seconds([&fixture] { fixture.FillFromDocument(); });
-    Report(state, total);
+    RunBesideBaseline(state, Nothing, [&fixture] { fixture.FillFromDocument(); });
     state.counters["grid_bytes_per_row"] = static_cast<double>(sizeof(tessra::GridRow));
 }
-BENCHMARK(BM_FillFromDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromDocument)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FillWithTexts(benchmark::State& state)
 {
     Fixture& fixture = Fixture::Get();
-    double total = 0;
-    for (auto _ : state) total += Seconds([&fixture] { fixture.FillWithTexts(); });
-    Report(state, total);
+    RunBesideBaseline(state, Nothing, [&fixture] { fixture.FillWithTexts(); });
     double textBytes = 0;
     for (const CStackEntry* entry : fixture.entries) {
         for (int column = 0; column < CStackEntry::kAttributeCount; ++column) textBytes += entry->ViewAttribute(column).size();
@@ -156,7 +148,7 @@ void BM_FillWithTexts(benchmark::State& state)
     state.counters["text_bytes_per_row"] = textBytes / rows;
     state.counters["grid_bytes_per_row"] = static_cast<double>(sizeof(tessra::GridRow)) + textBytes / rows + 5;
 }
-BENCHMARK(BM_FillWithTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillWithTexts)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RepaintVisibleWindow(benchmark::State& state)
 {
@@ -175,30 +167,17 @@ BENCHMARK(BM_RepaintVisibleWindow)->Unit(benchmark::kMillisecond);
 void BM_SortByColumn(benchmark::State& state)
 {
     Fixture& fixture = Fixture::Get();
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fixture.FillFromDocument();
-        state.ResumeTiming();
-        total += Seconds([&fixture] { fixture.grid->SortByColumn(kSortColumn, 0, true); });
-    }
-    Report(state, total);
+    RunBesideBaseline(
+        state, [&fixture] { fixture.FillFromDocument(); }, [&fixture] { fixture.grid->SortByColumn(kSortColumn, 0, true); });
 }
-BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByColumn)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SortByFrequency(benchmark::State& state)
 {
     Fixture& fixture = Fixture::Get();
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fixture.FillFromDocument();
-        state.ResumeTiming();
-        total += Seconds([&fixture] { fixture.grid->SortByFrequency(kSortColumn); });
-    }
-    Report(state, total);
+    RunBesideBaseline(state, [&fixture] { fixture.FillFromDocument(); }, [&fixture] { fixture.grid->SortByFrequency(kSortColumn); });
 }
-BENCHMARK(BM_SortByFrequency)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByFrequency)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

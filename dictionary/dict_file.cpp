@@ -2,9 +2,7 @@
 
 #include "base/classic_scan.h"
 #include "base/profile.h"
-
-#include <cstdio>
-#include <sys/stat.h>
+#include "base/regular_file.h"
 
 namespace {
 
@@ -37,12 +35,7 @@ bool CDictFile::FileExists() const
 
 bool CDictFile::FileExists(const std::string& path) const
 {
-    struct stat status {};
-    if (path.empty() || ::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    return tessra::RegularFile(path).IsOpen();
 }
 
 bool CDictFile::IsProgressOpen() const

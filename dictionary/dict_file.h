@@ -34,7 +34,8 @@ public:
     // another value of section "DictFiles".
     virtual std::string GetFileName() const;
     std::string GetFileName(const std::string& valueName) const;
-    // The file can be opened for reading (a folder cannot).
+    // The file is a regular file that can be opened for reading (the guarded open: a folder, a
+    // FIFO or a device is refused at once).
     virtual bool FileExists() const;
     bool FileExists(const std::string& path) const;
 

@@ -2,13 +2,18 @@
 
 #include "dictionary/dict_file.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
-std::string EucToSjis(std::string text)
+std::string EucToSjis(std::string_view text)
 {
-    CJString sjis = CJString(std::move(text), kEncodingEuc).ToSjis();
+    // ASCII reads the same in both (most meanings are English).
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(text);
+    }
+    CJString sjis = CJString(std::string(text), kEncodingEuc).ToSjis();
     return std::move(sjis.Text());
 }
 
@@ -26,33 +31,80 @@ std::string_view DictionaryHit::Text(int column) const
     return texts[column];
 }
 
-std::size_t CDictionaryResults::HitHash::operator()(std::uint32_t hit) const
+void CDictionaryResults::HitList::push_back(DictionaryHit hit)
 {
-    const DictionaryHit& h = (*hits)[hit];
+    const std::size_t block = m_size / kBlockHits;
+    if (block == m_blocks.size()) m_blocks.emplace_back().reserve(kBlockHits);
+    m_blocks[block].push_back(std::move(hit));
+    ++m_size;
+}
+
+void CDictionaryResults::HitList::pop_back()
+{
+    --m_size;
+    m_blocks[m_size / kBlockHits].pop_back();
+}
+
+void CDictionaryResults::HitList::clear()
+{
+    for (std::vector<DictionaryHit>& block : m_blocks) block.clear();
+    m_size = 0;
+}
+
+std::uint32_t CDictionaryResults::HashOf(const DictionaryHit& hit)
+{
     const std::hash<std::string_view> hash;
-    std::size_t seed = hash(h.texts[DictionaryHit::kEntry]);
+    std::uint64_t seed = hash(hit.texts[DictionaryHit::kEntry]);
     for (int column : {DictionaryHit::kReading, DictionaryHit::kMeaning}) {
-        seed ^= hash(h.texts[column]) + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2);
+        seed ^= hash(hit.texts[column]) + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2);
     }
-    return seed;
+    return static_cast<std::uint32_t>(seed ^ (seed >> 32));
 }
 
-bool CDictionaryResults::HitEqual::operator()(std::uint32_t a, std::uint32_t b) const
+bool CDictionaryResults::AddKnown(std::uint32_t hit)
 {
-    const DictionaryHit& x = (*hits)[a];
-    const DictionaryHit& y = (*hits)[b];
-    return x.texts[DictionaryHit::kEntry] == y.texts[DictionaryHit::kEntry] &&
-           x.texts[DictionaryHit::kReading] == y.texts[DictionaryHit::kReading] &&
-           x.texts[DictionaryHit::kMeaning] == y.texts[DictionaryHit::kMeaning];
+    if (2 * (m_knownCount + 1) > m_known.size()) GrowKnown();
+    const DictionaryHit& added = m_hits[hit];
+    const std::uint32_t hash = HashOf(added);
+    const std::size_t mask = m_known.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        KnownSlot& slot = m_known[i];
+        if (slot.hit == KnownSlot::kNone) {
+            slot = {hash, hit};
+            ++m_knownCount;
+            return true;
+        }
+        if (slot.hash != hash) continue;
+        const DictionaryHit& kept = m_hits[slot.hit];
+        if (kept.texts[DictionaryHit::kEntry] == added.texts[DictionaryHit::kEntry] &&
+            kept.texts[DictionaryHit::kReading] == added.texts[DictionaryHit::kReading] &&
+            kept.texts[DictionaryHit::kMeaning] == added.texts[DictionaryHit::kMeaning]) {
+            return false;
+        }
+    }
 }
 
-CDictionaryResults::CDictionaryResults() : m_known(0, HitHash{&m_hits}, HitEqual{&m_hits}) {}
+void CDictionaryResults::GrowKnown()
+{
+    std::vector<KnownSlot> old(std::max<std::size_t>(64, 2 * m_known.size()));
+    old.swap(m_known);
+    const std::size_t mask = m_known.size() - 1;
+    for (const KnownSlot& slot : old) {
+        if (slot.hit == KnownSlot::kNone) continue;
+        std::size_t i = slot.hash & mask;
+        while (m_known[i].hit != KnownSlot::kNone) i = (i + 1) & mask;
+        m_known[i] = slot;
+    }
+}
+
+CDictionaryResults::CDictionaryResults() = default;
 
 CDictionaryResults::~CDictionaryResults() = default;
 
 void CDictionaryResults::Clear()
 {
     m_known.clear();
+    m_knownCount = 0;
     m_rows.clear();
     m_hits.clear();
 }
@@ -77,14 +129,14 @@ void CDictionaryResults::RunQuery(CEdictFile& reader, const CJString& query, boo
 bool CDictionaryResults::AddFoundEntry(const CStackEntry& entry, bool analyze, const CDictionaryFilter& filter)
 {
     DictionaryHit hit;
-    hit.texts[DictionaryHit::kEntry] = EucToSjis(entry.GetAttr1());
-    hit.texts[DictionaryHit::kReading] = EucToSjis(entry.GetAttr2());
-    hit.texts[DictionaryHit::kMeaning] = EucToSjis(entry.GetAttr3());
+    hit.texts[DictionaryHit::kEntry] = EucToSjis(entry.ViewAttribute(0));
+    hit.texts[DictionaryHit::kReading] = EucToSjis(entry.ViewAttribute(1));
+    hit.texts[DictionaryHit::kMeaning] = EucToSjis(entry.ViewAttribute(2));
     hit.texts[DictionaryHit::kType] = entry.GetWordType();
     hit.common = entry.IsCommon();
     const auto index = static_cast<std::uint32_t>(m_hits.size());
     m_hits.push_back(std::move(hit));
-    if (!m_known.insert(index).second) {
+    if (!AddKnown(index)) {
         m_hits.pop_back();
         return false;
     }

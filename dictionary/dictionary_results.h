@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 // One hit: the columns of the result list, in Shift-JIS, and the common-word flag.
@@ -82,16 +81,37 @@ public:
     static void ToFilterEntry(const DictionaryHit& hit, CStackEntry& entry);
 
 private:
-    struct HitHash {
-        const std::vector<DictionaryHit>* hits;
-        std::size_t operator()(std::uint32_t hit) const;
-    };
-    struct HitEqual {
-        const std::vector<DictionaryHit>* hits;
-        bool operator()(std::uint32_t a, std::uint32_t b) const;
+    // The hits in blocks that stay where they are: a list that grows to tens of thousands of
+    // hits never moves the hits it holds, and a cleared list keeps its blocks for the next query.
+    class HitList {
+    public:
+        std::size_t size() const { return m_size; }
+        const DictionaryHit& operator[](std::size_t hit) const { return m_blocks[hit / kBlockHits][hit % kBlockHits]; }
+        void push_back(DictionaryHit hit);
+        void pop_back();
+        void clear();
+
+    private:
+        static constexpr std::size_t kBlockHits = 256;
+        std::vector<std::vector<DictionaryHit>> m_blocks;
+        std::size_t m_size = 0;
     };
 
-    std::vector<DictionaryHit> m_hits;
+    // The test for a hit already kept: an open table of hit numbers beside (the low half of)
+    // their hashes, which allocates nothing for a hit and grows twofold without hashing again.
+    struct KnownSlot {
+        static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+        std::uint32_t hash = 0;
+        std::uint32_t hit = kNone;
+    };
+    // The hash of entry, reading and meaning.
+    static std::uint32_t HashOf(const DictionaryHit& hit);
+    // Keeps the hit's number; false when the same entry is kept already.
+    bool AddKnown(std::uint32_t hit);
+    void GrowKnown();
+
+    HitList m_hits;
     std::vector<std::uint32_t> m_rows;
-    std::unordered_set<std::uint32_t, HitHash, HitEqual> m_known;
+    std::vector<KnownSlot> m_known;  // a power of two long, at most half full
+    std::size_t m_knownCount = 0;
 };

@@ -1,9 +1,9 @@
 #include "dictionary/dictionary_setup.h"
 
 #include "base/profile.h"
+#include "base/regular_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <cerrno>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,22 +20,11 @@ bool HasStoredKanjidic()
     return !tessra::Profile().GetProfileString(kDictFilesSection, kKanjidicKey).empty();
 }
 
-namespace {
-
-bool IsReadableFile(const std::string& path)
-{
-    struct stat status {};
-    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           ::access(path.c_str(), R_OK) == 0;
-}
-
-}  // namespace
-
 DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const std::string& edictPath,
                                           const std::string& kanjidicPath)
 {
     DictionarySetupDefaults defaults;
-    if (IsReadableFile(edictPath)) {
+    if (tessra::RegularFile(edictPath).IsOpen()) {
         EdictFileInfo record;
         record.title = kDefaultEdictTitle;
         record.dictFile = edictPath;
@@ -44,7 +33,7 @@ DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const s
         record.active = true;
         defaults.records.push_back(record);
     }
-    if (IsReadableFile(kanjidicPath)) defaults.kanjidic = kanjidicPath;
+    if (tessra::RegularFile(kanjidicPath).IsOpen()) defaults.kanjidic = kanjidicPath;
     return defaults;
 }
 
@@ -65,29 +54,25 @@ std::string TitleProblem(const std::vector<EdictFileInfo>& records, const std::s
     return {};
 }
 
+std::string RefusedPathReason(const std::string& path)
+{
+    const tessra::RegularFile file(path);
+    return file.IsMissing() ? std::string() : file.Error();
+}
+
 int CountFileLines(const std::string& path)
 {
-    if (path.empty()) return 0;
-    // Non-blocking, so that a FIFO is refused instead of waited for.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return 0;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return 0;
-    }
+    const tessra::RegularFile file(path);
+    if (!file.IsOpen()) return 0;
     long long lines = 1;
     std::vector<char> block(1 << 20);
     for (;;) {
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got < 0) {
-            ::close(fd);
-            return 0;
-        }
+        const ssize_t got = ::read(file.Descriptor(), block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return 0;
         if (got == 0) break;
         lines += std::count(block.data(), block.data() + got, '\n');
     }
-    ::close(fd);
     return static_cast<int>(std::min<long long>(lines, INT_MAX));
 }
 

@@ -37,6 +37,12 @@ std::string DefaultIndexPath(const std::string& dataFolder, const std::string& d
 // already has it (exact bytes) and when it holds a "|", which would split the stored record.
 std::string TitleProblem(const std::vector<EdictFileInfo>& records, const std::string& title);
 
+// Why the setup does not store a dictionary, index or KANJIDIC path: the guarded open's reason
+// ("not a regular file", "Is a directory", "Permission denied") when something is at the path that
+// cannot be read as a regular file; empty when it can, and when nothing is there (a dictionary on a
+// drive that is not mounted stays configured, and an index is still to be built).
+std::string RefusedPathReason(const std::string& path);
+
 // The number of lines of a file as the EDICT reader's progress counts them: every line break, plus
 // the read that meets the end of the file (three lines ending in a line break count 4). 0 for an
 // empty path and for what cannot be read as a regular file.

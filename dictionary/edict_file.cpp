@@ -4,9 +4,9 @@
 #include "dictionary/byte_search.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
@@ -64,10 +64,13 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     if (!info.active) return false;
     m_range = info.lineCount;
 
-    std::unique_ptr<std::FILE, FileCloser> dict(std::fopen(info.dictFile.c_str(), "rb"));
-    struct stat status {};
-    if (!dict || ::fstat(::fileno(dict.get()), &status) != 0 || S_ISDIR(status.st_mode)) {
-        tessra::ShowMessage("Edict file error", "file error");
+    // The guarded open: a FIFO or a device in the dictionary's place is refused at once.
+    std::string error;
+    std::unique_ptr<std::FILE, FileCloser> dict = OpenLineFile(info.dictFile, error);
+    EdictFileStamp stamp;
+    if (dict && !GetFileStamp(::fileno(dict.get()), stamp)) error = std::strerror(errno);
+    if (!error.empty()) {
+        tessra::ShowMessage("Edict file error\n" + tessra::ToPromptText(info.dictFile) + ": " + error + ".", "file error");
         return false;
     }
     if (!SplitQuery(query.GetText(), m_terms)) return false;
@@ -75,7 +78,7 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     for (const std::string& term : m_terms) m_lowerTerms.push_back(HasAsciiLetter(term) ? LowerAscii(term) : std::string());
 
     m_dict = std::move(dict);
-    m_dictSize = static_cast<std::uint64_t>(status.st_size);
+    m_dictSize = stamp.size;
     // A record without a line count: the bar follows an estimate from the file size.
     if (m_range <= 0) m_range = static_cast<int>(std::min<std::uint64_t>(m_dictSize / 64, 0x7FFFFFFF));
     m_useIndex = OpenIndex(info);

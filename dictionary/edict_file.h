@@ -38,7 +38,8 @@ public:
     // Starts a search of configured EDICT file n (profile "DictFiles") for the query (EUC, one
     // term a line). mode 0: a term anywhere in the line; otherwise exact (see Search). False, with
     // nothing left open, when the file is inactive, a term is shorter than two bytes, or the
-    // dictionary cannot be opened (reported as "Edict file error"). True: the progress window is
+    // dictionary cannot be opened through the guarded open (reported as "Edict file error" with the
+    // file and the reason: missing, not a regular file, no permission). True: the progress window is
     // open and the caller calls Close after its last Search.
     bool Open(const CJString& query, int n, int mode);
     // The same for a configuration given directly.

@@ -1,8 +1,9 @@
 #include "dictionary/edict_index.h"
 
+#include "base/regular_file.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,19 +23,6 @@ std::uint64_t GetWord(std::string_view bytes, std::size_t at, int length)
     for (int i = length - 1; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
     return word;
 }
-
-// A file opened for reading, closed with the object. Non-blocking, so that a FIFO in the place of a
-// file is refused (as not a regular file) instead of waited for.
-struct Descriptor {
-    explicit Descriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-    ~Descriptor()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd;
-};
 
 }  // namespace
 
@@ -81,12 +69,11 @@ bool IsEdictIndexHeader(std::string_view bytes)
 EdictIndexState CheckEdictIndex(const std::string& dictPath, const std::string& indexPath)
 {
     if (indexPath.empty()) return EdictIndexState::Missing;
-    const Descriptor dict(dictPath);
+    const tessra::RegularFile dict(dictPath);
     EdictFileStamp stamp;
-    if (dict.fd < 0 || !GetFileStamp(dict.fd, stamp)) {
+    if (!dict.IsOpen() || !GetFileStamp(dict.Descriptor(), stamp)) {
         // Without its dictionary no index can be used; one that is there is still not missing.
-        const Descriptor index(indexPath);
-        return index.fd < 0 ? EdictIndexState::Missing : EdictIndexState::Stale;
+        return tessra::RegularFile(indexPath).IsOpen() ? EdictIndexState::Stale : EdictIndexState::Missing;
     }
     CEdictIndexFile index;
     return index.Open(indexPath, stamp);
@@ -108,22 +95,17 @@ bool ReadFileAt(int fd, std::uint64_t offset, char* buffer, std::size_t count, s
 EdictIndexState CEdictIndexFile::Open(const std::string& path, const EdictFileStamp& dictionary)
 {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    EdictFileStamp stamp;
-    if (fd < 0 || !GetFileStamp(fd, stamp)) {
-        if (fd >= 0) ::close(fd);
-        return EdictIndexState::Missing;
-    }
+    tessra::RegularFile file(path);
+    if (!file.IsOpen()) return EdictIndexState::Missing;
     std::string header(kEdictIndexHeaderSize, '\0');
     std::size_t got = 0;
-    const bool read = ReadFileAt(fd, 0, header.data(), header.size(), got) && got == header.size();
+    const bool read = ReadFileAt(file.Descriptor(), 0, header.data(), header.size(), got) && got == header.size();
     const std::uint64_t count = read && IsEdictIndexHeader(header) ? GetWord(header, 28, 4) : 0;
-    if (!read || !IsEdictIndexHeader(header) || stamp.size != kEdictIndexHeaderSize + 4 * count ||
+    if (!read || !IsEdictIndexHeader(header) || file.Size() != kEdictIndexHeaderSize + 4 * count ||
         header != MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(count))) {
-        ::close(fd);
         return EdictIndexState::Stale;
     }
-    m_fd = fd;
+    m_fd = file.Release();
     m_count = static_cast<std::uint32_t>(count);
     return EdictIndexState::Matches;
 }

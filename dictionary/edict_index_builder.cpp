@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
+#include "base/whole_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kEuc = tessra::kCodePageEucJp;
+// The keys' offsets are 32-bit words (counted from 1): a larger dictionary cannot be indexed.
+constexpr std::size_t kMaxDictionaryBytes = 0xFFFFFFFE;
 
 void CollectLineKeys(std::string_view line, std::uint32_t lineStart, std::vector<std::uint32_t>& keys)
 {
@@ -68,25 +71,6 @@ bool KeyLess(std::string_view text, const SortKey& a, const SortKey& b)
     return a.offset < b.offset;
 }
 
-bool ReadDictionary(int fd, const std::string& path, std::string& text, std::string& error)
-{
-    char block[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = "Cannot read the dictionary file " + path + ": " + std::strerror(errno);
-            return false;
-        }
-        if (got == 0) return true;
-        text.append(block, static_cast<std::size_t>(got));
-        if (text.size() > 0xFFFFFFFEULL) {
-            error = "The dictionary file is too large for an index (4 GB at most): " + path;
-            return false;
-        }
-    }
-}
-
 // The index path names no file, or an index file that is not the dictionary (an older index of
 // it is replaced; any other file only when the caller says so).
 bool MayWriteIndex(const std::string& indexPath, const struct stat& dict, bool overwriteOther, std::string& error)
@@ -100,12 +84,8 @@ bool MayWriteIndex(const std::string& indexPath, const struct stat& dict, bool o
     if (overwriteOther) return true;
     std::string header(kEdictIndexHeaderSize, '\0');
     std::size_t got = 0;
-    if (S_ISREG(status.st_mode)) {
-        const int fd = ::open(indexPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        const ssize_t n = fd >= 0 ? ::read(fd, header.data(), header.size()) : -1;
-        if (fd >= 0) ::close(fd);
-        got = n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
+    const tessra::RegularFile index(indexPath);
+    if (!index.IsOpen() || !ReadFileAt(index.Descriptor(), 0, header.data(), header.size(), got)) got = 0;
     if (IsEdictIndexHeader(std::string_view(header).substr(0, got))) return true;
     error = "The file " + indexPath + " is not an index file and is left as it is (overwrite it only when asked to)";
     return false;
@@ -166,23 +146,20 @@ std::string MakeEdictIndex(std::string_view text, const EdictFileStamp& dictiona
 bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, std::string& error,
                      bool overwriteOther)
 {
-    // Non-blocking, so that a FIFO given as the dictionary is refused instead of waited for.
-    const int dict = ::open(dictPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (dict < 0) {
-        error = "Cannot open the dictionary file " + dictPath + ": " + std::strerror(errno);
-        return false;
-    }
+    // The guarded open: a FIFO or a device given as the dictionary is refused at once.
+    const tessra::RegularFile dict(dictPath);
     EdictFileStamp stamp;
     struct stat dictStatus {};
-    if (!GetFileStamp(dict, stamp) || ::fstat(dict, &dictStatus) != 0) {
-        ::close(dict);
-        error = "The dictionary " + dictPath + " is not a regular file";
+    if (dict.IsOpen() && (!GetFileStamp(dict.Descriptor(), stamp) || ::fstat(dict.Descriptor(), &dictStatus) != 0)) {
+        error = "Cannot read the dictionary file " + dictPath + ": " + std::strerror(errno);
         return false;
     }
     std::string text;
-    const bool read = ReadDictionary(dict, dictPath, text, error);
-    ::close(dict);
-    if (!read) return false;
+    std::string reason;
+    if (!tessra::ReadWholeFile(dict, kMaxDictionaryBytes, text, reason)) {
+        error = "Cannot read the dictionary file " + dictPath + ": " + reason;
+        return false;
+    }
     if (!MayWriteIndex(indexPath, dictStatus, overwriteOther, error)) return false;
 
     const std::string index = MakeEdictIndex(text, stamp);

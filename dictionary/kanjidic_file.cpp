@@ -72,9 +72,8 @@ CKanjidicFile::~CKanjidicFile() = default;
 
 std::unique_ptr<std::FILE, FileCloser> CKanjidicFile::OpenKanjidic() const
 {
-    const std::string path = GetFileName();
-    if (!FileExists(path)) return nullptr;
-    return std::unique_ptr<std::FILE, FileCloser>(std::fopen(path.c_str(), "rb"));
+    std::string error;
+    return OpenLineFile(GetFileName(), error);
 }
 
 void CKanjidicFile::GetKanjiRecord(const CJString& kanji, CKanjidicRecord& record)

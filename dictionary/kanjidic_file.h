@@ -22,7 +22,8 @@ public:
     CKanjidicFile();
     ~CKanjidicFile() override;
 
-    // The configured file opened for reading, or null.
+    // The configured file opened for reading through the guarded open, or null (also for a FIFO
+    // or a device in its place).
     std::unique_ptr<std::FILE, FileCloser> OpenKanjidic() const;
 
     // The record of a two-byte EUC kanji (from the cache, else from the file, then cached); an

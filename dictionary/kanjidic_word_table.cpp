@@ -25,8 +25,10 @@ std::string KeyOf(const std::string& pattern)
 
 bool CKanjidicWordTable::Load(const std::string& path)
 {
+    std::string error;
+    const std::unique_ptr<std::FILE, FileCloser> file = OpenLineFile(path, error);
     struct stat status {};
-    if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!file || ::fstat(::fileno(file.get()), &status) != 0) {
         *this = CKanjidicWordTable();
         return false;
     }
@@ -35,8 +37,6 @@ bool CKanjidicWordTable::Load(const std::string& path)
         return true;
     }
     *this = CKanjidicWordTable();
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return false;
     std::string line;
     while (ReadWholeLine(file.get(), line)) {
         // As the query pass: comments and lines too short for a kanji are no records.

@@ -1,6 +1,10 @@
 #include "dictionary/line_reader.h"
 
+#include "base/regular_file.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sys/types.h>
 
 namespace {
@@ -27,4 +31,20 @@ bool ReadWholeLine(std::FILE* file, std::string& line)
     if (size > 0 && buffer.data[size - 1] == '\r') --size;
     line.assign(buffer.data, size);
     return true;
+}
+
+std::unique_ptr<std::FILE, FileCloser> OpenLineFile(const std::string& path, std::string& error)
+{
+    tessra::RegularFile file(path);
+    if (!file.IsOpen()) {
+        error = file.Error();
+        return nullptr;
+    }
+    std::unique_ptr<std::FILE, FileCloser> stream(::fdopen(file.Descriptor(), "rb"));
+    if (!stream) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    file.Release();  // the stream closes it
+    return stream;
 }

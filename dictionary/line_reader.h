@@ -2,6 +2,7 @@
 // Reading a text file line by line, each line whole however long it is (zero bytes included).
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // Reads the next line without its line end (LF, or CR LF); false at the end of the file when no
@@ -15,3 +16,7 @@ struct FileCloser {
         if (file != nullptr) std::fclose(file);
     }
 };
+
+// Opens a file to be read line by line through the guarded open (tessra::RegularFile); null, with
+// the reason in error, when it is no regular file or cannot be opened.
+std::unique_ptr<std::FILE, FileCloser> OpenLineFile(const std::string& path, std::string& error);

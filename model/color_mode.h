@@ -34,8 +34,8 @@ public:
     virtual ~CColorMode() = default;
     CColorMode& operator=(const CColorMode&) = delete;
 
-    // Fits the scale to the file's largest value of this mode (see AdaptRangeToMaximum).
-    virtual void AdaptRange(const CStackFile& file);
+    // Fits the scale to the largest value of the file's active mode (see AdaptRangeToMaximum).
+    void AdaptRange(const CStackFile& file);
     virtual int GetValue(const CStackEntry& entry) const = 0;
     // The legend's text for a point of the scale: position 1 is the "ColNew" end, 0 the "ColOld" end.
     virtual std::string GetTooltip(double position) const = 0;
@@ -52,7 +52,7 @@ public:
     virtual int GetScaleSpan() const;
 
     // Fits the scale to a largest value m (at least 1): (0, m) when ascending, (m, 0) otherwise.
-    void AdaptRangeToMaximum(int largest);
+    virtual void AdaptRangeToMaximum(int largest);
 
     int GetId() const { return m_id; }
     bool IsAscending() const { return m_ascending; }

@@ -1,7 +1,11 @@
 #include "model/color_mode_parameter.h"
 
 #include "model/color_modes.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -118,10 +122,16 @@ bool CColorModeParameter::ReadAll(std::istream& in, int version)
 
 void CColorModeParameter::AdaptRanges(const CStackFile& file)
 {
-    const int selected = GetSelectedId();
-    for (int id = kFirstModeId; id <= kLastModeId; ++id) {
-        SelectColorMode(id);
-        m_modes.at(id)->AdaptRange(file);
+    // One walk over the entries finds the largest value of every mode: in a large document each
+    // walk costs a cache miss an entry. -9999 is the floor of a file's largest value.
+    std::vector<std::pair<CColorMode*, int>> largest;
+    for (int id = kFirstModeId; id <= kLastModeId; ++id) largest.emplace_back(m_modes.at(id).get(), -9999);
+    for (const auto& lesson : file.GetLessons()) {
+        for (const auto& stack : lesson->GetStacks()) {
+            for (const CStackEntry* entry : stack->GetEntries()) {
+                for (auto& [mode, value] : largest) value = std::max(value, mode->GetSortValue(*entry, 0));
+            }
+        }
     }
-    SelectColorMode(selected);
+    for (const auto& [mode, value] : largest) mode->AdaptRangeToMaximum(value);
 }

@@ -103,7 +103,7 @@ CColorModeSuccessRatio::CColorModeSuccessRatio()
     SetColors(*this, 0xD2FFFF, 0x070C5A, 0xC8C8C8, 0x0000FF);
 }
 
-void CColorModeSuccessRatio::AdaptRange(const CStackFile&)
+void CColorModeSuccessRatio::AdaptRangeToMaximum(int)
 {
     SetRange(0, 100);
 }

@@ -36,7 +36,7 @@ public:
     CColorModeSuccessRatio();
     CColorModeSuccessRatio(const CColorModeSuccessRatio&) = default;
 
-    void AdaptRange(const CStackFile& file) override;
+    void AdaptRangeToMaximum(int largest) override;  // always 0 to 100, whatever the largest value
     int GetValue(const CStackEntry& entry) const override;  // the failure percentage
     std::string GetTooltip(double position) const override;
     bool IsInitialized(const CStackEntry& entry) const override;

@@ -76,17 +76,22 @@ void CLevelStack::AddEntry(CStackEntry* entry, int mode)
 
 int CLevelStack::RemoveEntry(CStackEntry* entry)
 {
+    return RemoveEntries([entry](const CStackEntry* candidate) { return candidate == entry; });
+}
+
+int CLevelStack::RemoveEntries(const std::function<bool(const CStackEntry*)>& removed)
+{
     // The find cursor stays on its entry; on a removed entry it goes to the end.
     const CStackEntry* cursorEntry = m_findCursor < m_entries.size() ? m_entries[m_findCursor] : nullptr;
-    const auto kept = std::remove(m_entries.begin(), m_entries.end(), entry);
-    const int removed = static_cast<int>(m_entries.end() - kept);
+    const auto kept = std::remove_if(m_entries.begin(), m_entries.end(), removed);
+    const int count = static_cast<int>(m_entries.end() - kept);
     m_entries.erase(kept, m_entries.end());
-    if (removed > 0) {
+    if (count > 0) {
         const auto found = std::find(m_entries.begin(), m_entries.end(), cursorEntry);
         m_findCursor = cursorEntry == nullptr || found == m_entries.end() ? kCursorAtEnd
                                                                           : static_cast<std::size_t>(found - m_entries.begin());
     }
-    return removed;
+    return count;
 }
 
 std::vector<CStackEntry*> CLevelStack::TakeEntries()

@@ -8,6 +8,7 @@
 #include "model/color_ref.h"
 #include "model/selectable.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -79,6 +80,9 @@ public:
     void AddEntry(CStackEntry* entry, int mode);
     // Takes every occurrence of the entry out of the list without deleting it; the number taken.
     int RemoveEntry(CStackEntry* entry);
+    // Takes every entry for which `removed` holds out of the list in one pass, without deleting
+    // them; the others keep their order. The number taken.
+    int RemoveEntries(const std::function<bool(const CStackEntry*)>& removed);
     // Takes all entries out of the list without deleting them.
     std::vector<CStackEntry*> TakeEntries();
     // Full re-sort, highest value first.

@@ -31,12 +31,6 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// A path of the file system (UTF-8) inside a message, which is model text.
-std::string PathText(const std::string& path)
-{
-    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, path);
-}
-
 // Tells the user about the lines of an import file that brought no entry; silent when every
 // line did.
 void ReportImport(const CLevelStack::ImportResult& result)
@@ -248,7 +242,7 @@ void CLevelStack::ImportFromFile()
         if (read) result = ReadFileEntries(bytes, answer->filterIndex);
     }
     if (!read) {
-        tessra::ShowMessage("Can't import the file " + PathText(answer->path) + ":\n" + error + ".", "Error",
+        tessra::ShowMessage("Can't import the file " + tessra::ToPromptText(answer->path) + ":\n" + error + ".", "Error",
                             tessra::PromptIcon::Error);
         return;
     }
@@ -275,7 +269,7 @@ void CLevelStack::ExportToFile()
         written = tessra::ReplaceFileBytes(answer->path, out.str(), error);
     }
     if (!written) {
-        tessra::ShowMessage("Can't export to the file " + PathText(answer->path) + ":\n" + error + ".", "Error",
+        tessra::ShowMessage("Can't export to the file " + tessra::ToPromptText(answer->path) + ":\n" + error + ".", "Error",
                             tessra::PromptIcon::Error);
         return;
     }

@@ -44,11 +44,11 @@ int CEntryEditSession::InsertEntry()
 
 void CEntryEditSession::RemoveSelected()
 {
-    std::vector<int> selected;
-    for (int row = m_rows.GetNextSelected(-1); row >= 0; row = m_rows.GetNextSelected(row)) selected.push_back(row);
-    if (selected.empty()) return;
-    for (int row : selected) MarkRowRemoved(row);
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) m_rows.DeleteRow(*it);
+    if (!HasSelection()) return;
+    // Every row is marked while all of them still stand, from the top, so that of identical rows
+    // each takes the next entry; then the rows go in one pass.
+    for (int row = m_rows.GetNextSelected(-1); row >= 0; row = m_rows.GetNextSelected(row)) MarkRowRemoved(row);
+    m_rows.DeleteSelectedRows();
     SetModified(true);
     TitleChanged();
 }

@@ -18,7 +18,9 @@ public:
     virtual void SetText(int row, int column, const std::string& text) = 0;
     // Appends a row with the texts; the entry is the row's item data (its colour).
     virtual void AppendRow(const EntryRowTexts& texts, CStackEntry* entry) = 0;
-    virtual void DeleteRow(int row) = 0;
+    // Deletes every selected row at once; the others keep their order and nothing stays selected.
+    // The focus stays on its row or goes to the row that followed a deleted one.
+    virtual void DeleteSelectedRows() = 0;
 
     // The first selected row after the given one (-1: from the top); -1 when there is none.
     virtual int GetNextSelected(int after) const = 0;

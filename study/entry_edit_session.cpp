@@ -103,10 +103,9 @@ CStackEntry* CEntryEditSession::FindEntryOfRow(int row)
     const EntryRowTexts texts = ReadEntryRow(m_rows, row);
     if (CStackEntry* copy = m_copyIndex.First(texts)) return copy;
     if (CStackEntry* made = m_newIndex.First(texts)) return made;
-    CStackEntry* model = m_stackIndex.First(texts);
+    CStackEntry* model = m_stackIndex.TakeFirst(texts);
     // A row that shows no entry any more is left alone.
     if (model == nullptr) return nullptr;
-    m_stackIndex.Remove(model);
     auto copy = std::make_unique<CStackEntry>(*model);
     CStackEntry* result = copy.get();
     m_copyIndex.Add(result, texts);
@@ -119,16 +118,14 @@ void CEntryEditSession::MarkRowRemoved(int row)
 {
     if (row < 0 || row >= m_rows.GetRowCount()) return;
     const EntryRowTexts texts = ReadEntryRow(m_rows, row);
-    if (CStackEntry* copy = m_copyIndex.First(texts)) {
+    if (CStackEntry* copy = m_copyIndex.TakeFirst(texts)) {
         CStackEntry* model = m_modelOfCopy.at(copy);
-        m_copyIndex.Remove(copy);
         m_modelOfCopy.erase(copy);
         m_copies.erase(model);
         m_removed.push_back(model);
     } else if (CStackEntry* made = m_newIndex.First(texts)) {
         DiscardNewEntry(made, true);
-    } else if (CStackEntry* model = m_stackIndex.First(texts)) {
-        m_stackIndex.Remove(model);
+    } else if (CStackEntry* model = m_stackIndex.TakeFirst(texts)) {
         m_removed.push_back(model);
     }
 }
@@ -170,18 +167,18 @@ void CEntryEditSession::Apply()
     m_modelOfCopy.clear();
     m_copyIndex.Clear();
 
-    // Each stack that loses entries is walked once, however many it loses.
-    const std::unordered_set<CStackEntry*> removed(m_removed.begin(), m_removed.end());
+    // Each stack that loses entries is walked once, however many it loses; the removed entries
+    // are looked up in a sorted list that stays in the cache, however large the document.
+    std::sort(m_removed.begin(), m_removed.end(), std::less<>());
+    const auto isRemoved = [this](const CStackEntry* entry) {
+        return std::binary_search(m_removed.begin(), m_removed.end(), entry, std::less<>());
+    };
     std::unordered_set<CLevelStack*> losing;
     for (CStackEntry* entry : m_removed) {
         if (entry->GetOwner() != nullptr) losing.insert(entry->GetOwner());
     }
     losing.insert(&m_stack);
-    for (CLevelStack* stack : losing) {
-        for (CStackEntry* entry : stack->TakeEntries()) {
-            if (removed.count(entry) == 0) stack->AddEntry(entry, 1);
-        }
-    }
+    for (CLevelStack* stack : losing) stack->RemoveEntries(isRemoved);
     // Rows with the same texts may still show them: they live as long as the editor.
     for (CStackEntry* entry : m_removed) m_retired.emplace_back(entry);
     m_removed.clear();

@@ -4,6 +4,7 @@
 #include "base/profile.h"
 #include "base/progress.h"
 #include "base/prompter.h"
+#include "base/regular_file.h"
 #include "base/wx/utf8_string.h"
 #include "dictionary/dictionary_setup.h"
 #include "dictionary/edict_index.h"
@@ -33,15 +34,12 @@ wxString FromUtf8(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-// Prompt texts are Shift-JIS; titles and paths are kept in UTF-8, as the profile holds them.
-std::string PromptText(const std::string& utf8)
+// Tells that a path is not taken: which file and why. Titles and paths are kept in UTF-8, as the
+// profile holds them; prompt texts are Shift-JIS.
+void ShowRefusedPath(const std::string& what, const std::string& path, const std::string& reason)
 {
-    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
-}
-
-bool CanRead(const std::string& path)
-{
-    return CDictFile().FileExists(path);
+    tessra::ShowMessage(tessra::ToPromptText(what + " cannot be used:\n" + path + ": " + reason + "."), "Error",
+                        tessra::PromptIcon::Error);
 }
 
 bool HoldsBar(const EdictFileInfo& record)
@@ -119,6 +117,8 @@ void CJpnSetupDlg::CreateControls()
     kanjidicRow->Add(m_kanjidic, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     kanjidicRow->Add(new wxButton(kbox, kKanjidicBrowseId, wxS("browse")), 0, wxALIGN_CENTER_VERTICAL);
     kanjiBox->Add(kanjidicRow, 0, wxEXPAND | wxALL, 4);
+    m_kanjidicState = new wxStaticText(kbox, kKanjidicStateId, wxString());
+    kanjiBox->Add(m_kanjidicState, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     auto* cacheRow = new wxBoxSizer(wxHORIZONTAL);
     m_cacheText = new wxStaticText(kbox, kCacheTextId, wxS("[ currently xx Kanji cached ]"));
     cacheRow->Add(m_cacheText, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -168,12 +168,19 @@ void CJpnSetupDlg::Initialise()
     const DictionarySetupDefaults defaults = MakeSetupDefaults(m_hooks.dataFolder);
     if (HasStoredKanjidic()) {
         kanjidic = tessra::Profile().GetProfileString(kDictFilesSection, kKanjidicKey, kNoFile);
-        if (!CanRead(kanjidic)) kanjidic.clear();
+        if (!tessra::RegularFile(kanjidic).IsOpen()) kanjidic.clear();
     } else {
         kanjidic = defaults.kanjidic;
     }
     const bool fresh = !HasStoredEdictList();
-    for (const EdictFileInfo& record : fresh ? defaults.records : ReadEdictFileList()) AddRecord(record);
+    for (EdictFileInfo record : fresh ? defaults.records : ReadEdictFileList()) {
+        // The proposed files are still to be counted; the user sees their count, not the mark.
+        if (record.lineCount == -1 && !record.dictFile.empty()) {
+            wxBusyCursor wait;
+            record.lineCount = CountFileLines(record.dictFile);
+        }
+        AddRecord(record);
+    }
 
     m_sample->SetFont(GetLanguageSupport()->GetGeneralFont());
     m_sample->SetText(tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, "漢字"));
@@ -236,7 +243,8 @@ void CJpnSetupDlg::ShowRecord(EdictFileInfo* record)
         m_indexFile->ChangeValue(FromUtf8(record->indexFile));
         m_title->ChangeValue(FromUtf8(record->title));
         m_active->SetValue(record->active);
-        m_lines->SetLabel(wxString::Format(wxS("%d"), record->lineCount));
+        // A new record's lines are counted once it names its file (-1 until then).
+        m_lines->SetLabel(record->lineCount >= 0 ? wxString::Format(wxS("%d"), record->lineCount) : wxString());
     } else {
         m_lines->SetLabel(wxString());
     }
@@ -249,19 +257,29 @@ void CJpnSetupDlg::ShowIndexState()
     wxString text;
     bool canBuild = false;
     if (m_current != nullptr && !m_current->dictFile.empty()) {
-        if (m_current->indexFile.empty()) {
+        // The dictionary through the guarded open: a FIFO or a device is named, never waited for.
+        const tessra::RegularFile dict(m_current->dictFile);
+        if (!dict.IsOpen()) {
+            text = wxS("Edict file: ") + FromUtf8(dict.Error());
+        } else if (m_current->indexFile.empty()) {
             text = wxS("Index: none");
             canBuild = true;
         } else {
             switch (CheckEdictIndex(m_current->dictFile, m_current->indexFile)) {
             case EdictIndexState::Matches: text = wxS("Index: up to date"); break;
             case EdictIndexState::Stale: text = wxS("Index: out of date"); canBuild = true; break;
-            case EdictIndexState::Missing: text = wxS("Index: missing"); canBuild = true; break;
+            case EdictIndexState::Missing: {
+                // Something at the index path that is no file is never written over.
+                const std::string reason = RefusedPathReason(m_current->indexFile);
+                text = wxS("Index: ") + (reason.empty() ? wxS("missing") : FromUtf8(reason));
+                canBuild = reason.empty();
+                break;
+            }
             }
         }
     }
     m_indexState->SetLabel(text);
-    FindWindow(kBuildIndexId)->Enable(canBuild && CanRead(m_current->dictFile));
+    FindWindow(kBuildIndexId)->Enable(canBuild);
 }
 
 bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
@@ -282,7 +300,7 @@ bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
         built = BuildEdictIndex(record.dictFile, record.indexFile, error);
     }
     progress->Close();
-    if (!built) tessra::ShowMessage(PromptText(error), "Error", tessra::PromptIcon::Error);
+    if (!built) tessra::ShowMessage(tessra::ToPromptText(error), "Error", tessra::PromptIcon::Error);
     return built;
 }
 
@@ -295,14 +313,16 @@ void CJpnSetupDlg::ShowCacheText()
 void CJpnSetupDlg::OnKanjidicChange()
 {
     const std::string path = tessra::ToUtf8(m_kanjidic->GetValue());
-    const bool opens = CanRead(path);
-    FindWindow(kCacheReadAllId)->Enable(opens);
-    if (opens) {
+    const tessra::RegularFile file(path);
+    FindWindow(kCacheReadAllId)->Enable(file.IsOpen());
+    // Only a file that opens is stored and read into the cache. Any other path (on the way to a
+    // file while it is typed, a FIFO, a device, a folder) leaves both alone: the configured file
+    // stays in use, and the cache holds its records. The line below the field names the reason.
+    if (file.IsOpen()) {
         tessra::Profile().WriteProfileString(kDictFilesSection, kKanjidicKey, path);
         FillCache(true);
-    } else {
-        CacheClear();
     }
+    m_kanjidicState->SetLabel(path.empty() || file.IsOpen() ? wxString() : wxS("Kanjidic file: ") + FromUtf8(file.Error()));
     ShowCacheText();
 }
 
@@ -310,7 +330,7 @@ void CJpnSetupDlg::OnAdd(wxCommandEvent&)
 {
     std::string proposed = kDefaultEdictTitle;
     for (;;) {
-        const std::optional<std::string> answer = tessra::Prompter().AskText({"Enter symbolic name", "", PromptText(proposed)});
+        const std::optional<std::string> answer = tessra::Prompter().AskText({"Enter symbolic name", "", tessra::ToPromptText(proposed)});
         if (!answer) return;
         const std::string title = tessra::CodePageToUtf8(tessra::kCodePageShiftJis, *answer);
         const std::string problem = TitleProblem(std::vector<EdictFileInfo>(m_records.begin(), m_records.end()), title);
@@ -369,6 +389,8 @@ void CJpnSetupDlg::OnBrowse(wxCommandEvent& event)
     // Setting the value runs the field's change: the line count, the index state, or the
     // KANJIDIC check.
     field->SetValue(FromUtf8(answer->path));
+    const std::string reason = RefusedPathReason(answer->path);
+    if (!reason.empty()) ShowRefusedPath("The chosen file", answer->path, reason);
 }
 
 void CJpnSetupDlg::OnBuildIndex(wxCommandEvent&)
@@ -410,8 +432,19 @@ void CJpnSetupDlg::OnOk(wxCommandEvent&)
     // A "|" would split the stored record into other fields.
     for (const EdictFileInfo& record : m_records) {
         if (!HoldsBar(record)) continue;
-        tessra::ShowMessage(PromptText("The title and the file names of \"" + record.title + "\" must not contain \"|\"."),
+        tessra::ShowMessage(tessra::ToPromptText("The title and the file names of \"" + record.title + "\" must not contain \"|\"."),
                             "Error", tessra::PromptIcon::Error);
+        return;
+    }
+    // A FIFO, a device or a folder is never stored: every search would meet it.
+    for (const EdictFileInfo& record : m_records) {
+        const std::string dictReason = RefusedPathReason(record.dictFile);
+        const std::string indexReason = RefusedPathReason(record.indexFile);
+        if (dictReason.empty() && indexReason.empty()) continue;
+        m_list->SetStringSelection(FromUtf8(record.title));
+        OnSelectionChange();
+        if (!dictReason.empty()) ShowRefusedPath("The dictionary file of \"" + record.title + "\"", record.dictFile, dictReason);
+        else ShowRefusedPath("The index file of \"" + record.title + "\"", record.indexFile, indexReason);
         return;
     }
     for (EdictFileInfo& record : m_records) {
@@ -420,10 +453,12 @@ void CJpnSetupDlg::OnOk(wxCommandEvent&)
     WriteEdictFileList(std::vector<EdictFileInfo>(m_records.begin(), m_records.end()));
 
     const std::string kanjidic = tessra::ToUtf8(m_kanjidic->GetValue());
-    if (CanRead(kanjidic)) {
+    const tessra::RegularFile file(kanjidic);
+    if (file.IsOpen()) {
         tessra::Profile().WriteProfileString(kDictFilesSection, kKanjidicKey, kanjidic);
     } else if (!kanjidic.empty()) {
-        tessra::ShowMessage("Wrong kanjidic file", "Error", tessra::PromptIcon::Error);
+        tessra::ShowMessage(tessra::ToPromptText("Wrong kanjidic file\n" + kanjidic + ": " + file.Error() + "."), "Error",
+                            tessra::PromptIcon::Error);
         return;
     }
     EndModal(wxID_OK);

@@ -3,8 +3,9 @@
 // dictionary file, optional index file, active flag; the index checked against its dictionary and
 // built on request), the KANJIDIC file with the kanji cache, a Japanese sample in the general UI
 // font. OK writes the EDICT list and the KANJIDIC path; a KANJIDIC path that opens is stored as soon
-// as it is typed. On a profile without a configuration the setup starts with Debian's files and
-// builds the index in the user's data folder.
+// as it is typed. A path that names something other than a regular file (a FIFO, a device, a
+// folder) is never stored, and the dialog names the reason. On a profile without a configuration
+// the setup starts with Debian's files and builds the index in the user's data folder.
 
 #include "controls/wx/common_dialog_base.h"
 #include "dictionary/dict_file.h"
@@ -39,6 +40,7 @@ public:
         kBuildIndexId = 1187,
         kKanjidicId = 1097,
         kKanjidicBrowseId = 1099,
+        kKanjidicStateId = 1188,
         kCacheTextId = 1113,
         kCacheClearId = 1102,
         kCacheReadAllId = 1103,
@@ -103,5 +105,6 @@ private:
     wxStaticText* m_lines = nullptr;
     wxStaticText* m_indexState = nullptr;
     wxTextCtrl* m_kanjidic = nullptr;
+    wxStaticText* m_kanjidicState = nullptr;  // why the path in the field is not taken
     wxStaticText* m_cacheText = nullptr;
 };

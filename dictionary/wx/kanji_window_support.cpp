@@ -4,6 +4,7 @@
 #include "base/wx/utf8_string.h"
 #include "base/prompter.h"
 #include "base/rect.h"
+#include "base/regular_file.h"
 #include "base/wx/wx_rect.h"
 #include "dictionary/kanji_cards.h"
 #include "dictionary/kanjidic_file.h"
@@ -43,8 +44,10 @@ void AddKanjiToSelectedStack(const std::vector<std::string>& kanji, const wxWind
 
 bool CheckKanjidicFile(const CKanjidicFile& reader, const std::string& caption)
 {
-    if (reader.FileExists()) return true;
-    ShowMessage("The KANJIDIC file \"" + reader.GetFileName() + "\" cannot be read.\nChoose it in the dictionary files setup.",
+    const RegularFile file(reader.GetFileName());
+    if (file.IsOpen()) return true;
+    ShowMessage(ToPromptText("The KANJIDIC file \"" + reader.GetFileName() + "\" cannot be read: " + file.Error() +
+                             ".\nChoose it in the dictionary files setup."),
                 caption, PromptIcon::Warning);
     return false;
 }

@@ -24,7 +24,8 @@ void CopyTextToClipboard(const std::string& sjis);
 // clipboard does not take the cards, nothing is pasted.
 void AddKanjiToSelectedStack(const std::vector<std::string>& kanji, const wxWindow& from);
 
-// True when the reader's KANJIDIC file can be read; otherwise the user is told, under the caption.
+// True when the reader's KANJIDIC file can be read (the guarded open); otherwise the user is told
+// which file and why, under the caption.
 bool CheckKanjidicFile(const CKanjidicFile& reader, const std::string& caption);
 
 // A window icon drawn from a character in the Japanese face.

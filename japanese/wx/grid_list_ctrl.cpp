@@ -271,23 +271,30 @@ void CGridListCtrl::SetCellSource(const tessra::CGridCellSource* source)
     Refresh();
 }
 
-bool CGridListCtrl::DeleteItem(int row)
+void CGridListCtrl::ReserveItems(std::size_t count)
 {
-    if (row < 0 || row >= GetItemCount()) return false;
-    m_rows.erase(m_rows.begin() + row);
-    if (m_focusRow == row) {
-        m_focusRow = std::min(row, GetItemCount() - 1);
-    } else if (m_focusRow > row) {
-        --m_focusRow;
-    }
-    if (m_anchorRow == row) {
-        m_anchorRow = -1;
-    } else if (m_anchorRow > row) {
-        --m_anchorRow;
-    }
+    if (count > m_rows.capacity()) m_rows.reserve(std::max(count, 2 * m_rows.capacity()));
+}
+
+int CGridListCtrl::DeleteSelectedItems()
+{
+    const int first = GetFirstSelected();
+    if (first < 0) return 0;
+    const auto isSelected = [](const tessra::GridRow& row) { return row.selected; };
+    // A row's new index: its old one less the deleted rows above it.
+    const auto newIndex = [this, &isSelected](int row) {
+        const auto end = m_rows.begin() + std::min(row, GetItemCount());
+        return row - static_cast<int>(std::count_if(m_rows.begin(), end, isSelected));
+    };
+    if (m_focusRow >= 0) m_focusRow = newIndex(m_focusRow);
+    if (m_anchorRow >= 0) m_anchorRow = IsItemSelected(m_anchorRow) ? -1 : newIndex(m_anchorRow);
+    const auto kept = std::remove_if(m_rows.begin(), m_rows.end(), isSelected);
+    const int deleted = static_cast<int>(m_rows.end() - kept);
+    m_rows.erase(kept, m_rows.end());
+    m_focusRow = std::min(m_focusRow, GetItemCount() - 1);
     HideHoverTip();
-    RowsChanged(row);
-    return true;
+    RowsChanged(first);
+    return deleted;
 }
 
 void CGridListCtrl::DeleteAllItems()

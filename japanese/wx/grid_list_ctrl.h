@@ -85,8 +85,13 @@ public:
     // A row whose texts the cell source answers for.
     int InsertItem(int row, std::uintptr_t itemData, int image = -1);
     void SetCellSource(const tessra::CGridCellSource* source);
-    void ReserveItems(std::size_t count) { m_rows.reserve(count); }
-    bool DeleteItem(int row);
+    // Room for at least that many rows. A list that fills in batches asks at every batch: the room
+    // grows at least to twice what it was, so that the rows are not moved at each batch.
+    void ReserveItems(std::size_t count);
+    // Deletes every selected row in one pass; the others keep their order. The focus stays on its
+    // row, or moves to the row that followed a deleted one (the last row when none did); an anchor
+    // on a deleted row is dropped. Answers the number of rows deleted.
+    int DeleteSelectedItems();
     void DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(m_rows.size()); }
     std::string_view GetItemText(int row, int column) const;

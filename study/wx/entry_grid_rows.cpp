@@ -25,9 +25,9 @@ void CEntryGridRows::AppendRow(const EntryRowTexts& texts, CStackEntry* entry)
                       reinterpret_cast<std::uintptr_t>(entry));
 }
 
-void CEntryGridRows::DeleteRow(int row)
+void CEntryGridRows::DeleteSelectedRows()
 {
-    m_grid.DeleteItem(row);
+    m_grid.DeleteSelectedItems();
 }
 
 int CEntryGridRows::GetNextSelected(int after) const

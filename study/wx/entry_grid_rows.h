@@ -14,7 +14,7 @@ public:
     std::string GetText(int row, int column) const override;
     void SetText(int row, int column, const std::string& text) override;
     void AppendRow(const EntryRowTexts& texts, CStackEntry* entry) override;
-    void DeleteRow(int row) override;
+    void DeleteSelectedRows() override;
     int GetNextSelected(int after) const override;
     void SelectRow(int row, bool select) override;
     int GetFocusedRow() const override;

@@ -5,6 +5,7 @@
 #include "app/help_book.h"
 #include "base/code_page.h"
 #include "dictionary/dict_file.h"
+#include "dictionary/dictionary_setup.h"
 #include "dictionary/edict_index.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
@@ -15,6 +16,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <wx/checkbox.h>
 #include <wx/html/helpctrl.h>
@@ -99,6 +101,8 @@ TEST_F(SetupDialogTest, TheFirstStartOffersTheSetupFilledWithDebiansFiles)
         EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString::FromUTF8(index));
         EXPECT_EQ(Value(dialog, Dlg::kKanjidicId), wxString::FromUTF8(kKanjidic));
         EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        // The proposed file's lines are counted before the user sees them.
+        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxString::Format(wxS("%d"), CountFileLines(kEdict)));
         EXPECT_TRUE(Control<wxCheckBox>(&dialog, Dlg::kActiveId)->GetValue());
         EXPECT_GT(CacheCount(), 6000);  // the KANJIDIC file was read into the cache
         Press(&dialog, wxID_OK);
@@ -150,7 +154,7 @@ TEST_F(SetupDialogTest, AddAsksAgainForATakenTitleAndRemoveEmptiesTheFields)
         ASSERT_EQ(List(dialog).GetCount(), 2u);
         EXPECT_EQ(List(dialog).GetStringSelection(), wxS("Names"));
         EXPECT_EQ(Value(dialog, Dlg::kDictFileId), wxString());
-        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("-1"));
+        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxString());  // counted once the record names its file
 
         // Renaming moves the entry to its sorted place and keeps it selected.
         Control<wxTextCtrl>(&dialog, Dlg::kTitleId)->SetValue(wxS("All names"));
@@ -208,7 +212,7 @@ TEST_F(SetupDialogTest, AWrongKanjidicFileKeepsTheDialogOpenAndATypedOneStaysOnC
         Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxS("/no/such/kanjidic"));
         Press(&dialog, wxID_OK);
         ASSERT_EQ(m_prompter->messages.size(), 1u);
-        EXPECT_EQ(m_prompter->messages[0].text, "Wrong kanjidic file");
+        EXPECT_EQ(m_prompter->messages[0].text, "Wrong kanjidic file\n/no/such/kanjidic: No such file or directory.");
         EXPECT_EQ(m_prompter->messages[0].caption, "Error");
         EXPECT_TRUE(dialog.IsModal());
         EXPECT_EQ(m_profile->GetProfileInt("DictFiles", "EdictCount", -1), 1);  // the list is stored
@@ -226,6 +230,72 @@ TEST_F(SetupDialogTest, AWrongKanjidicFileKeepsTheDialogOpenAndATypedOneStaysOnC
     ASSERT_EQ(m_script.titles.size(), 1u);
     EXPECT_EQ(Profile("Kanjidic"), kanjidic);
     EXPECT_EQ(GetEdictFileInfo(0).title, "Small");  // Cancel stores no list
+}
+
+// A FIFO or a device typed or chosen as a dictionary or KANJIDIC file is named with the reason at
+// once, never waited for, and never stored; the kanji cache keeps the configured file's records.
+TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
+{
+    const std::string kanjidic = File("kanjidic");
+    WriteWholeFile(kanjidic, "\xBF\xA9 3F29 U98df {eat}\n");  // 食
+    const std::string edict = SmallEdict();
+    const std::string record = "+|Small|" + edict + "||2";
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    m_profile->WriteProfileString("DictFiles", "Edict1", record);
+    m_profile->WriteProfileString("DictFiles", "Kanjidic", kanjidic);
+    const UnblockedFifo fifo(File("fifo"));
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        ASSERT_EQ(CacheCount(), 1);  // read from the stored file
+        // OK refuses at once with the message given; the dialog stays open.
+        const auto okRefuses = [&](const std::string& message) {
+            m_prompter->messages.clear();
+            EXPECT_TRUE(ReturnsAtOnce([&] { Press(&dialog, wxID_OK); }));
+            EXPECT_TRUE(dialog.IsModal());
+            ASSERT_EQ(m_prompter->messages.size(), 1u);
+            EXPECT_EQ(m_prompter->messages[0].text, message);
+        };
+        auto* dictField = Control<wxTextCtrl>(&dialog, Dlg::kDictFileId);
+        for (const std::string& path : {fifo.Path(), std::string("/dev/zero"), std::string("/dev/urandom")}) {
+            SCOPED_TRACE(path);
+            EXPECT_TRUE(ReturnsAtOnce([&] { dictField->SetValue(wxString::FromUTF8(path)); }));
+            EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file: not a regular file"));
+            EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("0"));
+            EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
+            okRefuses("The dictionary file of \"Small\" cannot be used:\n" + path + ": not a regular file.");
+            EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), record);
+        }
+        // Chosen in the file dialog, it is named at once.
+        m_prompter->messages.clear();
+        m_prompter->QueueFile(FileAnswer{fifo.Path(), 1, {}});
+        EXPECT_TRUE(ReturnsAtOnce([&] { Press(&dialog, Dlg::kDictBrowseId); }));
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].text, "The chosen file cannot be used:\n" + fifo.Path() + ": not a regular file.");
+        dictField->SetValue(wxString::FromUTF8(edict));
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("2"));
+
+        // A KANJIDIC FIFO typed key by key (through paths that name nothing or a folder): not
+        // stored, the cache kept, the reason shown below the field.
+        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxString());
+        EXPECT_TRUE(ReturnsAtOnce([&] {
+            for (std::size_t length = 1; length <= fifo.Path().size(); ++length) {
+                Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxString::FromUTF8(fifo.Path().substr(0, length)));
+            }
+        }));
+        EXPECT_EQ(Profile("Kanjidic"), kanjidic);
+        EXPECT_EQ(CacheCount(), 1);
+        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: not a regular file"));
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
+        okRefuses("Wrong kanjidic file\n" + fifo.Path() + ": not a regular file.");
+        SaveScreenshot(&dialog, wxS("setup_dialog_refused.png"));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(Profile("Kanjidic"), kanjidic);
+    EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), record);
+    EXPECT_EQ(CacheCount(), 1);
 }
 
 TEST_F(SetupDialogTest, TheIndexIsCheckedAndBuiltOnRequest)

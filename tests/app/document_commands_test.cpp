@@ -7,6 +7,7 @@
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <csignal>
 #include <filesystem>
@@ -306,21 +307,34 @@ TEST_F(DocumentCommandsTest, RemovingALessonAsksOnlyWhenItHoldsEntries)
 }
 
 // AutoImport: one new lesson per readable file, named after the file (in the model's code page),
-// its entries in the level-3 stack; an unreadable file is skipped without a message. Files read
-// as import files do: a text-mode export's CR CR LF ends a line, a UTF-8 file is converted.
-TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerFile)
+// its entries in the level-3 stack. Files are read as import files are: a text-mode export's CR CR
+// LF ends a line, a UTF-8 file is converted, and a file that cannot be read (missing, a FIFO, a
+// device, beyond the import limit, a folder) is refused at once. The refused files are named, with
+// their reasons, in one message; the others are imported.
+TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerReadableFileAndNamesTheOthers)
 {
     ASSERT_TRUE(Run(cmd::kFileNew));
     const std::string words = File("words.txt");
     const std::string japanese = File("\xE5\x8D\x98\xE8\xAA\x9E.txt");  // 単語.txt
     WriteWholeFile(words, "neko\tneko\tcat\t\r\r\ninu\tinu\tdog\tpet\r\r\n");
     WriteWholeFile(japanese, "\xE9\xB3\xA5\ttori\tbird\t\r\n");  // 鳥 in UTF-8
-    m_prompter->QueueFile(FileAnswer{words, 1, {words, File("missing.txt"), japanese}});
-    ASSERT_TRUE(Run(cmd::kAutoImport));
+    const std::string missing = File("missing.txt");
+    const UnblockedFifo fifo(File("pipe.txt"));
+    // A sparse file one byte beyond the limit: its size is known without writing it. (/dev/null
+    // ends at once, so a reader that took the device anyway would make an empty lesson of it.)
+    const std::string huge = File("huge.txt");
+    WriteWholeFile(huge, "x");
+    std::filesystem::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
+    m_prompter->QueueFile(FileAnswer{words, 1, {words, missing, fifo.Path(), "/dev/null", huge, m_folder.Path().string(), japanese}});
+    EXPECT_TRUE(ReturnsAtOnce([&] { ASSERT_TRUE(Run(cmd::kAutoImport)); }));
     ASSERT_EQ(m_prompter->fileRequests.size(), 1u);
     EXPECT_TRUE(m_prompter->fileRequests[0].multiSelect);
     EXPECT_EQ(m_prompter->fileRequests[0].title, "AutoImport: Select the file(s) to import and the format");
-    EXPECT_TRUE(m_prompter->messages.empty());
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+    EXPECT_EQ(m_prompter->messages[0].text, "Can't import 5 files:\n" + missing + ": No such file or directory.\n" + fifo.Path() +
+                                                ": not a regular file.\n/dev/null: not a regular file.\n" + huge +
+                                                ": larger than 64 MB.\n" + m_folder.Path().string() + ": Is a directory.");
     CTessraDoc* doc = ActiveDoc();
     EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New", "words.txt", "\x92\x50\x8C\xEA.txt"}));
     const auto& lessons = doc->GetModel()->GetLessons();
@@ -332,6 +346,14 @@ TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerFile)
     ASSERT_EQ(lessons.back()->FindStack(3)->GetEntryCount(), 1);
     EXPECT_EQ(lessons.back()->FindStack(3)->GetEntries()[0]->GetAttr1(), "\x92\xB9");
     EXPECT_TRUE(doc->IsModified());
+
+    // A single refused file is named alone.
+    m_prompter->messages.clear();
+    m_prompter->QueueFile(FileAnswer{missing, 1, {}});
+    ASSERT_TRUE(Run(cmd::kAutoImport));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Can't import the file:\n" + missing + ": No such file or directory.");
+    EXPECT_EQ(LessonNames(doc).size(), 3u);
 }
 
 // The stack commands follow the board selection.

@@ -224,7 +224,9 @@ TEST_F(FrameTest, TheHelpWindowForgetsTheBookThatWent)
     wxWeakRef<wxHtmlHelpWindow> window = m_app->GetHelpBook().GetController()->GetHelpWindow();
     ASSERT_NE(window.get(), nullptr);
     Stop();
-    if (window) EXPECT_EQ(window->GetController(), nullptr);
+    if (window) {
+        EXPECT_EQ(window->GetController(), nullptr);
+    }
     Idle();
     EXPECT_EQ(window.get(), nullptr);
 }

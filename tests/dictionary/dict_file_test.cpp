@@ -2,6 +2,7 @@
 
 #include "base/profile.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 namespace {
 
 using tessra::test::RecordingProgress;
+using tessra::test::ReturnsAtOnce;
 using tessra::test::TempFolder;
+using tessra::test::UnblockedFifo;
 
 class DictFileTest : public testing::Test {
 protected:
@@ -95,6 +98,14 @@ TEST_F(DictFileTest, FileNameAndExistence)
     EXPECT_TRUE(reader.FileExists());
     EXPECT_FALSE(reader.FileExists(folder.Path("")));  // a folder
     EXPECT_FALSE(reader.FileExists(folder.Path("missing")));
+    // A FIFO or a device is refused at once: the check never waits for a writer nor reads.
+    const UnblockedFifo fifo(folder.Path("fifo"));
+    for (const std::string& path : {fifo.Path(), std::string("/dev/zero"), std::string("/dev/urandom")}) {
+        m_profile->WriteProfileString("DictFiles", "Kanjidic", path);
+        bool exists = true;
+        EXPECT_TRUE(ReturnsAtOnce([&] { exists = reader.FileExists(); })) << path;
+        EXPECT_FALSE(exists) << path;
+    }
 }
 
 TEST_F(DictFileTest, APassStepsTheBarTenTimesAndAsksForStopEveryThousandLines)

@@ -83,6 +83,40 @@ TEST_F(DictionaryResultsTest, AnEntryOfTwoDictionariesIsKeptOnce)
     EXPECT_EQ(eat.texts[DictionaryHit::kType], "Ichidan verb");
 }
 
+// Thousands of hits: each keeps its texts, and an entry met again is dropped wherever the first
+// one lies in the list, also when it comes right at the end of a full block of hits; a cleared
+// list serves the next query.
+TEST_F(DictionaryResultsTest, ManyHitsKeepTheirTextsAndDropEveryEntryMetAgain)
+{
+    const CDictionaryFilter filter(m_options, m_reader);
+    const auto found = [](int n) {
+        CStackEntry entry;
+        entry.SetAttr1("word" + std::to_string(n));
+        entry.SetAttr2(Euc("よみ"));
+        entry.SetAttr3("meaning " + std::to_string(n));
+        return entry;
+    };
+    constexpr int kHits = 3000;
+    for (int query = 0; query < 2; ++query) {
+        SCOPED_TRACE(query);
+        m_results.Clear();
+        int dropped = 0;
+        for (int n = 0; n < kHits; ++n) {
+            ASSERT_TRUE(m_results.AddFoundEntry(found(n), true, filter)) << n;
+            if (n % 256 == 255) dropped += m_results.AddFoundEntry(found(n - 200 * query), true, filter) ? 0 : 1;
+        }
+        for (int n = kHits - 1; n >= 0; n -= 7) dropped += m_results.AddFoundEntry(found(n), true, filter) ? 0 : 1;
+        EXPECT_EQ(dropped, kHits / 256 + (kHits + 6) / 7);
+        ASSERT_EQ(m_results.GetHitCount(), static_cast<std::size_t>(kHits));
+        EXPECT_EQ(m_results.GetRowCount(), static_cast<std::size_t>(kHits));
+        for (int n : {0, 255, 256, 1023, 1024, kHits - 1}) {
+            EXPECT_EQ(m_results.GetHit(static_cast<std::size_t>(n)).texts[DictionaryHit::kEntry], "word" + std::to_string(n));
+            EXPECT_EQ(m_results.GetRow(static_cast<std::size_t>(n)).texts[DictionaryHit::kMeaning], "meaning " + std::to_string(n));
+            EXPECT_EQ(m_results.GetHit(static_cast<std::size_t>(n)).texts[DictionaryHit::kReading], Sjis("よみ"));
+        }
+    }
+}
+
 TEST_F(DictionaryResultsTest, FiltersRefilterTheKeptHitsWithoutSearching)
 {
     Dictionaries({"食べる [たべる] /(v1) to eat/\n食べ物 [たべもの] /food/\n食べ放題 [たべほうだい] /all you can eat/\n"});

@@ -4,6 +4,7 @@
 
 #include "base/profile.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 
 namespace {
 
+using tessra::test::ReturnsAtOnce;
 using tessra::test::TempFolder;
+using tessra::test::UnblockedFifo;
 
 class DictionarySetupTest : public testing::Test {
 protected:
@@ -70,6 +73,42 @@ TEST_F(DictionarySetupTest, AFreshProfileStartsWithTheFilesThatExist)
     EXPECT_FALSE(HasStoredEdictList());
     m_profile->WriteProfileInt("DictFiles", "EdictCount", 0);  // an emptied list is a list
     EXPECT_TRUE(HasStoredEdictList());
+}
+
+// The setup stores a path that names a readable regular file, or nothing yet; never a FIFO, a
+// device or a folder, which it names with the reason. None of them is waited for or read.
+TEST_F(DictionarySetupTest, PathsOfAnotherKindAreRefusedWithTheirReason)
+{
+    const UnblockedFifo fifo(m_folder.Path("fifo"));
+    const std::string edict = m_folder.Write("edict", "x\n");
+    const struct {
+        std::string path;
+        std::string reason;
+        int lines;
+    } cases[] = {
+        {edict, "", 2},
+        {m_folder.Path("missing"), "", 0},
+        {"", "", 0},
+        {fifo.Path(), "not a regular file", 0},
+        {"/dev/zero", "not a regular file", 0},
+        {"/dev/urandom", "not a regular file", 0},
+        {m_folder.Path(""), "Is a directory", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string reason = "unset";
+        int lines = -1;
+        EXPECT_TRUE(ReturnsAtOnce([&] {
+            reason = RefusedPathReason(c.path);
+            lines = CountFileLines(c.path);
+        }));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(lines, c.lines);
+    }
+    // Nor does a fresh profile start with one.
+    const DictionarySetupDefaults defaults = MakeSetupDefaults("/d", fifo.Path(), "/dev/zero");
+    EXPECT_TRUE(defaults.records.empty());
+    EXPECT_TRUE(defaults.kanjidic.empty());
 }
 
 TEST_F(DictionarySetupTest, IndexesGoToTheDataFolder)

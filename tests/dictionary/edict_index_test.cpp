@@ -7,6 +7,7 @@
 #include "dictionary/edict_index_builder.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,9 @@ namespace {
 
 using tessra::test::EdictInfo;
 using tessra::test::Euc;
+using tessra::test::ReturnsAtOnce;
 using tessra::test::TempFolder;
+using tessra::test::UnblockedFifo;
 
 const std::string kDictionary = Euc("食べる [たべる] /(v1) to eat/\n水 [みず] /(n) water/\n");
 
@@ -198,6 +201,32 @@ TEST(EdictIndexCommand, RefusesToWriteOverTheDictionaryOrAFileOfAnotherKind)
         if (c.index != nullptr) {
             EXPECT_EQ(CheckEdictIndex(folder.Path(c.dict), folder.Path(c.index)), EdictIndexState::Matches) << c.arguments;
         }
+    }
+}
+
+// A FIFO or a device given as the dictionary is refused at once and named, by the builder and its
+// command alike; no index is written.
+TEST(EdictIndexCommand, RefusesAFifoOrADeviceAsTheDictionaryAtOnce)
+{
+    TempFolder folder;
+    const UnblockedFifo fifo(folder.Path("fifo"));
+    const std::string index = folder.Path("edict.idx");
+    for (const std::string& dict : {fifo.Path(), std::string("/dev/zero"), std::string("/dev/urandom")}) {
+        SCOPED_TRACE(dict);
+        const std::string expected = "Cannot read the dictionary file " + dict + ": not a regular file";
+        std::string error;
+        bool built = true;
+        EXPECT_TRUE(ReturnsAtOnce([&] { built = BuildEdictIndex(dict, index, error); }));
+        EXPECT_FALSE(built);
+        EXPECT_EQ(error, expected);
+
+        int status = 0;
+        const std::string command = "'" TESSRA_EDICT_INDEX_TOOL "' '" + dict + "' '" + index + "' 2>'" + folder.Path("message") + "'";
+        EXPECT_TRUE(ReturnsAtOnce([&] { status = std::system(command.c_str()); }));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(ReadAll(folder.Path("message")), expected + "\n");
+        EXPECT_FALSE(std::filesystem::exists(index));
     }
 }
 #endif

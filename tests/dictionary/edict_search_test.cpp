@@ -8,6 +8,7 @@
 #include "dictionary/edict_index_builder.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,10 @@ using tessra::test::EdictInfo;
 using tessra::test::Euc;
 using tessra::test::kDebianEdict;
 using tessra::test::RecordingProgress;
+using tessra::test::ReturnsAtOnce;
 using tessra::test::SearchEdict;
 using tessra::test::TempFolder;
+using tessra::test::UnblockedFifo;
 using tessra::test::Utf8FromEuc;
 
 // One hit as UTF-8 "entry [reading]".
@@ -362,11 +365,32 @@ TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
     EXPECT_FALSE(m_reader.Open(CJString("a", kEncodingEuc), EdictInfo(dict), 0));
     EXPECT_FALSE(m_reader.Open(CJString("", kEncodingEuc), EdictInfo(dict), 0));
     EXPECT_TRUE(prompter->messages.empty());
-    EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), EdictInfo(m_folder.Path("missing")), 0));
-    EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), EdictInfo(m_folder.Path("")), 0));  // a folder
-    ASSERT_EQ(prompter->messages.size(), 2U);
-    EXPECT_EQ(prompter->messages[0].text, "Edict file error");
-    EXPECT_EQ(prompter->messages[0].caption, "file error");
+
+    // A dictionary that cannot be read is named with the reason; a FIFO or a device is refused at
+    // once, never waited for nor read without end.
+    const UnblockedFifo fifo(m_folder.Path("fifo"));
+    const std::string missing = m_folder.Path("辞書");  // the path is shown in the prompts' code page
+    const struct {
+        std::string path;
+        std::string reason;
+    } refused[] = {
+        {missing, "No such file or directory"},
+        {m_folder.Path(""), "Is a directory"},
+        {fifo.Path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {"/dev/urandom", "not a regular file"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        prompter->messages.clear();
+        bool opened = true;
+        EXPECT_TRUE(ReturnsAtOnce([&] { opened = m_reader.Open(CJString("ab", kEncodingEuc), EdictInfo(c.path), 0); }));
+        if (opened) m_reader.Close();  // never searched: a device has no end
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(prompter->messages.size(), 1U);
+        EXPECT_EQ(prompter->messages[0].text, "Edict file error\n" + tessra::test::Sjis(c.path) + ": " + c.reason + ".");
+        EXPECT_EQ(prompter->messages[0].caption, "file error");
+    }
     EXPECT_EQ(m_progress.opened, 0);
     EXPECT_EQ(m_reader.Search(), nullptr);
 

@@ -6,6 +6,7 @@
 #include "base/profile.h"
 #include "dictionary/kanji_cache.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,10 @@ namespace {
 using tessra::test::Euc;
 using tessra::test::kDebianKanjidic;
 using tessra::test::RecordingProgress;
+using tessra::test::ReturnsAtOnce;
 using tessra::test::Sjis;
 using tessra::test::TempFolder;
+using tessra::test::UnblockedFifo;
 using tessra::test::Utf8FromEuc;
 
 class KanjidicTest : public testing::Test {
@@ -223,6 +226,37 @@ TEST_F(KanjidicTest, WholeWordQueriesFromMemoryAgreeWithThePass)
     EXPECT_EQ(fromMemory(reader, "たべる", false), (std::vector<std::string>{"描"}));
     UseFile(folder.Path("missing"));
     EXPECT_TRUE(fromMemory(reader, "たべる", false).empty());
+}
+
+// A FIFO or a device configured as the file is refused at once: no look-up waits for a writer or
+// reads without end (a device such as /dev/null, which ends at once, shows a reader that took it
+// anyway by the record it empties), and the cache is not filled from it.
+TEST_F(KanjidicTest, AFifoOrADeviceInTheFilesPlaceIsRefusedAtOnce)
+{
+    TempFolder folder;
+    const UnblockedFifo fifo(folder.Path("fifo"));
+    for (const std::string& path : {fifo.Path(), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        UseFile(path);
+        CKanjidicFile reader;
+        reader.SetShowProgress(false);
+        const std::string before = Euc("亜 3021 S7 {Asia}");
+        CKanjidicRecord record(before);
+        bool filled = true;
+        EXPECT_TRUE(ReturnsAtOnce([&] {
+            EXPECT_FALSE(reader.FileExists());
+            reader.GetKanjiRecord(CJString(Euc("亜"), kEncodingEuc), record);
+            EXPECT_TRUE(reader.BeginQuery(CJString(Euc("つぐ"), kEncodingEuc), false, false).IsEmpty());
+            EXPECT_TRUE(reader.FindWholeWord(CJString(Euc("つぐ"), kEncodingEuc), false).empty());
+            EXPECT_TRUE(reader.FindByIN(1616).IsEmpty());
+            EXPECT_TRUE(reader.FindIndexRange("IN", 1, 10).empty());
+            filled = FillCache(false);
+        }));
+        EXPECT_EQ(record.GetText(), before);
+        EXPECT_FALSE(reader.IsQueryRunning());
+        EXPECT_FALSE(filled);
+        EXPECT_EQ(CacheCount(), 0);
+    }
 }
 
 TEST(KanjidicRadicals, NamesAndPictures)

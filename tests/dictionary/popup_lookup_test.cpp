@@ -8,6 +8,8 @@
 #include "dictionary/kanji_cache.h"
 #include "dictionary/kanjidic_file.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/fake_prompter.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,10 @@ namespace {
 using tessra::test::Euc;
 using tessra::test::kDebianEdict;
 using tessra::test::kDebianKanjidic;
+using tessra::test::ReturnsAtOnce;
 using tessra::test::Sjis;
 using tessra::test::TempFolder;
+using tessra::test::UnblockedFifo;
 using tessra::test::Utf8FromSjis;
 
 class PopupLookupTest : public testing::Test {
@@ -130,6 +134,25 @@ TEST_F(PopupLookupTest, HidingThePopupEndsTheLookup)
     UseEdicts({{dict, "", "one", 3, true}});
     int asked = 0;
     EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 3; })), (std::vector<std::string>{"書く", "描く"}));
+}
+
+// A FIFO or a device configured as a dictionary: the lookup ends at once, the EDICT reader names
+// the file, and the other dictionaries are still asked. (/dev/null ends at once, so a reader that
+// took it anyway would find nothing and say nothing, rather than run for ever.)
+TEST_F(PopupLookupTest, AFifoOrADeviceAsADictionaryIsRefusedAtOnce)
+{
+    tessra::test::ScopedFakePrompter prompter;
+    const UnblockedFifo edictFifo(m_folder.Path("edict-fifo"));
+    const UnblockedFifo kanjidicFifo(m_folder.Path("kanjidic-fifo"));
+    const std::string good = m_folder.Write("edict", Euc("書く [かく] /to write/\n"));
+    UseKanjidic(kanjidicFifo.Path());
+    UseEdicts({{edictFifo.Path(), "", "fifo", 2, true}, {"/dev/null", "", "device", 2, true}, {good, "", "good", 1, true}});
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReturnsAtOnce([&] { lines = Lookup("かく"); }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"書く   [to write]"}));
+    ASSERT_EQ(prompter->messages.size(), 2u);
+    EXPECT_EQ(prompter->messages[0].text, "Edict file error\n" + edictFifo.Path() + ": not a regular file.");
+    EXPECT_EQ(prompter->messages[1].text, "Edict file error\n/dev/null: not a regular file.");
 }
 
 TEST(PopupChoice, TakesTheTextUpToTheFirstThreeBlanks)

@@ -1,6 +1,9 @@
 #include "model/color_mode_parameter.h"
 
 #include "model/color_modes.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
+#include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "tests/support/fake_prompter.h"
 
@@ -110,6 +113,38 @@ TEST_F(ColorModeParameterTest, AdaptRangesFitsEveryModeAndKeepsTheSelection)
         EXPECT_EQ(set.GetColorMode(id)->GetRangeLow(), expected[id - 101][0]) << id;
         EXPECT_EQ(set.GetColorMode(id)->GetRangeHigh(), expected[id - 101][1]) << id;
     }
+}
+
+// One walk over the entries of every lesson fits each mode to its own largest value, whichever
+// mode is active.
+TEST_F(ColorModeParameterTest, AdaptRangesFitsEveryModeToItsOwnLargestValue)
+{
+    CStackFile file;
+    const struct {
+        int ageDays;
+        int failures;
+    } entries[] = {{30, 1}, {12, 4}, {5, 2}};
+    std::vector<CLessonRow*> lessons;
+    for (const char* name : {"Verbs", "Nouns"}) {
+        auto lesson = std::make_unique<CLessonRow>();
+        lesson->SetName(name, false);
+        lesson->CompleteStacks();
+        lessons.push_back(file.AddLesson(std::move(lesson)));
+    }
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        auto* entry = new CStackEntry();
+        entry->SetAgeDays(entries[i].ageDays);
+        entry->SetSuccesses(1);
+        entry->SetFailures(entries[i].failures);
+        lessons[i % 2]->FindStack(static_cast<int>(i) + 1)->AddEntry(entry, 1);
+    }
+    CColorModeParameter& set = file.GetColorModes();
+    set.SelectColorMode(105);
+    set.AdaptRanges(file);
+    EXPECT_EQ(set.GetSelectedId(), 105);
+    EXPECT_EQ(set.GetColorMode(CColorModeRefreshDate::kId)->GetRangeLow(), 30);
+    EXPECT_EQ(set.GetColorMode(CColorModeSuccessRatio::kId)->GetRangeHigh(), 100);
+    EXPECT_EQ(set.GetColorMode(CColorModeFailureCount::kId)->GetRangeLow(), 4);
 }
 
 TEST_F(ColorModeParameterTest, ReadAllRestoresWhatWriteAllWrote)

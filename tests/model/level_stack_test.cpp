@@ -212,4 +212,25 @@ TEST_F(LevelStackTest, FindWalksTheEntriesAndSurvivesRemoval)
     EXPECT_EQ(text, "(3)apricot  -  ");
 }
 
+// The entries marked go in one pass, the others keep their order, and the find cursor stays on
+// its entry.
+TEST_F(LevelStackTest, RemoveEntriesTakesEveryMarkedEntryAtOnce)
+{
+    std::vector<CStackEntry*> entries;
+    for (const char* text : {"a", "b", "c", "d", "e"}) {
+        entries.push_back(Entry(1, text));
+        m_stack->AddEntry(entries.back(), 1);
+    }
+    ASSERT_TRUE(m_stack->FindEntry("d"));
+    const auto marked = [&entries](const CStackEntry* entry) { return entry == entries[0] || entry == entries[2]; };
+    EXPECT_EQ(m_stack->RemoveEntries(marked), 2);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"b", "d", "e"}));
+    std::string text;
+    m_stack->GetFoundEntryText(text);
+    EXPECT_EQ(text, "d  -  ");
+    EXPECT_EQ(m_stack->RemoveEntries(marked), 0);
+    delete entries[0];
+    delete entries[2];
+}
+
 }  // namespace

@@ -160,6 +160,37 @@ TEST_F(EntryEditSessionTest, RemovingAnInsertedRowLeavesNothing)
     EXPECT_EQ(Words(Verbs(2)), (std::vector<std::string>{"a"}));
 }
 
+// Removing a selection spread over the list: two identical rows, an edited row beside one of them
+// and a new row go at once; the rows between keep their order and their entries, nothing stays
+// selected, and apply takes exactly the entries of the removed rows.
+TEST_F(EntryEditSessionTest, RemovingSelectedRowsTakesExactlyTheirEntries)
+{
+    for (const char* word : {"a", "same", "b", "same", "c", "d"}) AddWord(Verbs(2), word);
+    CEntryEditSession& editor = Open(*Verbs(2));
+    const std::vector<CStackEntry*> entries = Verbs(2)->GetEntries();
+    editor.SetCellText(4, 0, "C");
+    const int row = editor.InsertEntry();
+    editor.SetCellText(row, 0, "new");
+    editor.SetModified(false);
+    rows.Select({1, 3, 4, row});
+    editor.RemoveSelected();
+
+    EXPECT_EQ(rows.FirstTexts(), (std::vector<std::string>{"a", "b", "d"}));
+    EXPECT_EQ(rows.rows[1].entry, entries[2]);
+    EXPECT_EQ(rows.rows[2].entry, entries[5]);
+    EXPECT_TRUE(rows.Selected().empty());
+    EXPECT_TRUE(editor.IsModified());
+    EXPECT_EQ(Verbs(2)->GetEntryCount(), 6);  // nothing left the model yet
+
+    editor.Apply();
+    EXPECT_EQ(SortedWords(Verbs(2)), (std::vector<std::string>{"a", "b", "d"}));
+    EXPECT_EQ(doc.file.GetEntryCount(), 3);
+    // The rows left still find their entries: an edit changes "d" itself.
+    editor.SetCellText(2, 0, "D");
+    editor.Apply();
+    EXPECT_EQ(entries[5]->GetAttr1(), "D");
+}
+
 TEST_F(EntryEditSessionTest, NothingReachesTheModelBeforeApply)
 {
     CStackEntry* a = AddWord(Verbs(2), "a");

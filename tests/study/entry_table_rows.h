@@ -28,10 +28,12 @@ public:
         rows[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)] = text;
     }
     void AppendRow(const EntryRowTexts& texts, CStackEntry* entry) override { rows.push_back({texts, entry, false}); }
-    void DeleteRow(int row) override
+    void DeleteSelectedRows() override
     {
-        rows.erase(rows.begin() + row);
-        if (focused >= GetRowCount()) focused = GetRowCount() - 1;
+        const auto isSelected = [](const Row& row) { return row.selected; };
+        if (focused >= 0) focused -= static_cast<int>(std::count_if(rows.begin(), rows.begin() + focused, isSelected));
+        std::erase_if(rows, isSelected);
+        focused = std::min(focused, GetRowCount() - 1);
     }
     int GetNextSelected(int after) const override
     {

@@ -190,7 +190,8 @@ TEST_F(KanjiInfoTest, AMissingDictionaryIsReportedAndChangesNothing)
     UseKanjidic("/nonexistent/kanjidic");
     Info()->ShowKanjiOfText(Sjis("堂"));
     ASSERT_EQ(m_prompter->messages.size(), 1U);
-    EXPECT_NE(m_prompter->messages[0].text.find("/nonexistent/kanjidic"), std::string::npos);
+    EXPECT_NE(m_prompter->messages[0].text.find("\"/nonexistent/kanjidic\" cannot be read: No such file or directory."),
+              std::string::npos);
     EXPECT_EQ(Items(*Info()->GetKanjiList()), (std::vector<std::string>{"食"}));
 }
 

@@ -9,6 +9,7 @@
 #include "japanese/wx/strategy_edit.h"
 #include "tests/dictionary/wx/kanji_window_fixture.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/unblocked_fifo.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -176,6 +177,17 @@ TEST_F(KanjiSelectionTest, AMissingDictionaryIsReportedAndTheListStays)
     UseKanjidic("/nonexistent/kanjidic");
     Selection()->Search();
     ASSERT_EQ(m_prompter->messages.size(), 1U);
+    EXPECT_EQ(Rows().size(), 1U);
+
+    // A FIFO in the file's place is refused at once and named with the reason; the search
+    // never waits for a writer.
+    TempFolder folder;
+    const UnblockedFifo fifo(folder.Path("kanjidic"));
+    UseKanjidic(fifo.Path());
+    EXPECT_TRUE(ReturnsAtOnce([&] { Selection()->Search(); }));
+    ASSERT_EQ(m_prompter->messages.size(), 2U);
+    EXPECT_EQ(m_prompter->messages[1].text, "The KANJIDIC file \"" + fifo.Path() +
+                                                "\" cannot be read: not a regular file.\nChoose it in the dictionary files setup.");
     EXPECT_EQ(Rows().size(), 1U);
 }
 

@@ -255,7 +255,7 @@ TEST_F(ListCreatorTest, BadInputIsToldAndChangesNothing)
     m_prompter->messages.clear();
     Go("たべる");
     ASSERT_EQ(m_prompter->messages.size(), 1u);
-    EXPECT_EQ(m_prompter->messages[0].text, "Edict file error");
+    EXPECT_EQ(m_prompter->messages[0].text, "Edict file error\n" + m_folder.Path("edict0") + ": No such file or directory.");
     EXPECT_EQ(Title(), "Dictionary (0 of 0)");
 }
 

@@ -20,6 +20,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,10 +93,7 @@ protected:
         grid->InsertColumn(1, wxS("Reading"), 110);
         grid->InsertColumn(2, wxS("Translation"), 150);
         grid->InsertColumn(3, wxS("Comment"), 150);
-        for (const Word& word : kWords) {
-            grid->InsertItem(grid->GetItemCount(), {Sjis(word.entry), Sjis(word.reading), word.translation, word.comment},
-                             static_cast<std::uintptr_t>(grid->GetItemCount() + 100));
-        }
+        FillWords();
         m_owner->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, [this](wxListEvent& event) {
             ++begins;
             EXPECT_EQ(event.GetEventObject(), grid);
@@ -135,6 +133,16 @@ protected:
         Pump(50);
         CRomajiTable::Release();
         ResetLanguageSupport();
+    }
+
+    // The words as rows, their item data 100, 101, ...
+    void FillWords()
+    {
+        grid->DeleteAllItems();
+        for (const Word& word : kWords) {
+            grid->InsertItem(grid->GetItemCount(), {Sjis(word.entry), Sjis(word.reading), word.translation, word.comment},
+                             static_cast<std::uintptr_t>(grid->GetItemCount() + 100));
+        }
     }
 
     wxPoint CellCentre(int row, int column) const
@@ -285,6 +293,58 @@ TEST_F(GridListCtrlTest, FrequencySortPutsTheCommonestTextFirst)
     EXPECT_EQ(Column(2)[0], "water");
     EXPECT_EQ(Column(2)[1], "water");
     EXPECT_EQ(grid->GetColumn(0).image, -1) << "no arrow after a frequency sort";
+}
+
+// The selected rows go in one pass: the others keep their order and item data, nothing stays
+// selected, the focus stays on its row or moves to the row that followed, and a shift click
+// selects from the anchor's row (a click on a row alone when the anchor was deleted).
+TEST_F(GridListCtrlTest, DeletingTheSelectedRowsKeepsFocusAndAnchorOnTheirRows)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> selected;
+        int focus;
+        int anchor;
+        std::vector<std::uintptr_t> left;  // item data
+        int focusAfter;
+        int shiftClickRow;  // -1: no click
+        std::vector<int> selectedAfterClick;
+    };
+    const Case cases[] = {
+        {"rows spread over the list", {1, 3}, 3, 4, {100, 102, 104}, 2, 0, {0, 1, 2}},
+        {"rows above the focus and the anchor", {0, 1}, 3, 3, {102, 103, 104}, 1, 2, {1, 2}},
+        {"the last rows, focused", {3, 4}, 4, 2, {100, 101, 102}, 2, 0, {0, 1, 2}},
+        {"the anchor's row", {0}, 2, 0, {101, 102, 103, 104}, 1, 3, {3}},
+        {"every row", {0, 1, 2, 3, 4}, 1, 1, {}, -1, -1, {}},
+        {"no row selected", {}, 1, 3, {100, 101, 102, 103, 104}, 1, 0, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillWords();
+        grid->Focus(c.anchor);
+        for (int row = 0; row < grid->GetItemCount(); ++row) {
+            grid->SelectItem(row, std::find(c.selected.begin(), c.selected.end(), row) != c.selected.end());
+        }
+        grid->SetFocusRow(c.focus);
+
+        EXPECT_EQ(grid->DeleteSelectedItems(), static_cast<int>(c.selected.size()));
+        std::vector<std::uintptr_t> left;
+        for (int row = 0; row < grid->GetItemCount(); ++row) left.push_back(grid->GetItemData(row));
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(grid->GetSelectedItemCount(), 0);
+        EXPECT_EQ(grid->GetFocusedItem(), c.focusAfter);
+        if (c.shiftClickRow < 0) continue;
+
+        const wxRect cell = grid->GetCellRect(c.shiftClickRow, 1);
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+        click.SetShiftDown(true);
+        click.SetEventObject(grid);
+        grid->GetEventHandler()->ProcessEvent(click);
+        std::vector<int> selected;
+        for (int row = grid->GetFirstSelected(); row >= 0; row = grid->GetNextSelected(row)) selected.push_back(row);
+        EXPECT_EQ(selected, c.selectedAfterClick);
+    }
 }
 
 TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)

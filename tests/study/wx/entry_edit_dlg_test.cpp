@@ -146,6 +146,41 @@ TEST_F(EntryEditorTest, RomajiTypedIntoTheReadingCellOfANewRowBecomesKana)
     EXPECT_TRUE(doc.host.modified);
 }
 
+// A click and a Ctrl+click select two rows apart, DEL removes both at once: the row between stays
+// with its entry, and OK takes exactly the two entries out of the stack.
+TEST_F(EntryEditorTest, DelRemovesTheSelectedRowsAndOkAppliesIt)
+{
+    std::string keptText;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        const auto click = [&](int row, bool control) {
+            const wxRect cell = grid->GetCellRect(row, 2);
+            m_sim.MouseMove(grid->ClientToScreen(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+            Pump(50);
+            if (control) m_sim.KeyDown(WXK_CONTROL);
+            m_sim.MouseClick();
+            if (control) m_sim.KeyUp(WXK_CONTROL);
+            Pump(150);
+        };
+        click(0, false);
+        click(2, true);
+        ASSERT_EQ(grid->GetSelectedItemCount(), 2);
+        const std::uintptr_t kept = grid->GetItemData(1);
+        keptText = std::string(grid->GetItemText(1, 0));
+        Key(WXK_DELETE);
+        EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{keptText}));
+        EXPECT_EQ(grid->GetItemData(0), kept);
+        EXPECT_EQ(grid->GetSelectedItemCount(), 0);
+        EXPECT_EQ(grid->GetFocusedItem(), 0);
+        EXPECT_EQ(editor.GetTitle(), wxS("Edit: Verbs, Level 2 [3 entries] *"));
+        SaveScreenshot(&editor, wxS("entry_editor_rows_removed.png"));
+        Press(&editor, wxID_OK);
+    });
+    ASSERT_EQ(doc.Stack(0, 2)->GetEntryCount(), 1);
+    EXPECT_EQ(doc.Stack(0, 2)->GetEntries().front()->GetAttr1(), keptText);
+    EXPECT_TRUE(doc.host.modified);
+}
+
 // "Edit selected stacks": a new row asks where it goes; Cancel there adds nothing.
 TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
 {
