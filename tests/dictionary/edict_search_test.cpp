@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -36,6 +37,14 @@ using tessra::test::Utf8FromEuc;
 std::string Show(const CStackEntry& entry)
 {
     return Utf8FromEuc(entry.GetAttr1()) + " [" + Utf8FromEuc(entry.GetAttr2()) + "]";
+}
+
+// A key word of an index file: the value in four bytes, little-endian.
+std::string Word(std::size_t value)
+{
+    std::string word;
+    for (int i = 0; i < 4; ++i) word += static_cast<char>(value >> (8 * i) & 0xFF);
+    return word;
 }
 
 std::vector<std::string> Shown(const std::vector<std::unique_ptr<CStackEntry>>& hits)
@@ -330,17 +339,12 @@ TEST_F(EdictFixtureTest, BadIndexOffsetsAreSkipped)
     const std::string dict = m_folder.Write("edict", Euc("あい [x] /one/\nあいう [y] /two/\nあいえ [z] /three/\n"));
     // The keys "あい [", "あいう [", "あいえ [" in order, with an offset past the end inside the
     // run, then an offset into the middle of a character and one of zero.
-    auto word = [](std::uint32_t v) {
-        std::string w;
-        for (int i = 0; i < 4; ++i) w += static_cast<char>(v >> (8 * i) & 0xFF);
-        return w;
-    };
     const int fd = ::open(dict.c_str(), O_RDONLY);
     EdictFileStamp stamp;
     ASSERT_TRUE(GetFileStamp(fd, stamp));
     ::close(fd);
     const std::string index = m_folder.Write(
-        "edict.idx", MakeEdictIndexHeader(stamp, 6) + word(1) + word(16) + word(9999) + word(33) + word(4) + word(0));
+        "edict.idx", MakeEdictIndexHeader(stamp, 6) + Word(1) + Word(16) + Word(9999) + Word(33) + Word(4) + Word(0));
     const std::vector<std::string> hits = Meanings("あい", EdictInfo(dict, index));
     EXPECT_TRUE(m_reader.UsesIndex());
     EXPECT_EQ(hits, (std::vector<std::string>{Euc("あい=one"), Euc("あいう=two"), Euc("あいえ=three")}));
@@ -353,6 +357,36 @@ TEST_F(EdictFixtureTest, BadIndexOffsetsAreSkipped)
     // A missing index file: the scan as well, without a word.
     EXPECT_EQ(Meanings("あいえ", EdictInfo(dict, m_folder.Path("missing.idx"))), (std::vector<std::string>{Euc("あいえ=three")}));
     EXPECT_EQ(prompter->messages.size(), 1U);
+}
+
+TEST_F(EdictFixtureTest, AKeyOnALineEndOrADictionaryCutShortEndsNoSearch)
+{
+    // A damaged index whose run of keys holds the line feed of a CR LF line.
+    const std::string text = Euc("あい [x] /one/\r\nあいう [y] /two/\r\nあいえ [z] /three/\r\nあいお [w] /four/\r\n");
+    const std::string dict = m_folder.Write("edict", text);
+    const int fd = ::open(dict.c_str(), O_RDONLY);
+    EdictFileStamp stamp;
+    ASSERT_TRUE(GetFileStamp(fd, stamp));
+    ::close(fd);
+    std::string keys;
+    for (const char* head : {"あい ", "あいう", "あいえ"}) keys += Word(text.find(Euc(head)) + 1);
+    keys += Word(text.find('\n') + 1) + Word(text.find(Euc("あいお")) + 1);
+    const std::string index = m_folder.Write("edict.idx", MakeEdictIndexHeader(stamp, 5) + keys);
+    EXPECT_EQ(Meanings("あい", EdictInfo(dict, index)),
+              (std::vector<std::string>{Euc("あい=one"), Euc("あいう=two"), Euc("あいえ=three"), Euc("あいお=four")}));
+    EXPECT_TRUE(m_reader.UsesIndex());
+
+    // The dictionary cut short in a long line after the search began: the line ends where the file does.
+    const std::string longDict = m_folder.Write("long", Euc("あい [x] /one/\nあいう [y] /") + std::string(3000, 'x') + "/\n");
+    const std::string longIndex = m_folder.Path("long.idx");
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(longDict, longIndex, error)) << error;
+    ASSERT_TRUE(m_reader.Open(CJString(Euc("あい"), kEncodingEuc), EdictInfo(longDict, longIndex), 0));
+    std::filesystem::resize_file(longDict, 2000);
+    std::vector<std::string> found;
+    while (auto hit = m_reader.Search()) found.push_back(hit->GetAttr1());
+    m_reader.Close();
+    EXPECT_EQ(found, (std::vector<std::string>{Euc("あい"), Euc("あいう")}));
 }
 
 TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
