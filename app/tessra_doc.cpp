@@ -3,6 +3,7 @@
 #include "app/options/options_prop_sheet.h"
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
+#include "base/file_folders.h"
 #include "base/prompter.h"
 #include "base/wx/utf8_string.h"
 #include "controls/command_ids.h"
@@ -178,6 +179,7 @@ bool CTessraDoc::SaveAs()
     request.title = "Save As";
     request.fileName = GetDocumentSaved() ? ToUtf8(GetFilename()) : ToUtf8(GetPlainTitle()) + "." + kDocumentExtension;
     request.defaultExtension = kDocumentExtension;
+    request.folderKind = tessra::kDocumentFiles;
     request.filter = kDocumentFilter;
     const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
     if (!answer || answer->path.empty()) return false;
@@ -254,6 +256,7 @@ void CTessraDoc::OnAutoImport()
     tessra::FileRequest request;
     request.title = "AutoImport: Select the file(s) to import and the format";
     request.fileName = "*.*";
+    request.folderKind = tessra::kImportFiles;
     request.filter = GetLanguageSupport()->BuildImportFilter();
     request.multiSelect = true;
     const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);

@@ -3,6 +3,7 @@
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
 #include "app/tessra_view.h"
+#include "base/file_folders.h"
 #include "base/prompter.h"
 
 #include <wx/filename.h>
@@ -45,7 +46,8 @@ wxDocTemplate* CTessraDocManager::SelectDocumentPath(wxDocTemplate** templates, 
     tessra::FileRequest request;
     request.save = save;
     request.title = save ? "Save As" : "Open";
-    request.defaultExtension = "tsq";
+    if (save) request.defaultExtension = "tsq";
+    request.folderKind = tessra::kDocumentFiles;
     request.filter = kOpenFilter;
     const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
     if (!answer || answer->path.empty()) return nullptr;

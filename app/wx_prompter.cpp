@@ -1,7 +1,9 @@
 #include "app/wx_prompter.h"
 
 #include "base/code_page.h"
+#include "base/file_folders.h"
 #include "base/wx/font.h"
+#include "base/wx/user_folders.h"
 #include "base/wx/utf8_string.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "controls/wx/input_dialog.h"
@@ -86,7 +88,11 @@ std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest
     if (request.multiSelect && !request.save) style |= wxFD_MULTIPLE;
     const wxFileName proposed(wxString::FromUTF8(request.fileName));
     const wxString name = proposed.GetFullName().Contains(wxS("*")) ? wxString() : proposed.GetFullName();
-    wxFileDialog dialog(DialogParent(), tessra::ModelTextToWx(request.title), proposed.GetPath(), name, FileDialogWildcard(request.filter),
+    // A proposed path starts in its own folder; otherwise the folder of the kind of file, never the
+    // folder the program was started from.
+    wxString folder = proposed.GetPath();
+    if (folder.empty()) folder = wxString::FromUTF8(tessra::FileDialogStartFolder(request.folderKind));
+    wxFileDialog dialog(DialogParent(), tessra::ModelTextToWx(request.title), folder, name, FileDialogWildcard(request.filter),
                         style);
     if (request.filterIndex > 0) dialog.SetFilterIndex(request.filterIndex - 1);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
@@ -97,14 +103,15 @@ std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest
     if (style & wxFD_MULTIPLE) dialog.GetPaths(paths);
     else paths.Add(dialog.GetPath());
     for (wxString path : paths) {
-        // The default extension goes to a name that the user gave without one.
-        if (!request.defaultExtension.empty() && wxFileName(path).GetExt().empty()) {
+        // The default extension goes to a name saved without one; a file to open is taken as named.
+        if (request.save && !request.defaultExtension.empty() && wxFileName(path).GetExt().empty()) {
             path += wxS(".") + wxString::FromUTF8(request.defaultExtension);
         }
         answer.paths.push_back(ToUtf8(path));
     }
     if (answer.paths.empty()) return std::nullopt;
     answer.path = answer.paths.front();
+    tessra::KeepLastUsedFolder(request.folderKind, answer.path);
     return answer;
 }
 

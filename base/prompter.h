@@ -40,7 +40,9 @@ struct FileRequest {
     bool save = false;
     std::string title;
     std::string fileName;          // proposed name or path
-    std::string defaultExtension;  // without the dot, added when the user gives none
+    std::string defaultExtension;  // without the dot, added to a name saved without one
+    std::string folderKind;        // the kind of file (base/file_folders.h) whose last folder the
+                                   // dialog starts in, unless the proposed path names a folder
     std::string filter;
     int filterIndex = 1;
     bool multiSelect = false;      // an open dialog in which several files can be chosen

@@ -18,14 +18,20 @@ std::string CRomajiInput::TypeRomaji(char ch)
     }
     if (m_pending == "N") {
         // The N stands alone: it becomes ん and the new key starts afresh.
-        m_pending.clear();
-        std::string inserted = table.Find("N ")->second.Select().GetText();
+        std::string inserted = EndTyping();
         return inserted + TypeRomaji(ch);
     }
     if (!m_pending.empty() && m_pending.back() == ch) {
         return table.Find("XTU")->second.Select().GetText();
     }
     return {};
+}
+
+std::string CRomajiInput::EndTyping()
+{
+    if (m_pending != "N") return {};
+    m_pending.clear();
+    return CRomajiTable::GetInstance().Find("N ")->second.Select().GetText();
 }
 
 bool CRomajiInput::RemoveLastPending()

@@ -5,6 +5,7 @@
 
 #include "base/classic_scan.h"
 #include "base/code_page.h"
+#include "base/file_folders.h"
 #include "base/prompter.h"
 #include "base/random.h"
 #include "base/windows_text.h"
@@ -228,6 +229,7 @@ void CLevelStack::ImportFromFile()
     request.save = false;
     request.title = "Import - select the file and the format";
     request.fileName = "*.*";
+    request.folderKind = tessra::kImportFiles;
     request.filter = LanguagePort().BuildImportFilter();
     const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
     if (!answer) return;
@@ -255,6 +257,7 @@ void CLevelStack::ExportToFile()
     request.save = true;
     request.title = "Export - select the format";
     request.fileName = "List.txt";
+    request.folderKind = tessra::kExportFiles;
     request.filter = LanguagePort().BuildExportFilter();
     const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
     // An unknown format writes nothing, so the file is not touched.

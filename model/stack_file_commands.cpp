@@ -4,6 +4,7 @@
 #include "model/stack_file.h"
 
 #include "base/code_page.h"
+#include "base/file_folders.h"
 #include "base/prompter.h"
 #include "model/board_selection.h"
 #include "model/clipboard_port.h"
@@ -212,6 +213,7 @@ void CStackFile::ExportSelection()
     request.save = true;
     request.title = "Export - select the format";
     request.fileName = "export.txt";
+    request.folderKind = tessra::kExportFiles;
     request.filter = LanguagePort().BuildExportFilter();
     const std::optional<tessra::FileAnswer> answer = tessra::Prompter().AskFile(request);
     if (!answer || !CheckExportFormat(answer->filterIndex)) return;

@@ -61,6 +61,10 @@ public:
     virtual void SelectAll() {}
     virtual void OnSetFocus(wxWindow* /*previous*/) {}
     virtual void OnKillFocus(wxWindow* /*next*/) {}
+    // The typing in the field ends before anyone reads its text: Return or Tab is pressed (the
+    // field's owner may act on them), or the focus leaves (OnKillFocus). Whatever still waits for
+    // more keys is settled.
+    virtual void EndTyping() {}
     virtual void OnSize(int /*type*/, int /*width*/, int /*height*/) {}
     virtual void GetSelectedText(std::string& out) { out.clear(); }
     virtual void SetColors(COLORREF /*background*/, COLORREF /*frame*/, int /*margin*/) {}

@@ -1,7 +1,10 @@
 #pragma once
-// The header row of the grid list control: the column titles, the sort arrow of the sorted column
-// and the borders that the mouse drags to change a column's width. A click on a title reaches the
-// grid's owner as wxEVT_LIST_COL_CLICK; a drag sends wxEVT_LIST_COL_END_DRAG when it ends.
+// The header row of the grid list control: the column titles in the grid's display order, the sort
+// arrow of the sorted column and the borders that the mouse drags to change a column's width. A
+// click on a title reaches the grid's owner as wxEVT_LIST_COL_CLICK when the button is released
+// over it; a border drag sends wxEVT_LIST_COL_END_DRAG when it ends. Where the grid lets its
+// columns move, a title dragged sideways follows the mouse, a mark shows where it will land, and
+// releasing it there moves its column.
 
 #include <wx/imaglist.h>
 #include <wx/window.h>
@@ -38,11 +41,24 @@ private:
     // The column whose right border lies under x (within a few pixels), or -1.
     int BorderAt(int x) const;
     int ColumnAt(int x) const;
+    // The left edge of a column's title in the header's client coordinates.
+    int TitleLeft(int column) const;
+    // The display position of the pressed title.
+    int PressPosition() const;
+    // The display position the dragged title lands at when it is released now.
+    int MoveTarget() const;
+    void DrawTitle(wxDC& dc, const GridColumn& info, const wxRect& rect, int flags);
+    void EndPress();
 
     CGridListCtrl* m_grid;
     wxImageList* m_images = nullptr;
     int m_scrollX = 0;
-    int m_dragColumn = -1;
+    int m_dragColumn = -1;  // the column whose width the mouse drags
     int m_dragStartX = 0;
     int m_dragStartWidth = 0;
+    int m_pressColumn = -1;  // the column whose title the mouse pressed
+    int m_pressX = 0;
+    int m_grabOffset = 0;    // where in its title the mouse holds it
+    bool m_moving = false;   // the pressed title is dragged to another place
+    int m_moveX = 0;
 };

@@ -20,7 +20,6 @@ constexpr int kCellPaddingX = 5;
 constexpr int kCellPaddingY = 2;
 constexpr int kDrawerMargin = 2;
 constexpr int kImageSize = 16;
-constexpr int kColumnFontHeight = 14;
 constexpr unsigned kCellFormat = kDtSingleLine | kDtVCenter | kDtNoPrefix | kDtEndEllipsis;
 
 wxColour System(wxSystemColour index)
@@ -80,7 +79,7 @@ CGridListCtrl::CGridListCtrl(std::shared_ptr<const tessra::Font> font0, std::sha
     for (std::size_t i = 0; i < 4; ++i) m_fonts[i] = given[i] ? given[i] : support->GetGeneralFont();
     for (std::size_t i = 4; i < kFontColumns; ++i) {
         auto font = std::make_shared<tessra::Font>();
-        support->CreateFontFromSettings(*font, kColumnFontHeight);
+        support->CreateFontFromSettings(*font, kOwnerColumnFontHeight);
         m_fonts[i] = font;
     }
 }
@@ -131,6 +130,7 @@ bool CGridListCtrl::CreateHoverTip(bool editable, bool tabMovesColumn, bool forw
     m_editable = editable;
     m_tabMovesColumn = tabMovesColumn;
     m_forwardKeys = forwardKeys;
+    m_columnsMovable = true;
     return true;
 }
 
@@ -198,6 +198,7 @@ int CGridListCtrl::InsertColumn(int column, const wxString& heading, int width)
 {
     column = std::clamp(column, 0, GetColumnCount());
     m_columns.insert(m_columns.begin() + column, GridColumn{heading, width, -1});
+    m_order.Insert(column);
     UpdateScrollbars();
     Refresh();
     m_header->Refresh();
@@ -240,8 +241,27 @@ int CGridListCtrl::TotalColumnWidth() const
 int CGridListCtrl::ColumnLeft(int column) const
 {
     int left = 0;
-    for (int i = 0; i < column && i < GetColumnCount(); ++i) left += m_columns[static_cast<std::size_t>(i)].width;
+    for (const int shown : m_order.Order()) {
+        if (shown == column) break;
+        left += GetColumnWidth(shown);
+    }
     return left;
+}
+
+bool CGridListCtrl::MoveColumn(int fromPosition, int toPosition)
+{
+    if (!m_order.Move(fromPosition, toPosition)) return false;
+    // An open cell editor would stand over another column now: its edit ends.
+    for (wxWindow* child : GetChildren()) {
+        if (child != m_header && !child->IsTopLevel()) {
+            SetFocus();
+            break;
+        }
+    }
+    HideHoverTip();
+    Refresh();
+    m_header->Refresh();
+    return true;
 }
 
 // Rows.
@@ -564,11 +584,15 @@ bool CGridListCtrl::CellFromPoint(const wxPoint& point, int& row, int& column) c
     if (row < 0) return false;
     const int x = point.x - BodyRect().x + m_scrollX;
     int left = 0;
-    for (column = 0; column < GetColumnCount(); ++column) {
-        const int width = GetColumnWidth(column);
-        if (x >= left && x < left + width) return true;
+    for (const int shown : m_order.Order()) {
+        const int width = GetColumnWidth(shown);
+        if (x >= left && x < left + width) {
+            column = shown;
+            return true;
+        }
         left += width;
     }
+    column = GetColumnCount();
     return false;
 }
 
@@ -619,7 +643,7 @@ void CGridListCtrl::PaintRows(wxDC& dc, const wxRect& area)
     const int first = m_topRow + (body.y - all.y) / m_rowHeight;
     const int last = std::min(GetItemCount() - 1, m_topRow + (body.GetBottom() - all.y) / m_rowHeight);
     for (int row = first; row <= last; ++row) {
-        for (int column = 0; column < GetColumnCount(); ++column) {
+        for (const int column : m_order.Order()) {
             const wxRect cell = GetCellRect(row, column);
             if (cell.x > body.GetRight()) break;
             if (cell.GetRight() < body.x || cell.width <= 0) continue;
@@ -814,14 +838,15 @@ void CGridListCtrl::OnKeyDown(wxKeyEvent& event)
     if (m_view == View::List && (key == tessra::GridKey::Left || key == tessra::GridKey::Right)) {
         key = tessra::GridKey::Other;
     }
+    // The keys move along the columns as they are shown.
     tessra::GridKeyState state;
-    state.currentColumn = m_currentColumn;
+    state.currentColumn = m_currentColumn < 0 ? -1 : m_order.PositionOf(m_currentColumn);
     state.columnCount = GetColumnCount();
     state.hasFocusedRow = m_focusRow >= 0;
     state.tabMovesColumn = m_tabMovesColumn;
     state.forwardKeys = m_forwardKeys;
     const tessra::GridKeyResult result = tessra::OnGridKey(state, key, event.ShiftDown());
-    m_currentColumn = result.currentColumn;
+    m_currentColumn = result.currentColumn < 0 ? -1 : m_order.ColumnAt(result.currentColumn);
     if (result.showColumn) {
         EnsureColumnVisible(m_currentColumn);
         RefreshItem(m_focusRow);

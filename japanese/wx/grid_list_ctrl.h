@@ -15,12 +15,17 @@
 // Two views: report (a header with sort arrows; a keyboard-current column when the grid is
 // editable) and list (the first column only, flowing top to bottom, then across).
 //
+// Columns keep their index wherever they are shown: the owners address them by index, while the
+// header, the mouse and the keys go by the display order, which the user changes by dragging a
+// header to another place (from CreateHoverTip on, as the list controls of entries allow).
+//
 // Events, to the grid's parent (they propagate from the grid): wxEVT_LIST_COL_CLICK for a header
 // click (the owner calls OnColumnClick to sort); wxEVT_LIST_BEGIN_LABEL_EDIT when a cell is to be
 // edited (row, column, cell text; the owner makes a CInPlaceEdit as a child of the grid and calls
 // EditCell); wxEVT_LIST_ITEM_SELECTED, _DESELECTED, _FOCUSED and _ACTIVATED (double click).
 
 #include "base/wx/font.h"
+#include "controls/grid_column_order.h"
 #include "controls/grid_rows.h"
 #include "controls/grid_sort.h"
 #include "controls/menu_types.h"
@@ -45,13 +50,15 @@ public:
     static constexpr int kFontColumns = 7;
     static constexpr int kColorColumn = 4;
     static constexpr int kHoverDelayMs = 500;
+    // The height of the fonts of columns 4-6.
+    static constexpr int kOwnerColumnFontHeight = 14;
     // While the hover tip shows, how often the grid looks whether the mouse is still over it (a
     // menu or a window move holds the mouse, and the grid hears nothing of it leaving).
     static constexpr int kTipWatchMs = 100;
     enum class View { Report, List };
 
     // The fonts of columns 0-3 (null: the general font of the language support); columns 4-6 get a
-    // font of their own.
+    // western font of their own (from the general font's settings), which the owner may replace.
     explicit CGridListCtrl(std::shared_ptr<const tessra::Font> font0 = nullptr,
                            std::shared_ptr<const tessra::Font> font1 = nullptr,
                            std::shared_ptr<const tessra::Font> font2 = nullptr,
@@ -79,6 +86,13 @@ public:
     void SetColumnWidth(int column, int width);
     // Column 0 as wide as the text in the font, plus a margin.
     void FitFirstColumnToText(const std::string& text, const tessra::Font* font);
+    // The column indexes in display order.
+    const std::vector<int>& GetColumnOrder() const { return m_order.Order(); }
+    // The column shown at a display position moves to another position (an open cell editor
+    // ends first). False when nothing moved.
+    bool MoveColumn(int fromPosition, int toPosition);
+    // The header's titles can be dragged to another place.
+    bool CanMoveColumns() const { return m_columnsMovable; }
 
     // Rows. A row index of GetItemCount() (or more) appends. Answers the new row's index.
     int InsertItem(int row, const std::vector<std::string>& texts, std::uintptr_t itemData = 0, int image = -1);
@@ -219,6 +233,8 @@ private:
 
     View m_view = View::Report;
     std::vector<GridColumn> m_columns;
+    tessra::CGridColumnOrder m_order;
+    bool m_columnsMovable = false;
     std::vector<tessra::GridRow> m_rows;
     const tessra::CGridCellSource* m_source = nullptr;
     CGridHeader* m_header = nullptr;

@@ -91,6 +91,16 @@ void CJpnEdit::TypeRomaji(char ch)
     if (!kana.empty()) m_model.InsertText(kana);
 }
 
+void CJpnEdit::EndTyping()
+{
+    if (!CRomajiTable::GetInstance().IsRomajiMode()) return;
+    SetHiraganaCase(!IsCapsLockOn());
+    const std::string kana = m_input.EndTyping();
+    if (kana.empty()) return;
+    m_model.InsertText(kana);
+    Synchronize(true);
+}
+
 void CJpnEdit::OnSetFocus(wxWindow* previous)
 {
     CCodePageEditStrategy::OnSetFocus(previous);
@@ -99,6 +109,7 @@ void CJpnEdit::OnSetFocus(wxWindow* previous)
 
 void CJpnEdit::OnKillFocus(wxWindow* next)
 {
+    EndTyping();
     CCodePageEditStrategy::OnKillFocus(next);
     CRomajiTable::GetInstance().SetKanaFocus(0);
 }

@@ -18,7 +18,10 @@ public:
     bool PreTranslateMessage(const CEditMessage& message) override;
     void OnChar(int ch) override;
     void OnSetFocus(wxWindow* previous) override;
+    // Ends the typing first: a pending N becomes ん before the field's owner reads the text.
     void OnKillFocus(wxWindow* next) override;
+    // A pending N becomes ん (ン with Caps Lock); other pending romaji keep waiting.
+    void EndTyping() override;
     void ConvertToKanji() override;
     void Synchronize(bool invalidate) override;
     void DrawOverlay(wxDC& dc) override;

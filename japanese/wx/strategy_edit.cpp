@@ -78,6 +78,7 @@ bool CStrategyEdit::Create(wxWindow* parent, wxWindowID id, unsigned style, cons
     Bind(wxEVT_MOUSEWHEEL, &CStrategyEdit::OnWheel, this);
     Bind(wxEVT_SET_FOCUS, &CStrategyEdit::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CStrategyEdit::OnKillFocusEvent, this);
+    Bind(wxEVT_CHAR_HOOK, &CStrategyEdit::OnCharHook, this);
     Bind(wxEVT_SIZE, &CStrategyEdit::OnSize, this);
     Bind(wxEVT_CONTEXT_MENU, &CStrategyEdit::OnContextMenuEvent, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CStrategyEdit::OnCaptureLost, this);
@@ -457,6 +458,19 @@ void CStrategyEdit::OnKeyDown(wxKeyEvent& event)
         return;
     }
     if (!PreTranslateKeyDown(event)) event.Skip();
+}
+
+void CStrategyEdit::OnCharHook(wxKeyEvent& event)
+{
+    // The field hears Return and Tab before the windows around it, which may read its text on them
+    // (a search on Return, a dialog's default button, the next field): its typing ends first.
+    const int key = event.GetKeyCode();
+    if (IsStrategyActive() && !GetImeAccess()->IsCompositionActive(this) &&
+        (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_TAB)) {
+        m_strategy->EndTyping();
+        Refresh();
+    }
+    event.Skip();
 }
 
 void CStrategyEdit::OnChar(wxKeyEvent& event)

@@ -147,6 +147,7 @@ private:
     void OnWheel(wxMouseEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocusEvent(wxFocusEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnContextMenuEvent(wxContextMenuEvent& event);
     void OnScroll(wxScrollWinEvent& event);

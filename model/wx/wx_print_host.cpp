@@ -2,10 +2,16 @@
 
 #include "model/wx/document_printout.h"
 
+#include "base/file_folders.h"
+#include "base/wx/user_folders.h"
+
 #include <gtk/gtk.h>
 #include <wx/cmndata.h>
 #include <wx/evtloop.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
+
+#include <string>
 
 namespace {
 
@@ -50,6 +56,46 @@ void TakeOverGtkPreview()
     (void)done;
 }
 
+GtkPrintSettings* GtkSettingsOf(wxPrintData& data)
+{
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    return native != nullptr ? native->GetPrintConfig() : nullptr;
+}
+
+// The local file that GTK's "Print to File" printer writes, as its settings name it; empty when
+// they name none.
+std::string PrintFileOf(GtkPrintSettings* settings)
+{
+    const char* uri = settings != nullptr ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+    gchar* path = uri != nullptr ? g_filename_from_uri(uri, nullptr, nullptr) : nullptr;
+    std::string file = path != nullptr ? path : "";
+    g_free(path);
+    return file;
+}
+
+// GTK's "Print to File" proposes a file in the folder last used for printouts, else in the
+// documents folder (GTK's own choice is the folder the program was started from). The file keeps
+// the name it had. Answers the file proposed.
+std::string ProposePrintFile(wxPrintData& data)
+{
+    GtkPrintSettings* settings = GtkSettingsOf(data);
+    if (settings == nullptr) return {};
+    std::string name = "output.pdf";
+    if (const std::string previous = PrintFileOf(settings); !previous.empty()) {
+        gchar* base = g_path_get_basename(previous.c_str());
+        name = base;
+        g_free(base);
+    }
+    const std::string folder = tessra::FileDialogStartFolder(tessra::kPrintFiles);
+    gchar* path = g_build_filename(folder.c_str(), name.c_str(), nullptr);
+    gchar* uri = g_filename_to_uri(path, nullptr, nullptr);
+    if (uri != nullptr) gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    std::string proposed = path;
+    g_free(uri);
+    g_free(path);
+    return proposed;
+}
+
 wxPreviewFrame* MakePreviewFrame(wxWindow* parent, const std::shared_ptr<IPrintDocument>& document,
                                  const PrintTextDrawerFactory& drawers)
 {
@@ -81,6 +127,7 @@ PrintOutcome CWxPrintHost::Print(IPrintDocument& document)
 {
     TakeOverGtkPreview();
     PreviewRequested() = false;
+    const std::string proposedFile = ProposePrintFile(SharedPrintData());
     wxPrintDialogData dialogData(SharedPrintData());
     dialogData.EnableSelection(false);
     dialogData.EnablePageNumbers(false);
@@ -99,6 +146,10 @@ PrintOutcome CWxPrintHost::Print(IPrintDocument& document)
     }
     if (printed) {
         SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+        // A file chosen elsewhere than proposed: its folder is the printouts' folder from now on.
+        if (const std::string file = PrintFileOf(GtkSettingsOf(SharedPrintData())); !file.empty() && file != proposedFile) {
+            tessra::KeepLastUsedFolder(tessra::kPrintFiles, file);
+        }
         return PrintOutcome::Printed;
     }
     if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED) return PrintOutcome::Cancelled;

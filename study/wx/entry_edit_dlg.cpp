@@ -152,6 +152,13 @@ bool CEntryEditDlg::OnInitDialog()
     wxBusyCursor wait;
     CToolbarDialog::OnInitDialog();
     m_grid->CreateHoverTip(true, true, true);
+    // The lesson column shows the document's lesson names: the general font, in its code page (the
+    // level column beside it alike). The test-state column keeps the grid's western font for its
+    // » and « marks.
+    auto general = std::make_shared<tessra::Font>();
+    GetLanguageSupport()->CreateGeneralFont(*general, CGridListCtrl::kOwnerColumnFontHeight);
+    m_grid->SetColumnFont(kEntryRowLessonColumn, general);
+    m_grid->SetColumnFont(kEntryRowLevelColumn, general);
     m_grid->InitHeaderImages(nullptr);
     Layout();
     FillList();

@@ -153,6 +153,42 @@ TEST_F(RomajiTest, TypingGivesTheKana)
     }
 }
 
+// The end of the typing (the field loses the focus, Return, Tab) settles a final N; other pending
+// letters keep waiting.
+TEST_F(RomajiTest, TheEndOfTheTypingSettlesAFinalN)
+{
+    struct Case {
+        const char* keys;
+        bool hiragana;
+        const char* inserted;  // by the keys and the end together
+        const char* pending;   // after the end
+    };
+    const Case cases[] = {
+        {"hon", true, "ほん", ""},
+        {"hon", false, "ホン", ""},
+        {"n", true, "ん", ""},
+        {"konn", true, "こん", ""},
+        {"hok", true, "ほ", "K"},
+        {"ky", true, "", "KY"},
+        {"ts", true, "", "TS"},
+        {"", true, "", ""},
+        {"ka", true, "か", ""},
+    };
+    for (const Case& c : cases) {
+        input.ClearPending();
+        SetHiraganaCase(c.hiragana);
+        const std::string typed = Type(c.keys);
+        EXPECT_EQ(typed + Utf8(input.EndTyping()), c.inserted) << c.keys;
+        EXPECT_EQ(input.GetPending(), c.pending) << c.keys;
+    }
+    SetHiraganaCase(true);
+    // Ending twice inserts nothing more.
+    input.ClearPending();
+    Type("n");
+    EXPECT_EQ(Utf8(input.EndTyping()), "ん");
+    EXPECT_EQ(input.EndTyping(), "");
+}
+
 TEST_F(RomajiTest, KatakanaCaseAndBackspace)
 {
     SetHiraganaCase(false);

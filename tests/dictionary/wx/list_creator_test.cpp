@@ -193,6 +193,26 @@ TEST_F(ListCreatorTest, GoFillsTheListWithAndWithoutTheIndex)
     EXPECT_TRUE(m_prompter->messages.empty());
 }
 
+// Kana typing in the query: "hon" and Return search ほん, the final N included.
+TEST_F(ListCreatorTest, ReturnAfterAFinalNSearchesWithIt)
+{
+    UseDictionaries({"本 [ほん] /book/\n歩 [ほ] /step/\n"});
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    CStrategyEdit* query = Window().GetQueryField();
+    wxUIActionSimulator user;
+    user.MouseMove(query->GetScreenRect().GetPosition() + wxPoint(20, query->GetSize().y / 2));
+    Pump(30);
+    user.MouseClick();
+    WaitUntil([&] { return wxWindow::FindFocus() == query; });
+    user.Text("hon");
+    Pump(100);
+    Key(WXK_RETURN);
+    WaitUntil([&] { return !Rows().empty(); });
+    EXPECT_EQ(Utf8FromSjis(query->GetText()), "ほん");
+    EXPECT_TRUE(HasRow("本"));
+    EXPECT_FALSE(HasRow("歩"));
+}
+
 // The header's arrow and the rows agree: a new search clears the arrow of the rows it replaces.
 TEST_F(ListCreatorTest, ANewSearchClearsTheSortArrow)
 {

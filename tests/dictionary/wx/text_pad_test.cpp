@@ -10,8 +10,10 @@
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "dictionary/wx/list_creator.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
+#include "tests/support/wait_until.h"
 
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <string>
 
@@ -81,6 +83,25 @@ TEST_F(TextpadTest, ReplacingAnEmptySelectionInsertsAtTheCaret)
     Field()->SelectAll();
     Pad()->ShowText(Sjis("火"));
     EXPECT_EQ(Field()->GetText(), Sjis("火"));
+}
+
+// Kana typing in the Textpad: Return after "hon" keeps the final ん before the line break.
+TEST_F(TextpadTest, ReturnAfterAFinalNKeepsItBeforeTheLineBreak)
+{
+    m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
+    WaitUntil([&] { return Pad()->IsShownOnScreen(); });
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    wxUIActionSimulator user;
+    user.MouseMove(Field()->GetScreenRect().GetPosition() + wxPoint(30, 10));
+    Pump(30);
+    user.MouseClick();
+    WaitUntil([&] { return wxWindow::FindFocus() == Field(); });
+    user.Text("hon");
+    Pump(100);
+    user.Char(WXK_RETURN);
+    user.Text("ka");
+    WaitUntil([&] { return Field()->GetText() == Sjis("ほん\r\nか"); });
+    EXPECT_EQ(Field()->GetText(), Sjis("ほん\r\nか"));
 }
 
 TEST_F(TextpadTest, TheToolbarFollowsTheSelectionTheClipboardAndTheEntryModes)

@@ -286,6 +286,67 @@ TEST_F(GridListCtrlTest, AHeaderClickSortsAndShowsTheArrow)
     EXPECT_EQ(grid->GetColumn(0).image, -1);
 }
 
+// A header dragged with the mouse to another place moves its column: the cells follow it, the
+// mouse and the keys go by the new order, and the owner still gets the column's own index.
+TEST_F(GridListCtrlTest, ADraggedHeaderMovesItsColumn)
+{
+    ASSERT_TRUE(grid->CanMoveColumns());
+    const auto headerPoint = [this](int x) { return grid->ClientToScreen(wxPoint(x, 8)); };
+    // "Entry" (0 to 110) is taken by its middle and let go over the right half of "Translation"
+    // (220 to 370).
+    m_sim.MouseMove(headerPoint(55));
+    Pump(40);
+    m_sim.MouseDown();
+    Pump(40);
+    for (int x = 75; x <= 335; x += 20) {
+        m_sim.MouseMove(headerPoint(x));
+        Pump(20);
+    }
+    Pump(100);
+    SaveScreenshot(m_frame, wxS("grid_header_dragged.png"));
+    EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{0, 1, 2, 3})) << "nothing moves before the drop";
+    m_sim.MouseUp();
+    Pump(150);
+    EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 2, 0, 3}));
+    EXPECT_FALSE(grid->IsSortColumn(0)) << "a drag is no click";
+    EXPECT_EQ(grid->GetCellRect(0, 0).x, grid->GetCellRect(0, 2).GetRight() + 1);
+    EXPECT_EQ(grid->GetCellRect(0, 1).x, 0);
+    SaveScreenshot(m_frame, wxS("grid_column_moved.png"));
+
+    // The leftmost cell is the reading's; Right goes on to the translation, then to the entry,
+    // and Return edits the entry (column 0 for the owner).
+    Click(CellCentre(0, 1));
+    EXPECT_EQ(grid->GetCurrentColumn(), 1);
+    Key(WXK_RIGHT);
+    EXPECT_EQ(grid->GetCurrentColumn(), 2);
+    Key(WXK_RIGHT);
+    EXPECT_EQ(grid->GetCurrentColumn(), 0);
+    Key(WXK_RETURN);
+    ASSERT_EQ(begins, 1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetColumn(), 0);
+    EXPECT_EQ(editor->GetText(), Sjis(L"家"));
+    const wxRect cell = grid->GetCellRect(0, 0);
+    EXPECT_EQ(editor->GetPosition(), wxPoint(cell.x + 4, cell.y)) << "the editor stands over the moved cell";
+    Key(WXK_ESCAPE);
+
+    // A click on the moved title still sorts its column; a title dropped where it was moves
+    // nothing.
+    Pump(500);
+    Click(headerPoint(260 + 55));
+    EXPECT_TRUE(grid->IsSortColumn(0));
+    EXPECT_EQ(Column(0).front(), "") << "the empty entry sorts first";
+    m_sim.MouseMove(headerPoint(20));
+    Pump(40);
+    m_sim.MouseDown();
+    Pump(40);
+    m_sim.MouseMove(headerPoint(40));
+    Pump(40);
+    m_sim.MouseUp();
+    Pump(100);
+    EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 2, 0, 3}));
+}
+
 TEST_F(GridListCtrlTest, FrequencySortPutsTheCommonestTextFirst)
 {
     grid->SetItemText(3, 2, "water");

@@ -28,6 +28,7 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,66 @@ TEST_F(StrategyEditTest, PendingRomajiWaitsAndBackspaceTakesItBack)
     field->SetText("x");
     Pump(50);
     EXPECT_EQ(strategy->GetPending(), "");
+}
+
+// "hon" ends in a pending N: whatever ends the typing (Tab, Return that a window around acts on, a
+// click into another field) turns it into ん before anyone reads the field; other pending letters
+// keep waiting.
+TEST_F(StrategyEditTest, AFinalNBecomesNWhenTheTypingEnds)
+{
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    CStrategyEdit* other = MakeField({10, 60}, {300, 30});
+    // A window that searches on Return reads the field in its char hook, as the dictionary window
+    // and the find dialog do.
+    std::string readOnReturn;
+    m_frame->Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_RETURN) readOnReturn = field->GetText();
+        event.Skip();
+    });
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
+    ASSERT_NE(strategy, nullptr);
+    // Each click lands elsewhere, so that no two make a double click.
+    int clicks = 0;
+    const auto clickInto = [&](CStrategyEdit* target) {
+        m_sim.MouseMove(AtX(target, 40 + 30 * (clicks++ % 8)));
+        Pump(30);
+        m_sim.MouseClick();
+        Pump(80);
+    };
+
+    struct Case {
+        const char* name;
+        const char* keys;
+        bool capsLock;
+        std::function<void()> end;
+        const wchar_t* text;
+        const char* pending;
+    };
+    const Case cases[] = {
+        {"Tab", "hon", false, [this] { m_sim.Char(WXK_TAB); }, L"ほん", ""},
+        {"Return", "hon", false, [this] { m_sim.Char(WXK_RETURN); }, L"ほん", ""},
+        {"a click elsewhere", "hon", false, [&] { clickInto(other); }, L"ほん", ""},
+        {"Caps Lock", "hon", true, [this] { m_sim.Char(WXK_TAB); }, L"ホン", ""},
+        {"another letter", "hok", false, [this] { m_sim.Char(WXK_TAB); }, L"ほ", "K"},
+    };
+    for (const Case& c : cases) {
+        field->SetText("");
+        readOnReturn.clear();
+        CJpnEdit::SetCapsLockProbe([capsLock = c.capsLock] { return capsLock; });
+        clickInto(field);
+        ASSERT_EQ(wxWindow::FindFocus(), field) << c.name;
+        m_sim.Text(c.keys);
+        WaitUntil([&] { return strategy->GetPending() == (c.keys[2] == 'n' ? "N" : "K"); });
+        ASSERT_EQ(field->GetText(), Sjis(c.text).substr(0, 2)) << c.name << ": the last letter waits";
+        c.end();
+        WaitUntil([&] { return field->GetText() == Sjis(c.text); });
+        EXPECT_EQ(field->GetText(), Sjis(c.text)) << c.name;
+        EXPECT_EQ(strategy->GetPending(), c.pending) << c.name;
+        if (std::string(c.name) == "Return") {
+            EXPECT_EQ(readOnReturn, Sjis(L"ほん")) << "read on Return";
+        }
+    }
 }
 
 TEST_F(StrategyEditTest, MouseSelectionCopiedAndPastedIntoAnotherField)

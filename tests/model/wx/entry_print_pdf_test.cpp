@@ -10,9 +10,14 @@
 
 #include "base/clock.h"
 #include "model/general_font.h"
+#include "base/file_folders.h"
+#include "base/profile.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/gtk_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtkunixprint.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/cmndata.h>
@@ -330,6 +335,88 @@ TEST_F(EntryPrintPdfTest, ThePrintDialogsPreviewButtonShowsThePages)
     timer.Stop();
     EXPECT_TRUE(previewShown);
     EXPECT_EQ(job->GetPageCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using tessra::test::ClickGtkWidget;
+using tessra::test::ClickInGtkDialog;
+using tessra::test::ShownGtkDialog;
+using tessra::test::ShownGtkEntry;
+using tessra::test::TempFolder;
+
+// Printing to a file: GTK's "Print to File" proposes a file in the folder last used for printouts
+// (not the folder the program was started from), and a file chosen elsewhere makes its folder the
+// printouts' folder for the next time.
+TEST_F(EntryPrintPdfTest, PrintToFileStartsInTheFolderLastUsed)
+{
+    TempFolder first;
+    TempFolder second;
+    auto profile = std::make_shared<tessra::MemoryProfile>();
+    tessra::InstallProfile(profile);
+    tessra::KeepLastUsedFolder(tessra::kPrintFiles, first.File("earlier.pdf"));
+    AddEntries(3, false);
+    const auto job = MakeEntryPrintJob(m_pointers, kPrintAsList, &m_japanese, &m_japanese, &m_western, {}, {});
+
+    // The file the print dialog names while "Print to File" is chosen.
+    const auto proposedFile = [](GtkWidget* dialog) {
+        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(dialog));
+        const char* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+        std::string file = uri != nullptr ? uri : "";
+        g_object_unref(settings);
+        return file;
+    };
+    // The user picks "Print to File" in the list of printers, looks at the file proposed, and
+    // either prints there or first chooses another file (typed into GTK's file chooser); the
+    // dialog stands at the screen's top-left corner.
+    const auto print = [&](const std::string& otherFile) {
+        std::string proposed;
+        int step = 0;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (GtkWidget* chooser = ShownGtkDialog(GTK_TYPE_FILE_CHOOSER_DIALOG)) {
+                if (GtkWidget* name = ShownGtkEntry(chooser); name != nullptr && step < 100) {
+                    step = 100;
+                    ClickGtkWidget(name);
+                    wxUIActionSimulator keys;
+                    keys.Char('a', wxMOD_CONTROL);
+                    keys.Text(otherFile.c_str());
+                    keys.Char(WXK_RETURN);
+                }
+                return;
+            }
+            GtkWidget* dialog = ShownGtkDialog(GTK_TYPE_PRINT_UNIX_DIALOG);
+            if (dialog == nullptr) return;
+            switch (step++) {
+            case 2: ClickInGtkDialog(dialog, 80, 86); break;  // "Print to File"
+            case 4:
+                proposed = proposedFile(dialog);
+                if (!otherFile.empty()) ClickInGtkDialog(dialog, 109, 295);  // "File:"
+                break;
+            case 6:
+            case 106: ClickInGtkDialog(dialog, 575, 486); break;  // "Print"
+            case 60:
+            case 160: gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); break;  // no hang
+            default: break;
+            }
+        });
+        timer.Start(150);
+        CWxPrintHost host(nullptr);
+        EXPECT_EQ(host.Print(*job), PrintOutcome::Printed);
+        timer.Stop();
+        return proposed;
+    };
+
+    EXPECT_EQ(print(""), "file://" + first.File("output.pdf"));
+    EXPECT_TRUE(fs::exists(first.File("output.pdf")));
+    EXPECT_EQ(tessra::LastUsedFolder(tessra::kPrintFiles, ""), first.Path().string());
+
+    EXPECT_EQ(print(second.File("words.pdf")), "file://" + first.File("output.pdf"));
+    EXPECT_TRUE(fs::exists(second.File("words.pdf")));
+    EXPECT_EQ(tessra::LastUsedFolder(tessra::kPrintFiles, ""), second.Path().string());
+    tessra::InstallProfile(nullptr);
 }
 
 }  // namespace

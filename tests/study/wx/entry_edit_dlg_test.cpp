@@ -181,6 +181,100 @@ TEST_F(EntryEditorTest, DelRemovesTheSelectedRowsAndOkAppliesIt)
     EXPECT_TRUE(doc.host.modified);
 }
 
+// A reading that ends in N ("hon"): Tab out of the cell, and the dialog's OK clicked while the
+// cell is still open, keep the final ん.
+TEST_F(EntryEditorTest, AReadingEndingInNKeepsItsFinalN)
+{
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    std::string firstWord;
+    std::string secondWord;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        const auto clickCell = [&](int row, int column) {
+            const wxRect cell = grid->GetCellRect(row, column);
+            m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+            Pump(50);
+            m_sim.MouseClick();
+            Pump(150);
+        };
+        const auto typeIntoReading = [&](int row) {
+            clickCell(row, 1);
+            EXPECT_EQ(grid->GetCurrentColumn(), 1);
+            Key(WXK_RETURN);
+            ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
+            EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+            m_sim.Text("hon");
+            Pump(150);
+        };
+        firstWord = std::string(grid->GetItemText(0, 0));
+        typeIntoReading(0);
+        Key(WXK_TAB);
+        EXPECT_EQ(std::string(grid->GetItemText(0, 1)), Sjis(L"ほん")) << "Tab";
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr) << "Tab went on to the translation";
+        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 2);
+        Key(WXK_ESCAPE);
+
+        secondWord = std::string(grid->GetItemText(1, 0));
+        typeIntoReading(1);
+        const wxWindow* ok = editor.FindWindow(wxID_OK);
+        m_sim.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+        Pump(50);
+        m_sim.MouseClick();
+        WaitUntil([&] { return !editor.IsShown(); });
+    });
+    const auto readingOf = [&](const std::string& word) {
+        for (const CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) {
+            if (entry->GetAttr1() == word) return entry->GetAttr2();
+        }
+        return std::string("(no entry)");
+    };
+    EXPECT_EQ(readingOf(firstWord), Sjis(L"ほん"));
+    EXPECT_EQ(readingOf(secondWord), Sjis(L"ほん")) << "the dialog's OK";
+}
+
+// The reading's header dragged before the entry's: the reading shows first and its cells still
+// edit the reading.
+TEST_F(EntryEditorTest, AMovedColumnStillEditsItsAttribute)
+{
+    std::string word;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        ASSERT_TRUE(grid->CanMoveColumns());
+        const int width = grid->GetColumnWidth(0);
+        const auto headerPoint = [&](int x) { return grid->ClientToScreen(wxPoint(x, 8)); };
+        m_sim.MouseMove(headerPoint(width + width / 2));
+        Pump(40);
+        m_sim.MouseDown();
+        Pump(40);
+        for (int x = width + width / 2 - 20; x >= 10; x -= 20) {
+            m_sim.MouseMove(headerPoint(x));
+            Pump(20);
+        }
+        m_sim.MouseUp();
+        Pump(150);
+        ASSERT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 0, 2, 3, 4, 5, 6}));
+        SaveScreenshot(&editor, wxS("entry_editor_moved_column.png"));
+
+        word = std::string(grid->GetItemText(0, 0));
+        const wxRect cell = grid->GetCellRect(0, 1);
+        EXPECT_EQ(cell.x, 0);
+        m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+        Pump(40);
+        m_sim.MouseClick();
+        Pump(150);
+        Key(WXK_RETURN);
+        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
+        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+        m_sim.Text("yomi");
+        Pump(150);
+        Key(WXK_RETURN);
+        Press(&editor, wxID_OK);
+    });
+    const std::vector<CStackEntry*>& entries = doc.Stack(0, 2)->GetEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [&](const CStackEntry* e) { return e->GetAttr1() == word && e->GetAttr2() == "yomi"; }));
+}
+
 // "Edit selected stacks": a new row asks where it goes; Cancel there adds nothing.
 TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
 {
@@ -234,6 +328,31 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Words(doc.Stack(1, 1)), (std::vector<std::string>{"new"}));
+}
+
+// "Edit selected stacks" shows each row's lesson and level: a Japanese lesson name reads in the
+// general font's code page; the test state keeps its western marks » and «.
+TEST_F(EntryEditorTest, TheLessonColumnShowsAJapaneseLessonName)
+{
+    std::next(doc.file.GetLessons().begin())->get()->SetName(Sjis(L"第1課 食べ物 Food"), false);
+    doc.Stack(0, 2)->GetCell().Select();
+    doc.Stack(1, 4)->GetCell().Select();
+    main->CallAfter([&] {
+        Pump(150);
+        CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
+        ASSERT_NE(editor, nullptr);
+        CColorModeGridCtrl* grid = editor->GetGrid();
+        const int general = FontCodePage(GetLanguageSupport()->GetGeneralFont().get());
+        EXPECT_EQ(general, kCodePageShiftJis);
+        EXPECT_EQ(FontCodePage(grid->GetColumnFont(5)), general);
+        EXPECT_EQ(FontCodePage(grid->GetColumnFont(6)), general);
+        EXPECT_EQ(grid->GetColumnFont(4)->GetLogFont().charset, kAnsiCharset);
+        const std::vector<std::string> lessons = Column(grid, 5);
+        EXPECT_NE(std::find(lessons.begin(), lessons.end(), Sjis(L"第1課 食べ物 Food")), lessons.end());
+        SaveScreenshot(editor, wxS("entry_editor_lesson_column.png"));
+        Press(editor, wxID_CANCEL);
+    });
+    doc.file.EditSelection();
 }
 
 TEST_F(EntryEditorTest, TheTargetDialogPicksTheInitialStack)
