@@ -1,16 +1,18 @@
 // The dictionary engine against Debian's EDICT and KANJIDIC files, all in this process: the scan of
 // the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
-// inside headwords and two English words, the index build, a kanji look-up with and without the
-// kanji cache, the analysis of an inflected word, and the lookup popup's list. Each figure stands beside a baseline measured
-// in the same run (the median of seven runs): a plain read of the EDICT file in 1 MB blocks
-// (read_ms, x_read), and for the index search the scan for the same query
-// (scan_ms, x_scan). Every search builds the card entry of each hit.
+// inside headwords, a kana word of many hits, the one-kana terms of the most keys and two English
+// words, the index build, a kanji look-up with and without the kanji cache, the analysis of an
+// inflected word, and the lookup popup's list. Each figure stands beside a baseline measured in the
+// same run: a plain read of the EDICT file in 1 MB blocks (the median of seven runs; read_ms,
+// x_read), and for the index search and the popup the same with the scan, measured by turns with
+// it (medians: index_ms, scan_ms, x_scan). Every search builds the card entry of each hit.
 
 #include "base/code_page.h"
 #include "base/profile.h"
 #include "dictionary/analysis_candidates.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
+#include "dictionary/edict_key_lines.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/kanjidic_file.h"
 #include "dictionary/popup_lookup.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +87,32 @@ void ReportBesideRead(benchmark::State& state, double seconds)
     ReportBeside(state, seconds, "read", Median("read", PlainRead));
 }
 
+// Takes a measurement with the index (true) and without it (false: the scan) by turns, so that a
+// change of the machine's load meets both alike, each first in every other iteration (the second
+// of two searches runs on the memory the first left); an iteration's time is the one with the
+// index. Counters: the medians of both (index_ms, scan_ms) and their ratio (x_scan).
+void MeasureByTurns(benchmark::State& state, const std::function<double(bool indexed)>& measure)
+{
+    std::vector<double> index;
+    std::vector<double> scan;
+    for (auto _ : state) {
+        const bool indexFirst = index.size() % 2 == 0;
+        if (!indexFirst) scan.push_back(measure(false));
+        index.push_back(measure(true));
+        state.SetIterationTime(index.back());
+        if (indexFirst) scan.push_back(measure(false));
+    }
+    const auto median = [](std::vector<double>& runs) {
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    };
+    const double indexMedian = median(index);
+    const double scanMedian = median(scan);
+    state.counters["index_ms"] = indexMedian * 1e3;
+    state.counters["scan_ms"] = scanMedian * 1e3;
+    state.counters["x_scan"] = indexMedian / scanMedian;
+}
+
 bool FilesPresent(benchmark::State& state)
 {
     if (std::filesystem::exists(kEdict) && std::filesystem::exists(kKanjidic)) return true;
@@ -147,23 +176,45 @@ BENCHMARK_CAPTURE(BM_EdictScan, kana, "たべる")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(BM_EdictScan, kanji, "食べる")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EdictScan, english, "water")->Unit(benchmark::kMillisecond);
 
-// The index search beside the scan for the same query (scan_ms, x_scan); terms that begin with
-// ASCII are not in the index, and their search is the scan.
+// The number of index keys whose text begins with the term (0 for a term that begins with ASCII).
+std::uint32_t IndexKeys(const std::string& term)
+{
+    if (static_cast<unsigned char>(term[0]) < 0x80) return 0;
+    const int fd = ::open(kEdict, O_RDONLY | O_CLOEXEC);
+    EdictFileStamp stamp;
+    CEdictIndexFile index;
+    std::uint32_t keys = 0;
+    if (fd >= 0 && GetFileStamp(fd, stamp) && index.Open(IndexPath(), stamp) == EdictIndexState::Matches) {
+        keys = CEdictKeyLines::FindKeys(fd, index, term).Count();
+    }
+    if (fd >= 0) ::close(fd);
+    return keys;
+}
+
+// The search with the index configured beside the scan for the same query, by turns. Counters
+// besides: the hits, the index keys of the term (keys) and whether the search went through the
+// index (via_index): terms that begin with ASCII are not in the index, and a term with so many keys
+// that the scan costs less is scanned; then both measure the scan.
 void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
 {
     if (!FilesPresent(state)) return;
     const std::string term = Euc(utf8);
     const EdictFileInfo info = Info(IndexPath());
-    double seconds = 0;
-    for (auto _ : state) seconds += TimedSearch(term, info);
+    MeasureByTurns(state, [&](bool indexed) { return TimedSearch(term, indexed ? info : Info({})); });
     CEdictFile reader;
     state.counters["hits"] = static_cast<double>(SearchAll(reader, term, info));
-    ReportBeside(state, seconds, "scan", Median("scan " + term, [&term] { return TimedSearch(term, Info({})); }));
+    state.counters["via_index"] = reader.UsesIndex() ? 1 : 0;
+    state.counters["keys"] = IndexKeys(term);
 }
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana_many_hits, "かく")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+// The one-kana term with the most keys (116,172; scanned), and the one with the most keys that the
+// index still answers (て, 22,541).
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys, "ん")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_indexed, "て")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 
 void BM_EdictIndexBuild(benchmark::State& state)
 {
@@ -213,36 +264,32 @@ void BM_KanjiLookup(benchmark::State& state)
 BENCHMARK(BM_KanjiLookup)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One lookup of the popup (the KANJIDIC query and the EDICT files of the profile, each line of the
-// list made) over the EDICT file with or without its index, beside the raw index search for the
-// same text (index_ms, x_index).
+// list made) over the EDICT file with its index, beside the same lookup without it (the scan), by
+// turns.
 void BM_PopupLookup(benchmark::State& state, const char* utf8)
 {
     if (!FilesPresent(state)) return;
-    const bool indexed = state.range(0) != 0;
     auto profile = std::make_shared<tessra::MemoryProfile>();
     profile->WriteProfileString("DictFiles", "Kanjidic", kKanjidic);
     profile->WriteProfileInt("DictFiles", "EdictCount", 1);
     tessra::InstallProfile(profile);
-    WriteEdictFileInfo(0, Info(indexed ? IndexPath() : std::string()));
     const std::string text = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
     CKanjidicFile kanjidic;
     CEdictFile edict;
     std::size_t lines = 0;
     const PopupLookupSink sink{[&lines](const std::string&) { ++lines; }, [] { return true; }};
-    double seconds = 0;
-    for (auto _ : state) {
+    MeasureByTurns(state, [&](bool indexed) {
+        WriteEdictFileInfo(0, Info(indexed ? IndexPath() : std::string()));
         lines = 0;
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(RunPopupLookup(text, kanjidic, edict, sink));
-        seconds += SecondsSince(start);
-    }
+        return SecondsSince(start);
+    });
     tessra::InstallProfile(nullptr);
     state.counters["lines"] = static_cast<double>(lines);
-    const std::string term = Euc(utf8);
-    ReportBeside(state, seconds, "index", Median("index " + term, [&term] { return TimedSearch(term, Info(IndexPath())); }));
 }
-BENCHMARK_CAPTURE(BM_PopupLookup, taberu, "たべる")->ArgName("index")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PopupLookup, kaku, "かく")->ArgName("index")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PopupLookup, taberu, "たべる")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PopupLookup, kaku, "かく")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 
 // The candidates of an inflected word (the ending analyser at work), and their exact search through
 // the index.

@@ -258,3 +258,10 @@ std::string ComposeEdictLine(std::string_view kanji, std::string_view reading, s
     entry.Compose(kanji, reading, meaning);
     return entry.GetText();
 }
+
+bool IsEdictHeaderLine(std::uint64_t lineStart, std::string_view line)
+{
+    // "　？？？ /" in EUC-JP.
+    constexpr std::string_view kHeaderStart = "\xA1\xA1\xA1\xA9\xA1\xA9\xA1\xA9 /";
+    return lineStart == 0 && line.starts_with(kHeaderStart);
+}

@@ -6,6 +6,7 @@
 
 #include "japanese/jstring.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ public:
     static CJString RemoveKnownTags(CJString& text);
     CJString RemoveOwnTags();
 };
+
+// The first line of an EDICT file is its header, written like an entry whose headword is "　？？？"
+// (EUC-JP): "　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English Electronic Dictionary
+// Files/Copyright .../Created: .../". It describes the file and is no word. lineStart: the
+// offset of the line in its file.
+bool IsEdictHeaderLine(std::uint64_t lineStart, std::string_view line);
 
 // A dictionary line held in another code page (Shift-JIS 932, GBK 936) split into kanji, reading
 // and meaning as the entry's getters do, on whole characters of that code page.

@@ -84,12 +84,13 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     m_useIndex = OpenIndex(info);
     if (m_useIndex) {
         m_curTerm = 0;
-        m_curIndex = FindFirstCandidate(m_terms.front());
+        m_nextLine = 0;
         GetProgress().SetMode(tessra::IProgress::kTextMode);
     } else {
         // A small file gets a block of its own size (a line longer than the block grows it).
         m_block.assign(static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, m_dictSize + 64)), '\0');
         m_blockSize = m_scan = m_whole = 0;
+        m_blockStart = 0;
         m_atEnd = false;
         m_nextHit.assign(m_terms.size(), kUnknown);
         GetProgress().SetMode(tessra::IProgress::kBarMode);
@@ -104,7 +105,7 @@ void CEdictFile::CloseFiles()
     m_dict.reset();
     m_index.Close();
     m_reported = {};
-    m_line = std::string();
+    m_keyLines.Clear();
     m_block.clear();
     m_block.shrink_to_fit();
 }
@@ -140,9 +141,10 @@ std::unique_ptr<CStackEntry> CEdictFile::MakeEntry(const CEdictEntry& edict)
     return entry;
 }
 
-bool CEdictFile::LineMatches(std::string_view line) const
+bool CEdictFile::LineMatches(std::uint64_t lineStart, std::string_view line, bool keyHoldsTerm) const
 {
-    return EntryMatches(CEdictEntry{std::string(line)});
+    if (IsEdictHeaderLine(lineStart, line)) return false;
+    return (m_mode == 0 && keyHoldsTerm) || EntryMatches(CEdictEntry{std::string(line)});
 }
 
 bool CEdictFile::EntryMatches(const CEdictEntry& entry) const
@@ -199,84 +201,42 @@ bool CEdictFile::OpenIndex(const EdictFileInfo& info)
     // Keys start at the characters that are not ASCII: a term beginning with ASCII is scanned for.
     const bool answers = std::all_of(m_terms.begin(), m_terms.end(),
                                      [](const std::string& term) { return static_cast<unsigned char>(term[0]) >= 0x80; });
-    if (state == EdictIndexState::Matches && answers) return true;
+    m_keyRanges.clear();
+    std::uint64_t keys = 0;
+    if (state == EdictIndexState::Matches && answers) {
+        for (const std::string& term : m_terms) {
+            m_keyRanges.push_back(CEdictKeyLines::FindKeys(fd, m_index, term));
+            keys += m_keyRanges.back().Count();
+        }
+        if (!CEdictKeyLines::ScanIsCheaper(keys, m_dictSize)) return true;
+    }
     m_index.Close();
     return false;
 }
 
-std::uint32_t CEdictFile::FindFirstCandidate(const std::string& term)
-{
-    const int fd = ::fileno(m_dict.get());
-    std::uint32_t low = 0;
-    std::uint32_t high = m_index.GetCount();
-    std::string text;
-    while (low < high) {
-        const std::uint32_t mid = low + (high - low) / 2;
-        std::uint32_t offset = 0;
-        std::size_t got = 0;
-        text.resize(term.size() + 1);
-        if (!m_index.GetOffset(mid, offset) || offset == 0 || !ReadFileAt(fd, offset - 1, text.data(), text.size(), got)) got = 0;
-        text.resize(got);
-        if (CompareKey(term, text) > 0) low = mid + 1;
-        else high = mid;
-    }
-    return low;
-}
-
-bool CEdictFile::ReadLineAround(std::uint64_t key, std::uint64_t& lineStart)
-{
-    constexpr std::uint64_t kBefore = 512;
-    constexpr std::uint64_t kAfter = 1536;
-    std::uint64_t start = key > kBefore ? key - kBefore : 0;
-    std::uint64_t end = std::min(m_dictSize, key + kAfter);
-    for (;;) {
-        m_line.resize(static_cast<std::size_t>(end - start));
-        std::size_t got = 0;
-        if (!ReadFileAt(::fileno(m_dict.get()), start, m_line.data(), m_line.size(), got)) return false;
-        const auto at = static_cast<std::size_t>(key - start);
-        if (at >= got) return false;
-        const void* before = ::memrchr(m_line.data(), '\n', at);
-        const void* after = std::memchr(m_line.data() + at, '\n', got - at);
-        const bool whole = (before != nullptr || start == 0) && (after != nullptr || start + got >= m_dictSize);
-        if (whole) {
-            const std::size_t first = before ? static_cast<std::size_t>(static_cast<const char*>(before) - m_line.data()) + 1 : 0;
-            std::size_t last = after ? static_cast<std::size_t>(static_cast<const char*>(after) - m_line.data()) : got;
-            if (last > first && m_line[last - 1] == '\r') --last;
-            m_line.resize(last);
-            m_line.erase(0, first);
-            lineStart = start + first;
-            m_keyAt = at - first;
-            return true;
-        }
-        // A line longer than the block: read more on the side where it goes on.
-        if (before == nullptr && start > 0) start = key > 4 * (key - start) ? key - 4 * (key - start) : 0;
-        if (after == nullptr) end = std::min(m_dictSize, end + 4 * (end - key));
-    }
-}
-
 std::unique_ptr<CStackEntry> CEdictFile::SearchIndex()
 {
-    while (m_curTerm < m_terms.size()) {
-        const std::string& term = m_terms[m_curTerm];
-        std::uint32_t offset = 0;
-        std::uint64_t lineStart = 0;
-        // An offset outside the dictionary belongs to no key (a damaged index): it is passed over
-        // like a key of another text, without ending the term's run.
-        const bool key = m_index.GetOffset(m_curIndex, offset);
-        const bool line = key && offset > 0 && offset <= m_dictSize && ReadLineAround(offset - 1, lineStart);
-        const std::string_view keyText = line ? std::string_view(m_line).substr(m_keyAt) : std::string_view();
-        if (!key || (line && CompareKey(term, keyText, term.size()) != 0)) {
-            if (++m_curTerm < m_terms.size()) m_curIndex = FindFirstCandidate(m_terms[m_curTerm]);
-            continue;
+    for (;;) {
+        if (m_nextLine < m_keyLines.GetCount()) {
+            if (AskStop()) return nullptr;
+            return MakeEntry(m_keyLines.GetLine(m_nextLine++).text);
         }
-        if (AskStop()) return nullptr;
-        ++m_curIndex;
-        if (!line || !m_reported.insert(lineStart).second) continue;
-        const CEdictEntry entry{m_line};
-        // The key holds the term as it stands: the line holds it on a character boundary.
-        if ((m_mode == 0 && keyText.substr(0, term.size()) == term) || EntryMatches(entry)) return MakeEntry(entry);
+        if (m_curTerm >= m_terms.size()) return nullptr;
+        // The lines of the next term. A line that an earlier term gave is not given again.
+        const EdictKeyRange& range = m_keyRanges[m_curTerm];
+        const std::string& term = m_terms[m_curTerm++];
+        const int fd = ::fileno(m_dict.get());
+        const auto keep = [this](const EdictLine& line, bool keyHoldsTerm) {
+            return (m_terms.size() == 1 || m_reported.insert(line.start).second) && LineMatches(line.start, line.text, keyHoldsTerm);
+        };
+        const auto stop = [this](long keys) { return AskStop(keys); };
+        m_nextLine = 0;
+        if (!m_keyLines.Collect(fd, m_dictSize, m_index, term, range, keep, stop)) {
+            m_curTerm = m_terms.size();
+            m_keyLines.Clear();
+            return nullptr;
+        }
     }
-    return nullptr;
 }
 
 // ---- scan
@@ -284,6 +244,7 @@ std::unique_ptr<CStackEntry> CEdictFile::SearchIndex()
 bool CEdictFile::FillBuffer()
 {
     // Keep the line that is still being read, then fill the block behind it.
+    m_blockStart += m_whole;
     std::memmove(m_block.data(), m_block.data() + m_whole, m_blockSize - m_whole);
     m_blockSize -= m_whole;
     m_scan = m_whole = 0;
@@ -337,8 +298,7 @@ std::unique_ptr<CStackEntry> CEdictFile::SearchLinear()
         if (CountLines(static_cast<long>(linesBefore) + 1)) return nullptr;
         std::string_view line = block.substr(lineStart, lineEnd - lineStart);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const CEdictEntry entry{std::string(line)};
-        if (EntryMatches(entry)) return MakeEntry(entry);
+        if (LineMatches(m_blockStart + lineStart, line)) return MakeEntry(line);
     }
 }
 

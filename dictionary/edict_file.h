@@ -3,19 +3,21 @@
 // headword, blank, reading in brackets, blank, glosses between slashes) for the terms of a query,
 // one term a line of the query, and hands every hit over as a new card entry.
 //
-// Both ways find the same lines: those that hold a term (see LineMatches), each line once. With an
-// index file that matches the dictionary, and terms that all begin with a character that is not
-// ASCII, the reader finds candidates by binary search in it (keys that begin with the term,
-// letters without case, katakana as hiragana) and reports them term after term in key order.
-// Otherwise it scans the whole file, reading it in large blocks (lines whole, however long), and
-// reports the lines in file order. An index that no longer matches its dictionary is not used, and
-// the user is told so once.
+// Both ways find the same lines: those that hold a term (see LineMatches), each line once; the
+// file's header line is never one. With an index file that matches the dictionary, and terms that
+// all begin with a character that is not ASCII, the reader finds candidates by binary search in it
+// (keys that begin with the term, letters without case, katakana as hiragana), reads their lines
+// in file order (see CEdictKeyLines) and reports them term after term in key order, unless the
+// terms have so many keys that the scan costs less. Otherwise it scans the whole file, reading it
+// in large blocks (lines whole, however long), and reports the lines in file order. An index that
+// no longer matches its dictionary is not used, and the user is told so once.
 //
 // Use: Open (true: call Search until it gives no entry, then Close), for each configured file.
 
 #include "dictionary/dict_file.h"
 #include "dictionary/edict_entry.h"
 #include "dictionary/edict_index.h"
+#include "dictionary/edict_key_lines.h"
 #include "dictionary/line_reader.h"
 #include "japanese/jstring.h"
 #include "model/stack_entry.h"
@@ -69,41 +71,41 @@ public:
     static bool SplitQuery(std::string_view query, std::vector<std::string>& terms);
     // The card entry of a dictionary line (EUC).
     static std::unique_ptr<CStackEntry> MakeEntry(std::string_view line);
-    // The line is a hit for the current terms and mode: some term occurs in it on a character
-    // boundary (in the glosses also without case), and in exact mode the headword or the reading
-    // equals it, or the meaning equals it without case.
-    bool LineMatches(std::string_view line) const;
+    // The line that starts at lineStart in the dictionary is a hit for the current terms and mode:
+    // it is an entry (not the file's header line, IsEdictHeaderLine), some term occurs in it on a
+    // character boundary (in the glosses also without case), and in exact mode the headword or the
+    // reading equals it, or the meaning equals it without case. keyHoldsTerm: the caller knows
+    // that a character of the line begins a term byte for byte (in the occurs mode that is enough).
+    bool LineMatches(std::uint64_t lineStart, std::string_view line, bool keyHoldsTerm = false) const;
 
 private:
     void CloseFiles();
-    // Opens the configured index when it matches the dictionary and can answer the terms.
+    // Opens the configured index when it matches the dictionary, can answer the terms and finds
+    // them faster than the scan (see CEdictKeyLines::ScanIsCheaper); m_keyRanges: their keys.
     bool OpenIndex(const EdictFileInfo& info);
     bool EntryMatches(const CEdictEntry& entry) const;
     static std::unique_ptr<CStackEntry> MakeEntry(const CEdictEntry& edict);
     std::unique_ptr<CStackEntry> SearchIndex();
     std::unique_ptr<CStackEntry> SearchLinear();
-    // The first key whose text does not sort before the term.
-    std::uint32_t FindFirstCandidate(const std::string& term);
-    // Reads the line that holds the dictionary byte at key (without its line end) into m_line, in
-    // one read unless the line is longer than the block; m_keyAt: where the key lies in m_line.
-    bool ReadLineAround(std::uint64_t key, std::uint64_t& lineStart);
     bool FillBuffer();
 
     std::unique_ptr<std::FILE, FileCloser> m_dict;
     std::uint64_t m_dictSize = 0;
     CEdictIndexFile m_index;
     std::unordered_set<std::uint64_t> m_reported;  // start offsets of the lines the index search gave
-    std::string m_line;                            // the index search's line, and its block
-    std::size_t m_keyAt = 0;
+    std::vector<EdictKeyRange> m_keyRanges;        // the keys of each term
+    CEdictKeyLines m_keyLines;                     // the lines of the current term's keys
+    std::size_t m_nextLine = 0;                    // the next of them to report
     std::vector<std::string> m_terms;
     std::vector<std::string> m_lowerTerms;  // lower-cased terms for the scan; empty: no letter
     bool m_useIndex = true;
     int m_mode = 0;
-    std::size_t m_curTerm = 0;
-    std::uint32_t m_curIndex = 0;
+    std::size_t m_curTerm = 0;  // the index search: the next term whose lines are read
 
-    // The scan's block: whole lines up to m_whole, then the start of a line still being read.
+    // The scan's block: whole lines up to m_whole, then the start of a line still being read;
+    // m_blockStart: its offset in the file.
     std::vector<char> m_block;
+    std::uint64_t m_blockStart = 0;
     std::size_t m_blockSize = 0;
     std::size_t m_scan = 0;
     std::size_t m_whole = 0;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Compares a term with a dictionary text, both ending at their end or at a zero byte: ASCII
 // letters compare without case, and an EUC katakana character compares as the hiragana of the same
@@ -77,6 +78,9 @@ public:
     std::uint32_t GetCount() const { return m_count; }
     // The 1-based dictionary offset of key i; false when i is past the end or cannot be read.
     bool GetOffset(std::uint32_t i, std::uint32_t& offset);
+    // The 1-based dictionary offsets of the keys from first on, count of them, in one read (fewer
+    // when the file ends before them or cannot be read).
+    std::vector<std::uint32_t> GetOffsets(std::uint32_t first, std::uint32_t count);
 
 private:
     int m_fd = -1;

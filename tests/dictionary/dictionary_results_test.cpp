@@ -175,6 +175,17 @@ TEST_F(DictionaryResultsTest, AnAnalysisListsEveryHitWhateverTheFilter)
     EXPECT_EQ(m_results.Title(), "Dictionary (0 of 1)");
 }
 
+TEST_F(DictionaryResultsTest, TheDictionarysHeaderLineIsNoHit)
+{
+    Dictionaries({std::string("　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English Electronic Dictionary "
+                              "Files/Created: 2021-02-03/\n") + kEat});
+    Run("eat");
+    EXPECT_EQ(RowEntries(), (std::vector<std::string>{"食べる"}));
+    EXPECT_EQ(m_results.Title(), "Dictionary (1 of 1)");
+    Run("　？？？", true);  // the analysis searches for its candidates as headwords
+    EXPECT_EQ(m_results.Title(), "Dictionary (0 of 0)");
+}
+
 TEST_F(DictionaryResultsTest, AQueryWithoutHitsOrDictionariesShowsNothing)
 {
     Dictionaries({kEat});

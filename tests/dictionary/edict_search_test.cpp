@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -36,6 +37,14 @@ using tessra::test::Utf8FromEuc;
 std::string Show(const CStackEntry& entry)
 {
     return Utf8FromEuc(entry.GetAttr1()) + " [" + Utf8FromEuc(entry.GetAttr2()) + "]";
+}
+
+// A key word of an index file: the value in four bytes, little-endian.
+std::string Word(std::size_t value)
+{
+    std::string word;
+    for (int i = 0; i < 4; ++i) word += static_cast<char>(value >> (8 * i) & 0xFF);
+    return word;
 }
 
 std::vector<std::string> Shown(const std::vector<std::unique_ptr<CStackEntry>>& hits)
@@ -88,10 +97,13 @@ TEST_F(DebianEdictTest, ScanFindsEveryLineHoldingTheTermInFileOrder)
     EXPECT_FALSE(m_reader.IsProgressOpen());
 
     EXPECT_EQ(SearchEdict(m_reader, "食べる", EdictInfo(kDebianEdict), 0).size(), 8U);
-    // English: in the glosses without regard to case; "to eat" is also searched as "eat".
+    // English: in the glosses without regard to case; "to eat" is also searched as "eat" (the
+    // file's header line, "...Created: 2021-02-03/", is no hit).
     EXPECT_EQ(SearchEdict(m_reader, "water", EdictInfo(kDebianEdict), 0).size(), 2051U);
     EXPECT_EQ(SearchEdict(m_reader, "WATER", EdictInfo(kDebianEdict), 0).size(), 2051U);
-    EXPECT_EQ(SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0).size(), 7985U);
+    EXPECT_EQ(SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0).size(), 7984U);
+    const std::vector<std::string> eat = Shown(SearchEdict(m_reader, "eat", EdictInfo(kDebianEdict), 0));
+    EXPECT_EQ(std::count(eat.begin(), eat.end(), "　？？？ [　？？？]"), 0);
 }
 
 TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
@@ -103,8 +115,9 @@ TEST_F(DebianEdictTest, ScanAgreesWithALineByLineReadingOfTheFile)
         CEdictFile terms;
         ASSERT_TRUE(terms.Open(CJString(query, kEncodingEuc), EdictInfo(kDebianEdict), 0));
         std::ifstream file(kDebianEdict, std::ios::binary);
-        for (std::string line; std::getline(file, line);) {
-            if (terms.LineMatches(line)) expected.push_back(CEdictFile::MakeEntry(line)->GetAttr3());
+        std::uint64_t lineStart = 0;
+        for (std::string line; std::getline(file, line); lineStart += line.size() + 1) {
+            if (terms.LineMatches(lineStart, line)) expected.push_back(CEdictFile::MakeEntry(line)->GetAttr3());
         }
         terms.Close();
     }
@@ -156,13 +169,15 @@ TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
 {
     struct Case {
         const char* query;
-        std::size_t hits;  // in the occurs mode, where the figure is known; 0: not checked
+        std::size_t hits;      // in the occurs mode, where the figure is known; 0: not checked
+        bool scanned = false;  // a Japanese query of so many keys that the scan costs less
     };
     const Case cases[] = {
         {"たべる", 9},  {"タベル", 0},      {"みず", 0},          {"ミズ", 0},       {"べる", 0},
         {"食べる", 8},  {"食", 1042},       {"蹂躙", 3},          {"躙", 0},         {"水", 0},
         {"ラー油", 0},  {"ｶﾞ", 0},          {"たべる\r\nみず", 0}, {"water", 2051}, {"WATER", 2051},
-        {"to eat", 7985}, {" water", 0},    {"water\r\nみず", 0},
+        {"to eat", 7984}, {" water", 0},    {"water\r\nみず", 0}, {"かく", 2518},   {"て", 0},
+        {"こ", 0, true},  {"ん", 64534, true},
     };
     auto sorted = [](const std::vector<std::unique_ptr<CStackEntry>>& hits) {
         std::vector<std::string> texts;
@@ -176,8 +191,9 @@ TEST_F(DebianEdictTest, IndexAndScanFindTheSameLines)
         for (int mode = 0; mode < 2; ++mode) {
             const std::vector<std::string> scanned = sorted(SearchEdict(m_reader, query, EdictInfo(kDebianEdict), mode));
             const std::vector<std::string> viaIndex = sorted(SearchEdict(m_reader, query, EdictInfo(kDebianEdict, m_index), mode));
-            // Terms that begin with a character that is not ASCII go through the index.
-            EXPECT_EQ(m_reader.UsesIndex(), japanese) << query;
+            // Terms that begin with a character that is not ASCII go through the index (unless
+            // they have too many keys).
+            EXPECT_EQ(m_reader.UsesIndex(), japanese && !c.scanned) << query;
             EXPECT_EQ(viaIndex.size(), scanned.size()) << query << " mode " << mode;
             EXPECT_TRUE(viaIndex == scanned) << query << " mode " << mode;
             if (mode == 0 && c.hits > 0) {
@@ -208,7 +224,7 @@ TEST_F(DebianEdictTest, StopEndsTheScanEarly)
     m_progress.stopAtPump = 2;
     const auto hits = SearchEdict(m_reader, "to eat", EdictInfo(kDebianEdict), 0);
     EXPECT_EQ(m_progress.pumps, 2);
-    EXPECT_LT(hits.size(), 7985U);
+    EXPECT_LT(hits.size(), 7984U);
 }
 
 // ---- small files
@@ -262,6 +278,50 @@ TEST_F(EdictFixtureTest, DamagedLinesGiveEntriesOrNothing)
     }
 }
 
+TEST_F(EdictFixtureTest, TheFilesHeaderLineIsNoEntry)
+{
+    // Debian's EDICT file begins so; the same line anywhere else is an entry like any other.
+    const std::string header =
+        "　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English Electronic Dictionary Files/Copyright Electronic "
+        "Dictionary Research & Development Group - 2021/Created: 2021-02-03/";
+    const std::string marks = "？？？ [ぎもん] /(n) question marks/";
+    const std::string eat = "食べる [たべる] /(v1) to eat/";
+    struct Query {
+        const char* text;
+        int mode;
+    };
+    const Query queries[] = {{"eat", 0}, {"？？？", 0}, {"　？？？", 1}, {"EDICT", 0}};
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::vector<std::string>> headwords;  // per query, sorted
+    };
+    const Case cases[] = {
+        {"the header first", header + "\n" + marks + "\n" + eat + "\n", {{"食べる"}, {"？？？"}, {}, {}}},
+        {"the header first, CR LF", header + "\r\n" + marks + "\r\n" + eat + "\r\n", {{"食べる"}, {"？？？"}, {}, {}}},
+        {"the header alone, no line end", header, {{}, {}, {}, {}}},
+        {"the same line second", marks + "\n" + header + "\n" + eat + "\n",
+         {{"　？？？", "食べる"}, {"　？？？", "？？？"}, {"　？？？"}, {"　？？？"}}},
+        {"an entry first", eat + "\n" + marks + "\n", {{"食べる"}, {"？？？"}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        const std::string dict = m_folder.Write("edict", Euc(c.text));
+        const std::string index = m_folder.Path("edict.idx");
+        std::string error;
+        ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;
+        for (std::size_t q = 0; q < std::size(queries); ++q) {
+            for (const std::string& indexFile : {std::string(), index}) {
+                std::vector<std::string> found;
+                for (const auto& hit : SearchEdict(m_reader, queries[q].text, EdictInfo(dict, indexFile), queries[q].mode)) {
+                    found.push_back(Utf8FromEuc(hit->GetAttr1()));
+                }
+                std::sort(found.begin(), found.end());
+                EXPECT_EQ(found, c.headwords[q]) << c.what << ", query " << queries[q].text << (indexFile.empty() ? ", scan" : ", index");
+            }
+        }
+    }
+}
+
 TEST_F(EdictFixtureTest, LinesLongerThanTheScanBlockAreReadWhole)
 {
     const std::string filler(1 << 20, 'x');
@@ -279,17 +339,12 @@ TEST_F(EdictFixtureTest, BadIndexOffsetsAreSkipped)
     const std::string dict = m_folder.Write("edict", Euc("あい [x] /one/\nあいう [y] /two/\nあいえ [z] /three/\n"));
     // The keys "あい [", "あいう [", "あいえ [" in order, with an offset past the end inside the
     // run, then an offset into the middle of a character and one of zero.
-    auto word = [](std::uint32_t v) {
-        std::string w;
-        for (int i = 0; i < 4; ++i) w += static_cast<char>(v >> (8 * i) & 0xFF);
-        return w;
-    };
     const int fd = ::open(dict.c_str(), O_RDONLY);
     EdictFileStamp stamp;
     ASSERT_TRUE(GetFileStamp(fd, stamp));
     ::close(fd);
     const std::string index = m_folder.Write(
-        "edict.idx", MakeEdictIndexHeader(stamp, 6) + word(1) + word(16) + word(9999) + word(33) + word(4) + word(0));
+        "edict.idx", MakeEdictIndexHeader(stamp, 6) + Word(1) + Word(16) + Word(9999) + Word(33) + Word(4) + Word(0));
     const std::vector<std::string> hits = Meanings("あい", EdictInfo(dict, index));
     EXPECT_TRUE(m_reader.UsesIndex());
     EXPECT_EQ(hits, (std::vector<std::string>{Euc("あい=one"), Euc("あいう=two"), Euc("あいえ=three")}));
@@ -302,6 +357,36 @@ TEST_F(EdictFixtureTest, BadIndexOffsetsAreSkipped)
     // A missing index file: the scan as well, without a word.
     EXPECT_EQ(Meanings("あいえ", EdictInfo(dict, m_folder.Path("missing.idx"))), (std::vector<std::string>{Euc("あいえ=three")}));
     EXPECT_EQ(prompter->messages.size(), 1U);
+}
+
+TEST_F(EdictFixtureTest, AKeyOnALineEndOrADictionaryCutShortEndsNoSearch)
+{
+    // A damaged index whose run of keys holds the line feed of a CR LF line.
+    const std::string text = Euc("あい [x] /one/\r\nあいう [y] /two/\r\nあいえ [z] /three/\r\nあいお [w] /four/\r\n");
+    const std::string dict = m_folder.Write("edict", text);
+    const int fd = ::open(dict.c_str(), O_RDONLY);
+    EdictFileStamp stamp;
+    ASSERT_TRUE(GetFileStamp(fd, stamp));
+    ::close(fd);
+    std::string keys;
+    for (const char* head : {"あい ", "あいう", "あいえ"}) keys += Word(text.find(Euc(head)) + 1);
+    keys += Word(text.find('\n') + 1) + Word(text.find(Euc("あいお")) + 1);
+    const std::string index = m_folder.Write("edict.idx", MakeEdictIndexHeader(stamp, 5) + keys);
+    EXPECT_EQ(Meanings("あい", EdictInfo(dict, index)),
+              (std::vector<std::string>{Euc("あい=one"), Euc("あいう=two"), Euc("あいえ=three"), Euc("あいお=four")}));
+    EXPECT_TRUE(m_reader.UsesIndex());
+
+    // The dictionary cut short in a long line after the search began: the line ends where the file does.
+    const std::string longDict = m_folder.Write("long", Euc("あい [x] /one/\nあいう [y] /") + std::string(3000, 'x') + "/\n");
+    const std::string longIndex = m_folder.Path("long.idx");
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(longDict, longIndex, error)) << error;
+    ASSERT_TRUE(m_reader.Open(CJString(Euc("あい"), kEncodingEuc), EdictInfo(longDict, longIndex), 0));
+    std::filesystem::resize_file(longDict, 2000);
+    std::vector<std::string> found;
+    while (auto hit = m_reader.Search()) found.push_back(hit->GetAttr1());
+    m_reader.Close();
+    EXPECT_EQ(found, (std::vector<std::string>{Euc("あい"), Euc("あいう")}));
 }
 
 TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)

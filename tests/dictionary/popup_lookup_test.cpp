@@ -116,6 +116,16 @@ TEST_F(PopupLookupTest, AWordSeenUnderAnotherReadingStillListsLater)
     EXPECT_EQ(Lookup("かく"), (std::vector<std::string>{"角   [angle]"}));
 }
 
+TEST_F(PopupLookupTest, TheDictionarysHeaderLineIsNoWord)
+{
+    // The header's headword "　？？？" stands in for its missing reading.
+    const std::string dict = m_folder.Write("edict", Euc("　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English Electronic "
+                                                         "Dictionary Files/Created: 2021-02-03/\n"
+                                                         "？？？ [　？？？] /question marks/\n"));
+    UseEdicts({{dict, "", "one", 2, true}});
+    EXPECT_EQ(Words(Lookup("　？？？")), (std::vector<std::string>{"？？？"}));
+}
+
 TEST_F(PopupLookupTest, HidingThePopupEndsTheLookup)
 {
     const std::string dict = m_folder.Write("edict", Euc("書く [かく] /to write/\n"
