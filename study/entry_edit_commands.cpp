@@ -14,7 +14,6 @@
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "model/wait_cursor.h"
-#include "study/entry_edit_rows.h"
 
 #include <sstream>
 
@@ -30,9 +29,9 @@ void CEntryEditSession::DeselectAll()
 
 int CEntryEditSession::InsertEntry()
 {
-    CStackEntry* entry = FindEntryOfRow(m_rows.GetRowCount());
-    if (entry == nullptr) return -1;
-    m_rows.AppendRow(MakeEntryRow(*entry), entry);
+    const Slot slot = MakeNewEntry();
+    if (slot == CEntrySlots::kNone) return -1;
+    AppendRow(m_slots[slot].texts, m_slots[slot].entry);
     const int row = m_rows.GetRowCount() - 1;
     m_rows.SetCurrentColumn(0);
     DeselectAll();
@@ -58,8 +57,8 @@ std::vector<std::unique_ptr<CStackEntry>> CEntryEditSession::MakeSelectedRowEntr
     std::vector<std::unique_ptr<CStackEntry>> entries;
     for (int row = m_rows.GetNextSelected(-1); row >= 0; row = m_rows.GetNextSelected(row)) {
         auto entry = std::make_unique<CStackEntry>();
-        for (int i = 0; i < CStackEntry::kAttributeCount; ++i) entry->SetAttribute(i, m_rows.GetText(row, i));
-        entry->SetTestStateText(m_rows.GetText(row, kEntryRowTestStateColumn));
+        for (int i = 0; i < CStackEntry::kAttributeCount; ++i) entry->SetAttribute(i, std::string(RowText(row, i)));
+        entry->SetTestStateText(std::string(RowText(row, kEntryRowTestStateColumn)));
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -91,16 +90,17 @@ void CEntryEditSession::Paste()
     std::string line;
     while (std::getline(lines, line)) {
         if (IsBlankExchangeLine(line)) continue;
-        CStackEntry* entry = MakeNewEntry();
-        if (entry == nullptr) break;
+        const Slot slot = MakeNewEntry();
+        if (slot == CEntrySlots::kNone) break;
+        CStackEntry* entry = m_slots[slot].entry;
         std::istringstream in(line);
         if (!entry->ImportLine(in, kStackExchangeImport)) {
-            DiscardNewEntry(entry, false);
+            DiscardNewEntry(slot, false);
             continue;
         }
-        const EntryRowTexts texts = MakeEntryRow(*entry);
-        m_newIndex.Rekey(entry, texts);
-        m_rows.AppendRow(texts, entry);
+        const CRowTextTable::Id texts = m_texts.Intern(MakeEntryRow(*entry));
+        m_slots.MoveTo(slot, texts, List::New);
+        AppendRow(texts, entry);
         SetModified(true);
     }
     if (m_rows.GetRowCount() > 0) m_rows.FocusRow(m_rows.GetRowCount() - 1);
@@ -110,14 +110,11 @@ void CEntryEditSession::UpdateDuplicates()
 {
     if (!m_rows.IsSortedByFirstColumn()) return;
     m_duplicates = false;
-    std::string previous;
-    for (int row = 0; row < m_rows.GetRowCount(); ++row) {
-        std::string text = m_rows.GetText(row, 0);
-        if (row > 0 && text == previous) {
+    for (int row = 1; row < m_rows.GetRowCount(); ++row) {
+        if (RowText(row, 0) == RowText(row - 1, 0)) {
             m_duplicates = true;
             return;
         }
-        previous = std::move(text);
     }
 }
 
@@ -131,16 +128,13 @@ void CEntryEditSession::FindDuplicates()
     DeselectAll();
     int first = -1;
     int next = -1;
-    std::string previous = m_rows.GetText(0, 0);
     for (int row = 1; row < count; ++row) {
-        std::string text = m_rows.GetText(row, 0);
-        if (text == previous) {
+        if (RowText(row, 0) == RowText(row - 1, 0)) {
             m_rows.SelectRow(row - 1, true);
             m_rows.SelectRow(row, true);
             if (first == -1) first = row - 1;
             if (continuing && next == -1 && current < row - 1) next = row - 1;
         }
-        previous = std::move(text);
     }
     const int target = next != -1 ? next : first;
     if (target == -1) {
@@ -157,7 +151,7 @@ void CEntryEditSession::FindDuplicates()
 
 bool CEntryEditSession::CellContains(int row, int column, const std::string& text) const
 {
-    return tessra::FindOnBoundary(tessra::kCodePageShiftJis, m_rows.GetText(row, column), text) != std::string::npos;
+    return tessra::FindOnBoundary(tessra::kCodePageShiftJis, RowText(row, column), text) != std::string::npos;
 }
 
 bool CEntryEditSession::Search(const std::string& text, bool& fromTop)

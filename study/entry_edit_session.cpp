@@ -6,7 +6,6 @@
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
-#include "study/entry_edit_rows.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -14,9 +13,13 @@
 CEntryEditSession::CEntryEditSession(CLevelStack& stack, IEntryEditRows& rows, IEntryEditHost& host)
     : m_stack(stack), m_rows(rows), m_host(host)
 {
+    m_rows.SetRowTexts(this);
 }
 
-CEntryEditSession::~CEntryEditSession() = default;
+CEntryEditSession::~CEntryEditSession()
+{
+    m_rows.SetRowTexts(nullptr);
+}
 
 CStackFile* CEntryEditSession::GetFile() const
 {
@@ -26,13 +29,39 @@ CStackFile* CEntryEditSession::GetFile() const
 void CEntryEditSession::FillRows()
 {
     m_duplicates = false;
+    const std::vector<CStackEntry*>& entries = m_stack.GetEntries();
+    m_texts.Reserve(entries.size());
+    m_slots.Reserve(entries.size(), entries.size());
+    m_records.reserve(entries.size());
     std::unordered_set<std::string> firstTexts;
-    for (CStackEntry* entry : m_stack.GetEntries()) {
+    for (CStackEntry* entry : entries) {
         const EntryRowTexts texts = MakeEntryRow(*entry);
-        m_rows.AppendRow(texts, entry);
-        m_stackIndex.Add(entry, texts);
+        const CRowTextTable::Id id = m_texts.Intern(texts);
+        m_slots.Add(id, List::Stack, entry);
+        AppendRow(id, entry);
         if (!m_duplicates && !firstTexts.insert(texts[0]).second) m_duplicates = true;
     }
+}
+
+void CEntryEditSession::AppendRow(CRowTextTable::Id texts, const CStackEntry* entry)
+{
+    m_records.push_back({texts, entry});
+    m_rows.AppendRow(m_records.size() - 1);
+}
+
+std::string_view CEntryEditSession::GetRowText(std::uintptr_t key, int column) const
+{
+    return key < m_records.size() ? m_texts.Get(m_records[key].texts, column) : std::string_view();
+}
+
+const CStackEntry* CEntryEditSession::GetRowEntry(std::uintptr_t key) const
+{
+    return key < m_records.size() ? m_records[key].entry : nullptr;
+}
+
+std::string_view CEntryEditSession::RowText(int row, int column) const
+{
+    return GetRowText(m_rows.GetRowKey(row), column);
 }
 
 std::string CEntryEditSession::MakeTitle(const std::string& title) const
@@ -51,7 +80,7 @@ void CEntryEditSession::SetModified(bool modified)
 
 bool CEntryEditSession::HasPendingChanges() const
 {
-    return !m_copies.empty() || !m_removed.empty() || !m_newEntries.empty();
+    return m_copies > 0 || !m_removed.empty() || m_newEntries > 0;
 }
 
 void CEntryEditSession::TitleChanged()
@@ -76,73 +105,90 @@ CLevelStack* CEntryEditSession::ChooseTarget()
     return target;
 }
 
-CStackEntry* CEntryEditSession::MakeNewEntry()
+CEntrySlots::Slot CEntryEditSession::MakeNewEntry()
 {
     CLevelStack* target = ChooseTarget();
-    if (target == nullptr) return nullptr;
+    if (target == nullptr) return CEntrySlots::kNone;
     auto entry = std::make_unique<CStackEntry>(target);
-    m_newIndex.Add(entry.get(), MakeEntryRow(*entry));
-    m_newEntries.push_back(std::move(entry));
-    return m_newEntries.back().get();
+    const Slot slot = m_slots.Add(m_texts.Intern(MakeEntryRow(*entry)), List::New, entry.get());
+    m_slots[slot].owned = std::move(entry);
+    m_newSlots.push_back(slot);
+    ++m_newEntries;
+    return slot;
 }
 
-void CEntryEditSession::DiscardNewEntry(CStackEntry* entry, bool retire)
+void CEntryEditSession::DiscardNewEntry(Slot slot, bool retire)
 {
-    m_newIndex.Remove(entry);
-    const auto it = std::find_if(m_newEntries.begin(), m_newEntries.end(),
-                                 [entry](const std::unique_ptr<CStackEntry>& owned) { return owned.get() == entry; });
-    if (it == m_newEntries.end()) return;
-    if (retire) m_retired.push_back(std::move(*it));
-    m_newEntries.erase(it);
+    CEntrySlots::Entry& made = m_slots[slot];
+    if (made.list != List::New) return;
+    m_slots.Unlink(slot);
+    --m_newEntries;
+    if (retire) m_retired.push_back(std::move(made.owned));
+    made.owned.reset();
+    made.entry = nullptr;
 }
 
 CStackEntry* CEntryEditSession::FindEntryOfRow(int row)
 {
-    if (row >= m_rows.GetRowCount()) return MakeNewEntry();
+    if (row >= m_rows.GetRowCount()) {
+        const Slot made = MakeNewEntry();
+        return made == CEntrySlots::kNone ? nullptr : m_slots[made].entry;
+    }
     if (row < 0) return nullptr;
-    const EntryRowTexts texts = ReadEntryRow(m_rows, row);
-    if (CStackEntry* copy = m_copyIndex.First(texts)) return copy;
-    if (CStackEntry* made = m_newIndex.First(texts)) return made;
-    CStackEntry* model = m_stackIndex.TakeFirst(texts);
+    const CRowTextTable::Id texts = RecordOf(row).texts;
+    if (const Slot copy = m_slots.First(texts, List::Copies); copy != CEntrySlots::kNone) return m_slots[copy].entry;
+    if (const Slot made = m_slots.First(texts, List::New); made != CEntrySlots::kNone) return m_slots[made].entry;
+    const Slot slot = m_slots.First(texts, List::Stack);
     // A row that shows no entry any more is left alone.
-    if (model == nullptr) return nullptr;
-    auto copy = std::make_unique<CStackEntry>(*model);
-    CStackEntry* result = copy.get();
-    m_copyIndex.Add(result, texts);
-    m_modelOfCopy.emplace(result, model);
-    m_copies.emplace(model, std::move(copy));
-    return result;
+    if (slot == CEntrySlots::kNone) return nullptr;
+    CEntrySlots::Entry& taken = m_slots[slot];
+    taken.model = taken.entry;
+    taken.owned = std::make_unique<CStackEntry>(*taken.model);
+    taken.entry = taken.owned.get();
+    m_slots.MoveTo(slot, texts, List::Copies);
+    m_copySlots.push_back(slot);
+    ++m_copies;
+    return taken.entry;
 }
 
 void CEntryEditSession::MarkRowRemoved(int row)
 {
     if (row < 0 || row >= m_rows.GetRowCount()) return;
-    const EntryRowTexts texts = ReadEntryRow(m_rows, row);
-    if (CStackEntry* copy = m_copyIndex.TakeFirst(texts)) {
-        CStackEntry* model = m_modelOfCopy.at(copy);
-        m_modelOfCopy.erase(copy);
-        m_copies.erase(model);
-        m_removed.push_back(model);
-    } else if (CStackEntry* made = m_newIndex.First(texts)) {
+    const CRowTextTable::Id texts = RecordOf(row).texts;
+    if (const Slot copy = m_slots.First(texts, List::Copies); copy != CEntrySlots::kNone) {
+        CEntrySlots::Entry& dropped = m_slots[copy];
+        m_slots.Unlink(copy);
+        --m_copies;
+        m_removed.push_back(dropped.model);
+        dropped.owned.reset();
+        dropped.entry = dropped.model;
+        dropped.model = nullptr;
+    } else if (const Slot made = m_slots.First(texts, List::New); made != CEntrySlots::kNone) {
         DiscardNewEntry(made, true);
-    } else if (CStackEntry* model = m_stackIndex.TakeFirst(texts)) {
-        m_removed.push_back(model);
+    } else if (const Slot slot = m_slots.First(texts, List::Stack); slot != CEntrySlots::kNone) {
+        m_slots.Unlink(slot);
+        m_removed.push_back(m_slots[slot].entry);
     }
 }
 
 void CEntryEditSession::ChangeRowText(int row, int column, CStackEntry* entry, const std::string& text)
 {
-    EntryRowTexts texts = ReadEntryRow(m_rows, row);
-    texts[static_cast<std::size_t>(column)] = text;
-    if (m_copyIndex.Contains(entry)) m_copyIndex.Rekey(entry, texts);
-    else m_newIndex.Rekey(entry, texts);
-    m_rows.SetText(row, column, text);
+    RowRecord& record = RecordOf(row);
+    const CRowTextTable::Id changed = m_texts.InternChanged(record.texts, column, text);
+    for (const List list : {List::Copies, List::New}) {
+        const Slot slot = m_slots.Find(record.texts, list, entry);
+        if (slot == CEntrySlots::kNone) continue;
+        m_slots.MoveTo(slot, changed, list);
+        break;
+    }
+    record.texts = changed;
+    m_rows.RowChanged(row);
 }
 
 bool CEntryEditSession::SetCellText(int row, int column, const std::string& text)
 {
     if (column < 0 || column >= CStackEntry::kAttributeCount || row < 0 || row >= m_rows.GetRowCount()) return false;
-    if (m_rows.GetText(row, column) == text) return false;
+    if (RowText(row, column) == text) return false;
     CStackEntry* entry = FindEntryOfRow(row);
     if (entry == nullptr) return false;
     entry->SetAttribute(column, text);
@@ -153,19 +199,25 @@ bool CEntryEditSession::SetCellText(int row, int column, const std::string& text
 
 void CEntryEditSession::Apply()
 {
-    for (const auto& [model, copy] : m_copies) {
-        for (int i = 0; i < CStackEntry::kAttributeCount; ++i) model->SetAttribute(i, copy->GetAttribute(i));
+    for (const Slot slot : m_copySlots) {
+        CEntrySlots::Entry& copied = m_slots[slot];
+        if (copied.list != List::Copies) continue;  // removed since
+        CStackEntry* model = copied.model;
+        const CStackEntry& copy = *copied.owned;
+        for (int i = 0; i < CStackEntry::kAttributeCount; ++i) model->SetAttribute(i, copy.GetAttribute(i));
         // The copy's date and counts as they are: through the test-state text the date would
         // move to the current time of day.
-        model->SetRefreshDate(copy->GetRefreshDate());
-        model->SetSuccesses(copy->GetSuccesses());
-        model->SetFailures(copy->GetFailures());
-        // The entry now shows what its row shows.
-        m_stackIndex.Add(model, *m_copyIndex.FindTexts(copy.get()));
+        model->SetRefreshDate(copy.GetRefreshDate());
+        model->SetSuccesses(copy.GetSuccesses());
+        model->SetFailures(copy.GetFailures());
+        // The entry now shows what its rows show.
+        copied.owned.reset();
+        copied.entry = model;
+        copied.model = nullptr;
+        m_slots.MoveTo(slot, copied.texts, List::Stack);
     }
-    m_copies.clear();
-    m_modelOfCopy.clear();
-    m_copyIndex.Clear();
+    m_copySlots.clear();
+    m_copies = 0;
 
     // Each stack that loses entries is walked once, however many it loses; the removed entries
     // are looked up in a sorted list that stays in the cache, however large the document.
@@ -183,15 +235,17 @@ void CEntryEditSession::Apply()
     for (CStackEntry* entry : m_removed) m_retired.emplace_back(entry);
     m_removed.clear();
 
-    for (std::unique_ptr<CStackEntry>& entry : m_newEntries) {
-        CLevelStack* owner = entry->GetOwner();
-        m_stackIndex.Add(entry.get(), *m_newIndex.FindTexts(entry.get()));
-        CStackEntry* added = entry.release();
+    for (const Slot slot : m_newSlots) {
+        CEntrySlots::Entry& made = m_slots[slot];
+        if (made.list != List::New) continue;  // discarded since
+        CStackEntry* added = made.owned.release();
+        m_slots.MoveTo(slot, made.texts, List::Stack);
+        CLevelStack* owner = added->GetOwner();
         owner->AddEntry(added, 0);
         if (owner != &m_stack) m_stack.AddEntry(added, 1);
     }
-    m_newEntries.clear();
-    m_newIndex.Clear();
+    m_newSlots.clear();
+    m_newEntries = 0;
 
     m_modified = false;
     if (CStackFile* file = GetFile()) {

@@ -8,22 +8,25 @@
 // A row is tied to its entry by its texts, not by a pointer: the entry of a row is the first
 // edited copy, else the first new entry, else the first entry of the stack not taken yet that
 // shows the row's texts. So of several identical rows each edit or removal takes the next entry.
+// The bookkeeping holds the rows' texts itself, each set once under a number that rows and
+// entries alike share (study/row_text_table.h), so finding the entry of a row compares no text.
 //
 // The commands of the editor that need no widget (insert, remove, copy, cut, paste, find
 // duplicates, search, the admin commands) work here on the rows through IEntryEditRows.
 
+#include "study/entry_edit_rows.h"
 #include "study/entry_row.h"
-#include "study/entry_row_index.h"
+#include "study/entry_slots.h"
+#include "study/row_text_table.h"
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 class CLevelStack;
 class CStackEntry;
 class CStackFile;
-class IEntryEditRows;
 
 // What the bookkeeping asks of the editor window.
 class IEntryEditHost {
@@ -36,10 +39,11 @@ public:
     virtual void TitleChanged() = 0;
 };
 
-class CEntryEditSession {
+class CEntryEditSession final : public IEntryRowTexts {
 public:
+    // The rows find their texts here from now on.
     CEntryEditSession(CLevelStack& stack, IEntryEditRows& rows, IEntryEditHost& host);
-    ~CEntryEditSession();
+    ~CEntryEditSession() override;
     CEntryEditSession(const CEntryEditSession&) = delete;
     CEntryEditSession& operator=(const CEntryEditSession&) = delete;
 
@@ -65,6 +69,10 @@ public:
     // The end of editing a cell (columns 0-3): when the text differs, the row's entry and the cell
     // take it and the editor is modified. True when it changed.
     bool SetCellText(int row, int column, const std::string& text);
+    // IEntryRowTexts
+    std::string_view GetRowText(std::uintptr_t key, int column) const override;
+    const CStackEntry* GetRowEntry(std::uintptr_t key) const override;
+
     // Hands every change to the model: copies into their entries, removed entries out of their
     // stacks (and out of a working collection), new entries into their stacks (and appended to a
     // working collection). Then the file is marked modified and refreshed.
@@ -101,11 +109,24 @@ public:
     void ResetTestCounters();
 
 private:
+    using Slot = CEntrySlots::Slot;
+    using List = CEntrySlots::List;
+    // What a row's key stands for: the number of the texts it shows and the entry it was written
+    // for.
+    struct RowRecord {
+        CRowTextTable::Id texts;
+        const CStackEntry* entry;
+    };
+
     bool ShowsFileStack() const;
     CLevelStack* ChooseTarget();
-    CStackEntry* MakeNewEntry();
+    // A new entry in the target stack, in a slot of its own; kNone without a target.
+    Slot MakeNewEntry();
     // Takes a new entry out of the new list; retired: rows may still show it.
-    void DiscardNewEntry(CStackEntry* entry, bool retire);
+    void DiscardNewEntry(Slot slot, bool retire);
+    void AppendRow(CRowTextTable::Id texts, const CStackEntry* entry);
+    RowRecord& RecordOf(int row) { return m_records[m_rows.GetRowKey(row)]; }
+    std::string_view RowText(int row, int column) const;
     void ChangeRowText(int row, int column, CStackEntry* entry, const std::string& text);
     void TitleChanged();
     template <class Change>
@@ -122,17 +143,20 @@ private:
     CLevelStack* m_target = nullptr;
     bool m_defaultTarget = false;
 
-    // Edited copies, found by their texts, and the model entry of each.
-    CEntryRowIndex m_copyIndex;
-    std::unordered_map<CStackEntry*, std::unique_ptr<CStackEntry>> m_copies;  // model entry -> copy
-    std::unordered_map<CStackEntry*, CStackEntry*> m_modelOfCopy;
-    // Entries of the stack that no copy and no removal has taken yet.
-    CEntryRowIndex m_stackIndex;
+    CRowTextTable m_texts;
+    std::vector<RowRecord> m_records;  // by the rows' keys
+    // Every entry under its texts: the stack's entries not taken yet, edited copies (with their
+    // model entry) and new entries (owned until they are applied).
+    CEntrySlots m_slots;
+    // The slots that became copies and those of new entries, in the order they came; some may
+    // have left their list since.
+    std::vector<Slot> m_copySlots;
+    std::vector<Slot> m_newSlots;
+    int m_copies = 0;
+    int m_newEntries = 0;
+    // Entries of the stack to be removed.
     std::vector<CStackEntry*> m_removed;
-    // Entries made here, owned until they are applied.
-    CEntryRowIndex m_newIndex;
-    std::vector<std::unique_ptr<CStackEntry>> m_newEntries;
-    // Entries that left the model or the new list while rows may still show them as item data;
-    // they live as long as the editor.
+    // Entries that left the model or the new list while rows may still show them; they live as
+    // long as the editor.
     std::vector<std::unique_ptr<CStackEntry>> m_retired;
 };

@@ -4,9 +4,6 @@
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
 
-#include <functional>
-#include <string_view>
-
 EntryRowTexts MakeEntryRow(const CStackEntry& entry)
 {
     EntryRowTexts texts;
@@ -21,13 +18,4 @@ EntryRowTexts MakeEntryRow(const CStackEntry& entry)
         texts[kEntryRowLevelColumn] = CLevelStack::GetLevelName(owner->GetLevel() - 1);
     }
     return texts;
-}
-
-std::size_t EntryRowHash::operator()(const EntryRowTexts& texts) const
-{
-    std::size_t hash = 0;
-    for (const std::string& text : texts) {
-        hash = hash * 1099511628211u ^ std::hash<std::string_view>{}(text);
-    }
-    return hash;
 }

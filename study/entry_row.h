@@ -5,7 +5,6 @@
 // a removal or a sort could have made stale.
 
 #include <array>
-#include <cstddef>
 #include <string>
 
 class CStackEntry;
@@ -23,7 +22,3 @@ using EntryRowTexts = std::array<std::string, kEntryRowColumns>;
 
 // The texts of the row that shows the entry.
 EntryRowTexts MakeEntryRow(const CStackEntry& entry);
-
-struct EntryRowHash {
-    std::size_t operator()(const EntryRowTexts& texts) const;
-};

@@ -1,28 +1,30 @@
 #include "study/wx/entry_grid_rows.h"
 
-#include "japanese/wx/grid_list_ctrl.h"
+#include "study/wx/color_mode_grid_ctrl.h"
 
-#include <vector>
+void CEntryGridRows::SetRowTexts(const IEntryRowTexts* texts)
+{
+    m_grid.SetRowTexts(texts);
+}
 
 int CEntryGridRows::GetRowCount() const
 {
     return m_grid.GetItemCount();
 }
 
-std::string CEntryGridRows::GetText(int row, int column) const
+std::uintptr_t CEntryGridRows::GetRowKey(int row) const
 {
-    return std::string(m_grid.GetItemText(row, column));
+    return m_grid.GetItemData(row);
 }
 
-void CEntryGridRows::SetText(int row, int column, const std::string& text)
+void CEntryGridRows::AppendRow(std::uintptr_t key)
 {
-    m_grid.SetItemText(row, column, text);
+    m_grid.InsertItem(m_grid.GetItemCount(), key);
 }
 
-void CEntryGridRows::AppendRow(const EntryRowTexts& texts, CStackEntry* entry)
+void CEntryGridRows::RowChanged(int row)
 {
-    m_grid.InsertItem(m_grid.GetItemCount(), std::vector<std::string>(texts.begin(), texts.end()),
-                      reinterpret_cast<std::uintptr_t>(entry));
+    m_grid.RefreshItem(row);
 }
 
 void CEntryGridRows::DeleteSelectedRows()

@@ -1,19 +1,21 @@
 #pragma once
-// The entry editor's rows as its grid holds them: the bookkeeping reads and changes the rows
-// through this, the grid keeps the texts, the selection and the focus.
+// The entry editor's rows as its grid holds them: each grid row keeps the row's key as its item
+// data, the bookkeeping answers for the texts and the entry under that key, and the grid keeps the
+// selection and the focus.
 
 #include "study/entry_edit_rows.h"
 
-class CGridListCtrl;
+class CColorModeGridCtrl;
 
 class CEntryGridRows final : public IEntryEditRows {
 public:
-    explicit CEntryGridRows(CGridListCtrl& grid) : m_grid(grid) {}
+    explicit CEntryGridRows(CColorModeGridCtrl& grid) : m_grid(grid) {}
 
+    void SetRowTexts(const IEntryRowTexts* texts) override;
     int GetRowCount() const override;
-    std::string GetText(int row, int column) const override;
-    void SetText(int row, int column, const std::string& text) override;
-    void AppendRow(const EntryRowTexts& texts, CStackEntry* entry) override;
+    std::uintptr_t GetRowKey(int row) const override;
+    void AppendRow(std::uintptr_t key) override;
+    void RowChanged(int row) override;
     void DeleteSelectedRows() override;
     int GetNextSelected(int after) const override;
     void SelectRow(int row, bool select) override;
@@ -26,5 +28,5 @@ public:
     bool IsSortedByFirstColumn() const override;
 
 private:
-    CGridListCtrl& m_grid;
+    CColorModeGridCtrl& m_grid;
 };

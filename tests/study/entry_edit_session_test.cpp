@@ -84,8 +84,8 @@ TEST_F(EntryEditSessionTest, RowsShowTheEntriesWithTheirPlace)
     ASSERT_EQ(rows.GetRowCount(), 1);
     const EntryRowTexts expected = {"taberu", "taberu-r", "taberu-m", "taberu-c", "3 days   \xBB" "1\xBB   \xAB" "0\xAB",
                                     "Verbs",  "2 (bad)"};
-    EXPECT_EQ(rows.rows[0].texts, expected);
-    EXPECT_EQ(rows.rows[0].entry, Verbs(2)->GetEntries()[0]);
+    EXPECT_EQ(rows.Texts(0), expected);
+    EXPECT_EQ(rows.Entry(0), Verbs(2)->GetEntries()[0]);
     EXPECT_FALSE(editor.HasDuplicates());
 }
 
@@ -150,7 +150,7 @@ TEST_F(EntryEditSessionTest, RemovingAnInsertedRowLeavesNothing)
     CEntryEditSession& editor = Open(*Verbs(2));
     const int row = editor.InsertEntry();
     ASSERT_EQ(row, 1);
-    EXPECT_EQ(rows.rows[1].texts[5], "Verbs");
+    EXPECT_EQ(rows.Text(1, 5), "Verbs");
     EXPECT_FALSE(editor.IsModified());  // an insert alone changes nothing yet
     EXPECT_TRUE(editor.SetCellText(row, 0, "new"));
     rows.Select({row});
@@ -176,8 +176,8 @@ TEST_F(EntryEditSessionTest, RemovingSelectedRowsTakesExactlyTheirEntries)
     editor.RemoveSelected();
 
     EXPECT_EQ(rows.FirstTexts(), (std::vector<std::string>{"a", "b", "d"}));
-    EXPECT_EQ(rows.rows[1].entry, entries[2]);
-    EXPECT_EQ(rows.rows[2].entry, entries[5]);
+    EXPECT_EQ(rows.Entry(1), entries[2]);
+    EXPECT_EQ(rows.Entry(2), entries[5]);
     EXPECT_TRUE(rows.Selected().empty());
     EXPECT_TRUE(editor.IsModified());
     EXPECT_EQ(Verbs(2)->GetEntryCount(), 6);  // nothing left the model yet
@@ -259,8 +259,8 @@ TEST_F(EntryEditSessionTest, WorkingCollectionAppliesToTheOwningStacks)
         for (CStackEntry* entry : stack->GetEntries()) collection.AddEntry(entry, 1);
     }
     CEntryEditSession& editor = Open(collection);
-    EXPECT_EQ(rows.rows[1].texts[5], "Nouns");
-    EXPECT_EQ(rows.rows[1].texts[6], "3 (neutral)");
+    EXPECT_EQ(rows.Text(1, 5), "Nouns");
+    EXPECT_EQ(rows.Text(1, 6), "3 (neutral)");
 
     // Cancelled target question: no row.
     EXPECT_EQ(editor.InsertEntry(), -1);
@@ -268,7 +268,7 @@ TEST_F(EntryEditSessionTest, WorkingCollectionAppliesToTheOwningStacks)
     host.targets = {Nouns(4)};
     const int row = editor.InsertEntry();
     ASSERT_EQ(row, 2);
-    EXPECT_EQ(rows.rows[2].texts[6], "4 (good)");
+    EXPECT_EQ(rows.Text(2, 6), "4 (good)");
     editor.SetCellText(row, 0, "added");
     rows.Select({0});
     editor.RemoveSelected();
@@ -452,7 +452,7 @@ TEST_F(EntryEditSessionTest, AdminCommandsChangeOnlyTheCopies)
         const int row = table.FirstTexts()[0] == "a" ? 0 : 1;
         table.Select({row});
         (editor.*c.command)();
-        EXPECT_EQ(table.rows[static_cast<std::size_t>(row)].texts[4], c.testState);
+        EXPECT_EQ(table.Text(row, 4), c.testState);
         EXPECT_TRUE(editor.IsModified());
         EXPECT_EQ(a->GetSuccesses(), 4);
         EXPECT_EQ(a->GetAgeDays(), 3);

@@ -1,8 +1,10 @@
 #pragma once
 // The rows of the entry editor kept in a table in memory, in place of the editor's grid, for the
-// headless tests of the editor's bookkeeping.
+// headless tests of the editor's bookkeeping: each row keeps its key, and its texts and entry are
+// asked of the bookkeeping, as the grid asks them.
 
 #include "study/entry_edit_rows.h"
+#include "study/entry_row.h"
 
 #include <algorithm>
 #include <string>
@@ -13,21 +15,15 @@ namespace tessra::test {
 class EntryTableRows final : public IEntryEditRows {
 public:
     struct Row {
-        EntryRowTexts texts;
-        CStackEntry* entry = nullptr;
+        std::uintptr_t key = 0;
         bool selected = false;
     };
 
+    void SetRowTexts(const IEntryRowTexts* texts) override { source = texts; }
     int GetRowCount() const override { return static_cast<int>(rows.size()); }
-    std::string GetText(int row, int column) const override
-    {
-        return rows[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
-    }
-    void SetText(int row, int column, const std::string& text) override
-    {
-        rows[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)] = text;
-    }
-    void AppendRow(const EntryRowTexts& texts, CStackEntry* entry) override { rows.push_back({texts, entry, false}); }
+    std::uintptr_t GetRowKey(int row) const override { return rows[static_cast<std::size_t>(row)].key; }
+    void AppendRow(std::uintptr_t key) override { rows.push_back({key, false}); }
+    void RowChanged(int row) override { changed.push_back(row); }
     void DeleteSelectedRows() override
     {
         const auto isSelected = [](const Row& row) { return row.selected; };
@@ -50,10 +46,22 @@ public:
     void SetCurrentColumn(int value) override { currentColumn = value; }
     void SortByFirstColumn() override
     {
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.texts[0] < b.texts[0]; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [this](const Row& a, const Row& b) { return Text(a.key, 0) < Text(b.key, 0); });
         sortedByFirstColumn = true;
     }
     bool IsSortedByFirstColumn() const override { return sortedByFirstColumn; }
+
+    // The texts of a row, as the bookkeeping answers for them.
+    std::string Text(int row, int column) const { return Text(GetRowKey(row), column); }
+    EntryRowTexts Texts(int row) const
+    {
+        EntryRowTexts texts;
+        for (int column = 0; column < kEntryRowColumns; ++column) texts[static_cast<std::size_t>(column)] = Text(row, column);
+        return texts;
+    }
+    // The entry the row was written for.
+    const CStackEntry* Entry(int row) const { return source != nullptr ? source->GetRowEntry(GetRowKey(row)) : nullptr; }
 
     // Selects exactly the given rows.
     void Select(std::initializer_list<int> selection)
@@ -70,14 +78,22 @@ public:
     std::vector<std::string> FirstTexts() const
     {
         std::vector<std::string> texts;
-        for (const Row& row : rows) texts.push_back(row.texts[0]);
+        for (int row = 0; row < GetRowCount(); ++row) texts.push_back(Text(row, 0));
         return texts;
     }
 
+    const IEntryRowTexts* source = nullptr;
     std::vector<Row> rows;
+    std::vector<int> changed;  // the rows whose texts changed, in turn
     int focused = -1;
     int currentColumn = 0;
     bool sortedByFirstColumn = false;
+
+private:
+    std::string Text(std::uintptr_t key, int column) const
+    {
+        return source != nullptr ? std::string(source->GetRowText(key, column)) : std::string();
+    }
 };
 
 }  // namespace tessra::test

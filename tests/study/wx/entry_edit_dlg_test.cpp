@@ -96,7 +96,8 @@ TEST_F(EntryEditorTest, RowsTakeTheColourModeAndSortByTestState)
         // A stack of the file: each column a fifth of the list's width.
         EXPECT_EQ(grid->GetColumnWidth(0), grid->GetClientSize().x / 5);
         for (int row = 0; row < grid->GetItemCount(); ++row) {
-            const auto* entry = reinterpret_cast<const CStackEntry*>(grid->GetItemData(row));
+            const CStackEntry* entry = grid->GetRowEntry(row);
+            ASSERT_NE(entry, nullptr);
             const COLORREF background = grid->GetCellBkColor(row);
             EXPECT_EQ(background, doc.file.GetEntryColor(entry));
             EXPECT_EQ(grid->GetCellTextColor(row, background), ContrastTextColor(background));
