@@ -7,7 +7,6 @@
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 CEntryEditSession::CEntryEditSession(CLevelStack& stack, IEntryEditRows& rows, IEntryEditHost& host)
@@ -219,12 +218,10 @@ void CEntryEditSession::Apply()
     m_copySlots.clear();
     m_copies = 0;
 
-    // Each stack that loses entries is walked once, however many it loses; the removed entries
-    // are looked up in a sorted list that stays in the cache, however large the document.
-    std::sort(m_removed.begin(), m_removed.end(), std::less<>());
-    const auto isRemoved = [this](const CStackEntry* entry) {
-        return std::binary_search(m_removed.begin(), m_removed.end(), entry, std::less<>());
-    };
+    // Each stack that loses entries is walked once, however many it loses; each of its entries
+    // is looked up by its address among the removed ones, at the same cost in any stack.
+    const std::unordered_set<const CStackEntry*> removed(m_removed.begin(), m_removed.end());
+    const auto isRemoved = [&removed](const CStackEntry* entry) { return removed.count(entry) != 0; };
     std::unordered_set<CLevelStack*> losing;
     for (CStackEntry* entry : m_removed) {
         if (entry->GetOwner() != nullptr) losing.insert(entry->GetOwner());
