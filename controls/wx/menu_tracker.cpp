@@ -60,6 +60,7 @@ UINT CMenuTracker::Track(MenuHandle menu, UINT /*flags*/, const wxPoint& screenP
 UINT CMenuTracker::Run(const wxPoint& screenPoint)
 {
     m_point = screenPoint;
+    m_openedAt = wxGetMousePosition();
     g_active = this;
     wxEvtHandler::AddFilter(&m_filter);
     SyncWindows();
@@ -172,8 +173,10 @@ void CMenuTracker::SyncWindows()
 void CMenuTracker::OnMouse(wxMouseEvent& event)
 {
     if (m_done) return;
-    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
-    const wxPoint screen = source ? source->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
+    // Where the pointer is. The event's own position will not do: while the button that opened
+    // the menu is held, its events come relative to the window it was pressed in, and a release
+    // read as if over the menu would choose whatever item lies at that offset.
+    const wxPoint screen = wxGetMousePosition();
     int level = -1;
     int position = -1;
     for (std::size_t i = m_windows.size(); i-- > 0;) {
@@ -186,10 +189,13 @@ void CMenuTracker::OnMouse(wxMouseEvent& event)
     }
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_MOTION || type == wxEVT_LEAVE_WINDOW) {
+        if (screen != m_openedAt) m_releaseChooses = true;
         Apply(m_navigator.Hover(level, position));
     } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) {
+        m_releaseChooses = true;
         if (level < 0) Apply(m_navigator.ClickOutside());
-    } else if (level >= 0) {
+    } else if (level >= 0 && m_releaseChooses) {
+        // The release of the click that opened the menu, where it opened, leaves it open.
         Apply(m_navigator.Click(level, position));
     }
 }

@@ -2,7 +2,8 @@
 // CMenuTracker: shows a popup menu at a screen point in the project's own popup windows and runs
 // until the user chooses an item or dismisses the menu: arrows, Home and End move, Right and Enter
 // open sub-menus, Left and Escape close them, Enter chooses, a typed mnemonic chooses its item;
-// the pointer highlights, opens sub-menus and chooses on release; a click outside dismisses.
+// the pointer highlights, opens sub-menus and chooses on release (not the release of the click
+// that opened the menu, where it opened); a click outside dismisses.
 
 #include "controls/menu_navigator.h"
 #include "controls/wx/menu_popup_window.h"
@@ -53,6 +54,9 @@ private:
     MenuNavigator m_navigator;
     wxWindow* m_owner;
     wxPoint m_point;
+    wxPoint m_openedAt;  // the pointer when the menu opened
+    // A button release chooses once the pointer has moved or a button was pressed in the menu.
+    bool m_releaseChooses = false;
     std::vector<CMenuPopupWindow*> m_windows;
     std::vector<CMenuPopupWindow*> m_closed;  // hidden, deleted when the tracking ends
     KeyFilter m_filter;

@@ -10,6 +10,7 @@
 #include "controls/wx/native_menu_bar.h"
 #include "controls/wx/wx_menu_platform.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -234,6 +235,41 @@ TEST_F(MenuPopupTest, PointerHighlightsAndClickChooses)
                  }});
     menu.TrackAndDispatch(Inside().x, Inside().y);
     EXPECT_EQ(log, (std::vector<std::string>{"file:learn"}));
+}
+
+TEST_F(MenuPopupTest, TheRightClickThatOpensTheMenuChoosesNothing)
+{
+    std::vector<std::string> log;
+    Stack stack{"board", &log};
+    CContextMenu<Stack> menu(&stack);
+    FillStackMenu(menu);
+    // As on the board: the right button's press opens the menu at the pointer, far enough inside
+    // the window that its release, read relative to the window, would fall on an item of the menu.
+    wxWindow* board = m_frame->GetChildren().front();
+    board->Bind(wxEVT_RIGHT_DOWN, [&menu](wxMouseEvent&) {
+        const wxPoint at = wxGetMousePosition();
+        menu.TrackAndDispatch(at.x, at.y);
+    });
+    bool openAfterRelease = false;
+    wxUIActionSimulator simulator;
+    Steps steps({[] {}, [] {},
+                 [&openAfterRelease, &log] { openAfterRelease = CMenuTracker::GetActive() != nullptr && log.empty(); },
+                 [&simulator] {
+                     if (!CMenuTracker::GetActive()) return;
+                     const CMenuPopupWindow* root = CMenuTracker::GetActive()->GetWindows().front();
+                     simulator.MouseMove(root->GetItemScreenRect(2).GetLeftTop() + wxPoint(30, 5));  // Learn
+                 },
+                 [&simulator] { simulator.MouseClick(); }, [] {},
+                 [] {
+                     if (CMenuTracker::GetActive()) CMenuTracker::GetActive()->Cancel();
+                 }});
+    simulator.MouseMove(board->ClientToScreen(wxPoint(60, 100)));  // Copy, read relative to the menu
+    test::Pump();
+    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(test::WaitUntil([&steps] { return steps.Finished(); }, 5000));
+    EXPECT_TRUE(openAfterRelease);
+    // The menu still answers the pointer: a click on Learn chooses it.
+    EXPECT_EQ(log, (std::vector<std::string>{"board:learn"}));
 }
 
 TEST_F(MenuPopupTest, ScreenshotsOfBothStyles)
