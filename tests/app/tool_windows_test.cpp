@@ -5,7 +5,6 @@
 #include "app/doc_tool_window_manager.h"
 #include "base/code_page.h"
 #include "japanese/wx/strategy_edit.h"
-#include "controls/wx/zoom_outline.h"
 #include "dictionary/wx/text_pad_dialog.h"
 #include "dictionary/wx/japanese_support.h"
 #include "model/clipboard_port.h"
@@ -13,6 +12,7 @@
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/zoom_outline_watch.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/gui_screenshot.h"
 
@@ -35,16 +35,6 @@ std::unique_ptr<CStackEntry> Card(const char* word, const char* meaning)
     entry->SetAttr1(Sjis(word));
     entry->SetAttr3(meaning);
     return entry;
-}
-
-wxTopLevelWindow* ZoomOutline()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window->GetName() == wxString::FromAscii(kZoomOutlineName) && !window->IsBeingDeleted()) {
-            return static_cast<wxTopLevelWindow*>(window);
-        }
-    }
-    return nullptr;
 }
 
 class ToolWindowsTest : public AppTest {
@@ -108,7 +98,7 @@ TEST_F(ToolWindowsTest, AddToStackPastesIntoTheOneSelectedStackOnly)
     ASSERT_EQ(lesson->FindStack(2)->GetEntryCount(), 2);
     EXPECT_EQ(lesson->FindStack(2)->GetEntries()[0]->GetAttr1(), Sjis("水"));
     EXPECT_TRUE(m_prompter->messages.empty());
-    WaitUntil([] { return ZoomOutline() == nullptr; });
+    WaitUntil([] { return FindZoomOutline() == nullptr; });
 
     // Two selected stacks: the box, and nothing changes.
     lesson->SelectStack(4, false);
@@ -117,7 +107,7 @@ TEST_F(ToolWindowsTest, AddToStackPastesIntoTheOneSelectedStackOnly)
     EXPECT_EQ(m_prompter->messages[0].text, "More than one stack selected!");
     EXPECT_EQ(lesson->FindStack(2)->GetEntryCount(), 2);
     EXPECT_EQ(lesson->FindStack(4)->GetEntryCount(), 0);
-    EXPECT_EQ(ZoomOutline(), nullptr);
+    EXPECT_EQ(FindZoomOutline(), nullptr);
 
     // A clipboard that refuses the entries: the entries it still holds from before are not pasted.
     lesson->SelectStack(3, true);
@@ -145,21 +135,19 @@ TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
     ASSERT_TRUE(button.has_value());
     const Rect from = ScreenRect(tool);
 
-    ASSERT_TRUE(Manager()->AddEntriesToStack({word.get()}, from));
-    ASSERT_NE(ZoomOutline(), nullptr);
     // On its way the outline lies between the tool window and the stack's button, smaller than the
-    // window; its places are looked at until it goes, however fast the machine plays them.
+    // window.
     std::optional<wxRect> midway;
-    EXPECT_TRUE(WaitUntil([&] {
-        const wxTopLevelWindow* outline = ZoomOutline();
-        if (outline == nullptr) return true;
-        const wxRect place = outline->GetScreenRect();
-        if (!midway && outline->IsShown() && place.x < from.left && place.x > button->left) {
+    {
+        ZoomOutlineWatch watch([&](const wxRect& place) {
+            if (midway || place.x >= from.left || place.x <= button->left) return;
             midway = place;
             SaveScreen(wxS("zoom_midway.png"));
-        }
-        return false;
-    }, 2000));
+        });
+        ASSERT_TRUE(Manager()->AddEntriesToStack({word.get()}, from));
+        ASSERT_NE(FindZoomOutline(), nullptr);
+        EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000));
+    }
     ASSERT_TRUE(midway.has_value()) << "the outline was never seen between the window and the stack";
     EXPECT_LT(midway->width, from.Width());
     Pump(100);

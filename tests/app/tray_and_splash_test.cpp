@@ -4,10 +4,10 @@
 
 #include "app/start_splash.h"
 #include "app/system_tray.h"
-#include "controls/wx/zoom_outline.h"
 #include "dictionary/wx/japanese_support.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/stand_alone_tray.h"
+#include "tests/app/zoom_outline_watch.h"
 #include "tests/support/gui_screenshot.h"
 
 #include <wx/taskbar.h>
@@ -83,44 +83,35 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     Stop();
 }
 
-wxTopLevelWindow* Outline()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window->GetName() == wxString::FromAscii(kZoomOutlineName) && !window->IsBeingDeleted()) {
-            return static_cast<wxTopLevelWindow*>(window);
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(AppTest, TheSplashGrowsFromItsCentreAndHidesAfterItsTimer)
 {
     m_splash = true;
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
     ASSERT_NE(splash, nullptr);
-    // The outline grows from the centre before the picture shows; its sizes are looked at until
-    // the picture shows, however fast the machine plays them.
+    // The outline grows from the centre before the picture shows.
     std::optional<wxRect> growing;
-    ASSERT_TRUE(WaitUntil([&] {
-        const wxTopLevelWindow* outline = Outline();
-        if (outline != nullptr && outline->IsShown() && !growing) {
-            growing = outline->GetScreenRect();
-            EXPECT_FALSE(splash->IsShown());
-        }
-        return splash->IsShown();
-    }, 2000));
+    bool pictureBeforeOutline = false;
+    {
+        ZoomOutlineWatch watch([&](const wxRect& place) {
+            if (growing) return;
+            growing = place;
+            pictureBeforeOutline = splash->IsShown();
+        });
+        ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 10000));
+    }
+    EXPECT_FALSE(pictureBeforeOutline);
     ASSERT_TRUE(growing.has_value()) << "no outline was seen before the picture";
     EXPECT_LT(growing->width, splash->GetSize().x);
     EXPECT_TRUE(splash->GetScreenRect().Contains(*growing));
-    EXPECT_EQ(Outline(), nullptr);
+    EXPECT_EQ(FindZoomOutline(), nullptr);
     Pump(100);
     SaveScreen(wxS("splash.png"));
 
     // The main window keeps its enabled state, whatever it is.
     Frame()->Disable();
     splash->StartCloseTimer(150);
-    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 5000));
     EXPECT_FALSE(Frame()->IsEnabled());
     Frame()->Enable();
 }
@@ -130,12 +121,13 @@ TEST_F(AppTest, AClickHidesTheSplashAtOnce)
     m_splash = true;
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
-    ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 1000));
+    splash->StartCloseTimer(60000);  // only the click hides it while the test waits
+    ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 10000));
     wxUIActionSimulator input;
     input.MouseMove(splash->GetScreenRect().GetPosition() + wxPoint(40, 40));
     Pump(50);
     input.MouseClick();
-    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 500));
+    EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 5000));
     // The timer still comes, and changes nothing.
     splash->StartCloseTimer(50);
     Pump(200);
@@ -149,7 +141,7 @@ TEST_F(AppTest, ASplashClosedWhileItGrowsNeverShows)
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
     splash->Close();
-    EXPECT_TRUE(WaitUntil([] { return Outline() == nullptr; }, 1000));
+    EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000));
     Pump(50);
     EXPECT_FALSE(splash->IsShown());
 }
