@@ -16,6 +16,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/unblocked_fifo.h"
 
 #include <wx/checkbox.h>
@@ -27,7 +28,6 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -60,16 +60,13 @@ protected:
     {
         AppTest::SetUp();
         CacheClear();
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        if (xdg != nullptr) m_oldXdg = xdg;
-        setenv("XDG_DATA_HOME", m_data.Path().c_str(), 1);
+        m_xdgData.emplace("XDG_DATA_HOME", m_data.Path());
     }
     void TearDown() override
     {
         AppTest::TearDown();
         CacheClear();
-        if (m_oldXdg) setenv("XDG_DATA_HOME", m_oldXdg->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        m_xdgData.reset();
     }
 
     std::string Profile(const char* key) { return m_profile->GetProfileString("DictFiles", key); }
@@ -83,7 +80,7 @@ protected:
 
     ModalScript m_script;
     TempFolder m_data;
-    std::optional<std::string> m_oldXdg;
+    std::optional<ScopedEnv> m_xdgData;
 };
 
 TEST_F(SetupDialogTest, TheFirstStartOffersTheSetupFilledWithDebiansFiles)

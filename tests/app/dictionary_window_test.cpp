@@ -124,6 +124,19 @@ protected:
         }
         return -1;
     }
+    // The row that shows the entry once the search listed it (-1 when it never came), scrolled
+    // into view, and the middle of its cell in the column on the screen.
+    int ShowRowOf(const char* entry, int column, wxPoint& cellCentre) const
+    {
+        if (!WaitUntil([this, entry] { return RowOf(entry) >= 0; })) return -1;
+        CGridListCtrl* list = Dictionary()->GetResultList();
+        const int row = RowOf(entry);
+        list->EnsureVisible(row);
+        Pump(100);
+        const wxRect cell = list->GetCellRect(row, column);
+        cellCentre = list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+        return row;
+    }
 };
 
 TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
@@ -152,13 +165,11 @@ TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
 
     // Go!, then a click on the row of 食べる and on "Add to selected stack".
     ClickOn(window->GetControl(CListCreator::kGoId));
-    ASSERT_TRUE(WaitUntil([this] { return RowOf("食べる") >= 0; }));
+    wxPoint onRow;
+    const int row = ShowRowOf("食べる", 0, onRow);
+    ASSERT_GE(row, 0);
     CGridListCtrl* list = window->GetResultList();
-    const int row = RowOf("食べる");
-    list->EnsureVisible(row);
-    Pump(100);
-    const wxRect cell = list->GetCellRect(row, 0);
-    ClickAt(list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+    ClickAt(onRow);
     ASSERT_TRUE(WaitUntil([list, row] { return list->IsItemSelected(row) && list->GetSelectedItemCount() == 1; }));
     // The button comes on with the selection, as the program's idle time updates it.
     const int addId = static_cast<int>(ToPlatformCommandId(listcmd::kAddToStack));
@@ -234,13 +245,10 @@ TEST_F(DictionaryWindowTest, TheHoverTipLeavesWithTheMouse)
     CListCreator* window = Dictionary();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
-    ASSERT_TRUE(WaitUntil([this] { return RowOf("食べる") >= 0; }));
+    wxPoint onRow;
+    const int row = ShowRowOf("食べる", 1, onRow);
+    ASSERT_GE(row, 0);
     CGridListCtrl* list = window->GetResultList();
-    const int row = RowOf("食べる");
-    list->EnsureVisible(row);
-    Pump(100);
-    const wxRect cell = list->GetCellRect(row, 1);
-    const wxPoint onRow = list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
     ClickAt(onRow);
     ASSERT_TRUE(WaitUntil([list, row] { return list->IsItemSelected(row); }));
 
