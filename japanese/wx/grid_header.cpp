@@ -55,6 +55,9 @@ CGridHeader::CGridHeader(CGridListCtrl* grid) : m_grid(grid)
     Create(grid, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE);
     Bind(wxEVT_PAINT, &CGridHeader::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CGridHeader::OnLeftDown, this);
+    // The second press of a quick pair comes as a double click: it presses the title again, so that
+    // its click sorts again and a drag that starts with it moves the column.
+    Bind(wxEVT_LEFT_DCLICK, &CGridHeader::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CGridHeader::OnLeftUp, this);
     Bind(wxEVT_MOTION, &CGridHeader::OnMotion, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CGridHeader::OnCaptureLost, this);
@@ -193,7 +196,7 @@ void CGridHeader::OnLeftDown(wxMouseEvent& event)
         m_dragColumn = border;
         m_dragStartX = event.GetX();
         m_dragStartWidth = m_grid->GetColumnWidth(border);
-        CaptureMouse();
+        if (!HasCapture()) CaptureMouse();
         return;
     }
     // A title pressed: a click when the button comes up over it, a move when the mouse drags it.
@@ -202,7 +205,7 @@ void CGridHeader::OnLeftDown(wxMouseEvent& event)
     m_pressColumn = column;
     m_pressX = event.GetX();
     m_grabOffset = event.GetX() - TitleLeft(column);
-    CaptureMouse();
+    if (!HasCapture()) CaptureMouse();
 }
 
 void CGridHeader::OnMotion(wxMouseEvent& event)

@@ -1,8 +1,8 @@
 #pragma once
 // The header row of the grid list control: the column titles in the grid's display order, the sort
 // arrow of the sorted column and the borders that the mouse drags to change a column's width. A
-// click on a title reaches the grid's owner as wxEVT_LIST_COL_CLICK when the button is released
-// over it; a border drag sends wxEVT_LIST_COL_END_DRAG when it ends. Where the grid lets its
+// click on a title, also the second of a quick pair, reaches the grid's owner as
+// wxEVT_LIST_COL_CLICK when the button is released over it; a border drag sends wxEVT_LIST_COL_END_DRAG when it ends. Where the grid lets its
 // columns move, a title dragged sideways follows the mouse, a mark shows where it will land, and
 // releasing it there moves its column.
 

@@ -2,18 +2,19 @@
 // sends its log to standard error and turns a failed wx assertion into a test failure, so that no
 // log window or assertion dialog waits for a click that never comes. A watchdog fails a test that
 // runs too long and ends the modal dialogs it left waiting, so that a test whose script went
-// wrong fails instead of hanging.
+// wrong fails instead of hanging; a test that does not even let the watchdog run (a loop that
+// handles no events) ends the program a minute later, named.
 
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_test_app.h"
+#include "tests/support/test_time_limit.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/init.h>
-#include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/timer.h>
-#include <wx/toplevel.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,14 +38,16 @@ void FailTestOnAssert(const wxString& file, int line, const wxString& function, 
 
 // Every test gets this long (TESSRA_GUI_TEST_SECONDS, default 120 s: the slowest test takes a
 // few seconds, many times that under the sanitizers); when it is up, the test fails and every
-// modal dialog is cancelled, then again each second until the test ends.
+// modal dialog is cancelled, wx's and GTK's, then again each second until the test ends.
+int GuiTestSeconds()
+{
+    return tessra::test::SecondsFromEnvironment("TESSRA_GUI_TEST_SECONDS", 120);
+}
+
 class ModalWatchdog final : public testing::EmptyTestEventListener {
 public:
     ModalWatchdog()
     {
-        if (const char* seconds = std::getenv("TESSRA_GUI_TEST_SECONDS"); seconds != nullptr && std::atoi(seconds) > 0) {
-            m_limitMs = std::atoi(seconds) * 1000;
-        }
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Expire(); });
     }
 
@@ -60,14 +63,12 @@ private:
     {
         if (!m_expired) ADD_FAILURE() << "the test ran longer than " << m_limitMs / 1000 << " s; its modal dialogs are cancelled";
         m_expired = true;
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-        }
+        tessra::test::CancelOpenDialogs();
         m_timer.StartOnce(1000);
     }
 
     wxTimer m_timer;
-    int m_limitMs = 120 * 1000;
+    const int m_limitMs = GuiTestSeconds() * 1000;
     bool m_expired = false;
 };
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailTestOnAssert);
     auto* watchdog = new ModalWatchdog;
     testing::UnitTest::GetInstance()->listeners().Append(watchdog);
+    testing::UnitTest::GetInstance()->listeners().Append(
+        new tessra::test::TestTimeLimit(std::chrono::seconds(GuiTestSeconds() + 60)));
     const int result = RUN_ALL_TESTS();
     delete testing::UnitTest::GetInstance()->listeners().Release(watchdog);
     wxEntryCleanup();

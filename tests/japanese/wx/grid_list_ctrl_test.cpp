@@ -7,6 +7,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/in_place_edit.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
@@ -29,6 +30,8 @@
 namespace {
 
 using tessra::test::Pump;
+using tessra::test::ScopedDoubleClickTime;
+using tessra::test::Settle;
 
 using tessra::test::SaveScreenshot;
 
@@ -154,9 +157,9 @@ protected:
     void Click(const wxPoint& screen)
     {
         m_sim.MouseMove(screen);
-        Pump(40);
+        Settle();
         m_sim.MouseClick();
-        Pump(120);
+        Settle();
     }
 
     void Key(int key)
@@ -271,19 +274,53 @@ TEST_F(GridListCtrlTest, WithoutColumnMovesTabEndsTheEditAndLeavesTheGrid)
     EXPECT_EQ(grid->GetCurrentColumn(), 2);
 }
 
+// Every click on a title sorts, the second of a pair reversing the order, whether GTK makes the pair
+// a double click or two single clicks; the test sets which, so that the machine's speed does not.
 TEST_F(GridListCtrlTest, AHeaderClickSortsAndShowsTheArrow)
 {
-    const wxPoint header = grid->ClientToScreen(wxPoint(110 + 150 / 2, 8));
-    Click(wxPoint(header.x + 110, header.y));  // the translation column
-    EXPECT_TRUE(grid->IsSortColumn(2));
-    EXPECT_EQ(grid->GetColumn(2).image, 0);
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"cat", "dog", "house;home", "to eat", "water"}));
-    EXPECT_EQ(grid->GetItemData(0), 104u) << "item data moves with its row";
+    const auto title = [this](int left, int width) { return grid->ClientToScreen(wxPoint(left + width / 2, 8)); };
+    struct Pair {
+        const char* name;
+        int doubleClickMs;
+        int column;
+        wxPoint title;
+        std::vector<std::string> ascending;
+    };
+    const Pair pairs[] = {
+        {"a quick pair, a double click", 60 * 1000, 2, title(220, 150), {"cat", "dog", "house;home", "to eat", "water"}},
+        {"two single clicks", 1, 1, title(110, 110),
+         {Sjis(L"いえ"), Sjis(L"いぬ"), Sjis(L"たべる"), Sjis(L"ねこ"), Sjis(L"みず")}},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        const ScopedDoubleClickTime timing(pair.doubleClickMs);
+        Click(pair.title);
+        EXPECT_TRUE(grid->IsSortColumn(pair.column));
+        EXPECT_EQ(grid->GetColumn(pair.column).image, 0);
+        EXPECT_EQ(Column(pair.column), pair.ascending);
+        Click(pair.title);
+        EXPECT_EQ(grid->GetColumn(pair.column).image, 1) << "the second click sorts again";
+        EXPECT_EQ(Column(pair.column), std::vector<std::string>(pair.ascending.rbegin(), pair.ascending.rend()));
+        EXPECT_EQ(grid->GetColumn(0).image, -1);
+    }
+    EXPECT_EQ(grid->GetColumn(2).image, -1) << "one arrow only";
     SaveScreenshot(m_frame, wxS("grid_sorted_report.png"));
-    Click(wxPoint(header.x + 110, header.y));
-    EXPECT_EQ(grid->GetColumn(2).image, 1);
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"water", "to eat", "house;home", "dog", "cat"}));
-    EXPECT_EQ(grid->GetColumn(0).image, -1);
+
+    // A drag that starts right after a click moves its column and sorts nothing.
+    const ScopedDoubleClickTime quick(60 * 1000);
+    Click(title(0, 110));
+    ASSERT_TRUE(grid->IsSortColumn(0));
+    const std::vector<std::string> sorted = Column(0);
+    m_sim.MouseDown();
+    Settle();
+    for (int x = 75; x <= 335; x += 20) {
+        m_sim.MouseMove(grid->ClientToScreen(wxPoint(x, 8)));
+        Settle();
+    }
+    m_sim.MouseUp();
+    Settle();
+    EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 2, 0, 3}));
+    EXPECT_EQ(Column(0), sorted) << "a drag is no click";
 }
 
 // A header dragged with the mouse to another place moves its column: the cells follow it, the

@@ -1,0 +1,62 @@
+#include "tests/support/gui_input.h"
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tessra::test {
+
+void Settle()
+{
+    // The second round takes in what the server sent back to requests made by the first round's
+    // handlers (a focus change, a grab).
+    for (int round = 0; round < 2; ++round) {
+        gdk_display_sync(gdk_display_get_default());
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+ScopedDoubleClickTime::ScopedDoubleClickTime(int milliseconds) : m_previous(400)
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    g_object_get(settings, "gtk-double-click-time", &m_previous, nullptr);
+    g_object_set(settings, "gtk-double-click-time", milliseconds, nullptr);
+}
+
+ScopedDoubleClickTime::~ScopedDoubleClickTime()
+{
+    g_object_set(gtk_settings_get_default(), "gtk-double-click-time", m_previous, nullptr);
+}
+
+int CancelOpenDialogs()
+{
+    int cancelled = 0;
+    std::vector<GtkWidget*> endedByWx;
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog == nullptr || !dialog->IsModal()) continue;
+        endedByWx.push_back(dialog->GetHandle());
+        dialog->EndModal(wxID_CANCEL);
+        ++cancelled;
+    }
+    // GTK's dialogs run a loop of their own (gtk_dialog_run), which only their response ends. A
+    // dialog in wx's modal loop is ended above.
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* window = windows; window != nullptr; window = window->next) {
+        auto* widget = GTK_WIDGET(window->data);
+        if (!GTK_IS_DIALOG(widget) || !gtk_widget_get_visible(widget)) continue;
+        if (std::find(endedByWx.begin(), endedByWx.end(), widget) != endedByWx.end()) continue;
+        gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+        ++cancelled;
+    }
+    g_list_free(windows);
+    return cancelled;
+}
+
+}  // namespace tessra::test

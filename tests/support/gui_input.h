@@ -1,0 +1,32 @@
+#pragma once
+// Simulated input in GUI tests, made deterministic: waiting until the X server has delivered what
+// was sent, setting the time within which two clicks make a double click, and ending the dialogs
+// that a failed test left open, GTK's own among them.
+
+namespace tessra::test {
+
+// Returns once the X server has delivered every event of the simulated input sent so far and the
+// program has handled them and the events they posted. What the program does later (a timer, a
+// window manager's answer) is waited for with WaitUntil.
+void Settle();
+
+// For the life of the object, two clicks at one place within `milliseconds` of each other make a
+// double click (GTK's default is 400 ms). A test that clicks twice sets it, so that neither the
+// machine's speed nor its load decides whether the second click is a double click: a long time
+// for a quick pair, 1 ms for two single clicks.
+class ScopedDoubleClickTime {
+public:
+    explicit ScopedDoubleClickTime(int milliseconds);
+    ~ScopedDoubleClickTime();
+    ScopedDoubleClickTime(const ScopedDoubleClickTime&) = delete;
+    ScopedDoubleClickTime& operator=(const ScopedDoubleClickTime&) = delete;
+
+private:
+    int m_previous;
+};
+
+// Cancels every modal dialog that is open: wx's own and GTK's (message boxes, the file, colour and
+// print choosers, the file chooser's overwrite question). Returns how many it cancelled.
+int CancelOpenDialogs();
+
+}  // namespace tessra::test
