@@ -145,7 +145,9 @@ CMenuPopupWindow* CMenuTracker::OpenLevel(std::size_t level)
         place = PlaceSubMenu(FromWxRect(parent->GetScreenRect()), FromWxRect(itemRect), size, ScreenOf(itemRect.GetTopLeft()));
     }
     window->SetSize(place.left, place.top, size.cx, size.cy);
-    for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_LEAVE_WINDOW}) {
+    // The second press of a quick pair comes as a double click (GTK sends no plain press then).
+    for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN,
+                             wxEVT_RIGHT_DCLICK, wxEVT_RIGHT_UP, wxEVT_LEAVE_WINDOW}) {
         window->Bind(type, &CMenuTracker::OnMouse, this);
     }
     window->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CMenuTracker::OnCaptureLost, this);
@@ -191,7 +193,8 @@ void CMenuTracker::OnMouse(wxMouseEvent& event)
     if (type == wxEVT_MOTION || type == wxEVT_LEAVE_WINDOW) {
         if (screen != m_openedAt) m_releaseChooses = true;
         Apply(m_navigator.Hover(level, position));
-    } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) {
+    } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_LEFT_DCLICK ||
+               type == wxEVT_RIGHT_DCLICK) {
         m_releaseChooses = true;
         if (level < 0) Apply(m_navigator.ClickOutside());
     } else if (level >= 0 && m_releaseChooses) {

@@ -2,13 +2,15 @@
 // Screenshots of GUI tests for a human to look at: what the screen shows of a window (under Xvfb),
 // saved as PNG in "screenshots" beside the test program.
 
-#include "tests/support/wait_until.h"
+#include "tests/support/gtk_layout.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include <algorithm>
 
 namespace tessra::test {
 
@@ -25,7 +27,7 @@ inline void SaveScreenshot(wxWindow* window, const wxString& name, int margin = 
 {
     window->Refresh();
     window->Update();
-    Pump(120);
+    WaitForLayout(window);  // laid out and painted, and the X server has it
     wxRect area = window->GetScreenRect();
     area.Inflate(margin);
     area.Intersect(wxRect(0, 0, 4000, 4000));

@@ -6,6 +6,7 @@
 //
 // Links X11 (GDK's display of the program).
 
+#include "tests/support/gui_input.h"
 #include "tests/support/wait_until.h"
 
 #include <gdk/gdkx.h>
@@ -163,9 +164,9 @@ private:
         int status = 0;
         waitpid(m_pid, &status, 0);
         m_pid = 0;
-        // The windows go back to the bare display; let the program see it.
+        // The windows go back to the bare display; the program sees it before it goes on.
         WaitUntil([] { return !Running(); });
-        Pump(50);
+        Settle();
     }
 
     pid_t m_pid = 0;

@@ -1,10 +1,13 @@
 #include "controls/wx/arrow_bitmap_button.h"
 #include "controls/wx/named_bitmaps.h"
+#include "tests/support/gtk_layout.h"
+#include "tests/support/gui_input.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 
 #include <array>
 #include <vector>
@@ -40,6 +43,8 @@ protected:
     ~ArrowBitmapButtonTest() override
     {
         m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+        tessra::test::Settle();
         tessra::ClearNamedBitmaps();
     }
 
@@ -113,6 +118,26 @@ TEST_F(ArrowBitmapButtonTest, ArrowKeysPressAndClickTheNeighbour)
     Key(m_buttons[1], wxEVT_KEY_DOWN, WXK_SPACE);
     Key(m_buttons[1], wxEVT_KEY_UP, WXK_SPACE);
     EXPECT_EQ(m_clicked, (std::vector<int>{100, 101}));
+}
+
+// Clicking a button twice quickly clicks it twice, though GTK makes the second press a double click.
+TEST_F(ArrowBitmapButtonTest, AQuickSecondClickClicksAgain)
+{
+    const tessra::test::ScopedDoubleClickTime quick(60 * 1000);
+    CArrowBitmapButton* button = m_buttons[1];
+    button->SetSize(40, 40, 30, 30);
+    m_frame->Show();
+    ASSERT_TRUE(tessra::test::WaitForLayout(m_frame));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(15, 15));
+    tessra::test::Settle();
+    simulator.MouseClick();
+    tessra::test::Settle();
+    EXPECT_EQ(m_clicked, std::vector<int>{101});
+    simulator.MouseClick();
+    tessra::test::Settle();
+    EXPECT_EQ(m_clicked, (std::vector<int>{101, 101}));
+    EXPECT_FALSE(button->IsPressed());
 }
 
 }  // namespace

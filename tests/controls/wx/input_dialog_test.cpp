@@ -1,5 +1,7 @@
 #include "controls/wx/input_dialog.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -15,6 +17,7 @@ namespace {
 
 using tessra::test::CancelIfLeftOpen;
 using tessra::test::Press;
+using tessra::test::WaitUntil;
 
 // Runs the dialog modally; `act` runs once it is shown and ends it.
 int RunModal(CInputDialog& dialog, std::function<void()> act)
@@ -37,12 +40,8 @@ TEST(InputDialog, OpensWithThePresetTextAndReturnsTheEditedOne)
     const int result = RunModal(dialog, [&] {
         shown = dialog.GetEdit()->GetValue();
         title = dialog.GetTitle();
-        // Let the window manager's focus arrive before asking for it.
-        for (int i = 0; i < 100 && wxWindow::FindFocus() != dialog.GetEdit(); ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        editFocused = wxWindow::FindFocus() == dialog.GetEdit();
+        // The focus arrives through the X server.
+        editFocused = WaitUntil([&dialog] { return wxWindow::FindFocus() == dialog.GetEdit(); });
         dialog.GetEdit()->ChangeValue(wxS("\u52D5\u8A5E"));  // 動詞
         Press(&dialog, wxID_OK);
     });
@@ -80,14 +79,8 @@ TEST(InputDialog, TheEditTakesNoFortyNinthCharacter)
         edit->SetInsertionPointEnd();
         wxUIActionSimulator typist;
         typist.Text("bcd");
-        for (int i = 0; i < 100 && edit->GetValue().length() < 48; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        for (int i = 0; i < 10; ++i) {  // time for the keys after the 48th to arrive
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
+        WaitUntil([edit] { return edit->GetValue().length() >= 48; });
+        tessra::test::Settle();  // the keys after the 48th have arrived too
         Press(&dialog, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);

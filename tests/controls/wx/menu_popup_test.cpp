@@ -9,6 +9,7 @@
 #include "controls/wx/menu_wx_convert.h"
 #include "controls/wx/native_menu_bar.h"
 #include "controls/wx/wx_menu_platform.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
@@ -87,16 +88,22 @@ void FillStackMenu(CContextMenu<Stack>& menu, bool checked = true)
     menu.AddSubmenuItem("P&rint", "as &flashcards", &Stack::PrintCards, true, 32919, true);
 }
 
-// Runs steps one after another on a timer while a popup is tracked.
+// Runs steps one after another on a timer while a popup is tracked. The program has handled the
+// input of a step before the next one runs.
 class Steps : public wxTimer {
 public:
     explicit Steps(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) { Start(120); }
     void Notify() override
     {
-        if (m_next < m_steps.size()) m_steps[m_next++]();
-        else Stop();
+        if (m_next < m_steps.size()) {
+            m_steps[m_next++]();
+            test::Settle();
+        } else {
+            Stop();
+        }
     }
     bool Finished() const { return m_next >= m_steps.size(); }
+    std::size_t Taken() const { return m_next; }
 
 private:
     std::vector<std::function<void()>> m_steps;
@@ -264,12 +271,50 @@ TEST_F(MenuPopupTest, TheRightClickThatOpensTheMenuChoosesNothing)
                      if (CMenuTracker::GetActive()) CMenuTracker::GetActive()->Cancel();
                  }});
     simulator.MouseMove(board->ClientToScreen(wxPoint(60, 100)));  // Copy, read relative to the menu
-    test::Pump();
+    test::Settle();
     simulator.MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(test::WaitUntil([&steps] { return steps.Finished(); }, 5000));
     EXPECT_TRUE(openAfterRelease);
     // The menu still answers the pointer: a click on Learn chooses it.
     EXPECT_EQ(log, (std::vector<std::string>{"board:learn"}));
+}
+
+// Two quick clicks, the second just outside the menu: GTK makes them a double click, and the second
+// press still closes the menu as a single click there does, with either button.
+TEST_F(MenuPopupTest, AQuickSecondClickOutsideTheMenuClosesIt)
+{
+    const test::ScopedDoubleClickTime quick(60 * 1000);
+    for (const wxMouseButton button : {wxMOUSE_BTN_LEFT, wxMOUSE_BTN_RIGHT}) {
+        SCOPED_TRACE(button == wxMOUSE_BTN_LEFT ? "left button" : "right button");
+        std::vector<std::string> log;
+        Stack stack{"edge", &log};
+        CContextMenu<Stack> menu(&stack);
+        FillStackMenu(menu);
+        wxUIActionSimulator simulator;
+        wxPoint inside;
+        bool openAfterFirst = false;
+        Steps steps({[&simulator, &inside, button] {
+                         // The grayed Test, at the menu's left edge: a click there chooses nothing.
+                         const CMenuPopupWindow* root = CMenuTracker::GetActive()->GetWindows().front();
+                         inside = wxPoint(root->GetScreenRect().GetLeft() + 1, root->GetItemScreenRect(3).GetTop() + 5);
+                         simulator.MouseMove(inside);
+                         test::Settle();
+                         simulator.MouseClick(button);
+                     },
+                     [&simulator, &inside, &openAfterFirst, button] {
+                         openAfterFirst = CMenuTracker::GetActive() != nullptr;
+                         simulator.MouseMove(inside - wxPoint(4, 0));
+                         test::Settle();
+                         simulator.MouseClick(button);
+                     },
+                     [] {
+                         if (CMenuTracker::GetActive()) CMenuTracker::GetActive()->Cancel();
+                     }});
+        menu.TrackAndDispatch(Inside().x, Inside().y);
+        EXPECT_TRUE(openAfterFirst);
+        EXPECT_EQ(steps.Taken(), 2u) << "the second click closed the menu";
+        EXPECT_TRUE(log.empty());
+    }
 }
 
 TEST_F(MenuPopupTest, ScreenshotsOfBothStyles)

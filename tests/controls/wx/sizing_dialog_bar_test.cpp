@@ -6,6 +6,8 @@
 #include "controls/menu_resources.h"
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
+#include "tests/support/gtk_layout.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
@@ -19,7 +21,9 @@
 
 namespace {
 
-using tessra::test::Pump;
+using tessra::test::Settle;
+using tessra::test::WaitForLayout;
+using tessra::test::WaitUntil;
 
 
 class SizingDialogBarTest : public testing::Test {
@@ -37,21 +41,22 @@ protected:
         dialog->SetClientSize(200, 120);
         dialog->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks; }, 41);
         frame->Show();
-        Pump(100);
+        ASSERT_TRUE(WaitForLayout(frame));
     }
     void TearDown() override
     {
         manager.UnInit();
         frame->Destroy();
         dialog->Destroy();
-        Pump(50);
+        wxTheApp->ProcessIdle();
+        Settle();
     }
 
     CSizingDialogBar* Dock(int direction)
     {
         auto* bar = new CSizingDialogBar;
         EXPECT_TRUE(bar->Create(manager, dialog, wxS("辞書"), direction));
-        Pump(150);
+        EXPECT_TRUE(WaitForLayout(frame));  // the pane and its controls stand where they are clicked
         return bar;
     }
 
@@ -75,9 +80,9 @@ TEST_F(SizingDialogBarTest, TheDockedDialogStillAnswersItsControls)
 
     wxUIActionSimulator sim;
     sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    Pump(50);
+    Settle();
     sim.MouseClick();
-    Pump(100);
+    WaitUntil([this] { return clicks > 0; });
     EXPECT_EQ(clicks, 1);
 }
 
@@ -89,11 +94,11 @@ TEST_F(SizingDialogBarTest, CloseHidesAndTheSecondButtonFloatsAndDocks)
     bar->ShowBar();
     EXPECT_TRUE(bar->IsShown());
     bar->ToggleDocking();
-    Pump(100);
+    Settle();
     EXPECT_TRUE(bar->IsFloating());
     EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_NONE);
     bar->ToggleDocking();
-    Pump(100);
+    Settle();
     EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
 }
 
@@ -108,23 +113,26 @@ TEST_F(SizingDialogBarTest, DraggingTheEdgeResizesTheDockedBar)
     wxUIActionSimulator sim;
     const wxPoint edge(pane.x + 50, pane.GetBottom() + 3);
     sim.MouseMove(edge);
-    Pump(50);
+    Settle();
     sim.MouseDown();
-    Pump(50);
+    Settle();
     sim.MouseMove(edge + wxPoint(0, 60));
-    Pump(50);
+    Settle();
     sim.MouseUp();
-    Pump(200);
-    EXPECT_GT(bar->GetSize().y, before + 40) << "dragged down: taller";
+    WaitUntil([&] { return bar->GetSize().y > before + 40; });
+    const int taller = bar->GetSize().y;
+    EXPECT_GT(taller, before + 40) << "dragged down: taller";
+    ASSERT_TRUE(WaitForLayout(frame));
 
     sim.MouseMove(bar->GetScreenRect().GetBottomLeft() + wxPoint(50, 3));
-    Pump(50);
+    Settle();
     sim.MouseDown();
-    Pump(50);
+    Settle();
     sim.MouseMove(wxPoint(pane.x + 50, site.y - 200));
-    Pump(50);
+    Settle();
     sim.MouseUp();
-    Pump(200);
+    WaitUntil([&] { return bar->GetSize().y < taller; });
+    EXPECT_LT(bar->GetSize().y, taller) << "dragged up: lower";
     EXPECT_GE(bar->GetSize().y, CSizingDialogBar::kMinDockedSize) << "never lower than the minimum";
 }
 
@@ -133,7 +141,6 @@ TEST_F(SizingDialogBarTest, TheDialogGetsItsControlsBackWhenTheBarGoes)
     CSizingDialogBar* bar = Dock(wxAUI_DOCK_LEFT);
     manager.DetachPane(bar);
     bar->Destroy();
-    Pump(50);
     EXPECT_EQ(button->GetParent(), dialog);
     ASSERT_NE(dialog->GetSizer(), nullptr);
     EXPECT_NE(dialog->GetSizer()->GetItem(button), nullptr);
@@ -168,9 +175,12 @@ TEST_F(SizingDialogBarTest, ADockedToolbarDialogKeepsItsButtons)
     tool->InitDialog();
     auto* bar = new CSizingDialogBar;
     ASSERT_TRUE(bar->Create(manager, tool, wxS("Tool"), wxAUI_DOCK_BOTTOM));
-    Pump(200);
     CDialogToolBar* toolbar = tool->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
+    // The buttons take their states on idle.
+    WaitUntil([toolbar] {
+        return toolbar->GetToolEnabled(DockedToolWindow::Answered()) && !toolbar->GetToolEnabled(DockedToolWindow::Unanswered());
+    });
     EXPECT_EQ(toolbar->GetParent(), bar);
     EXPECT_TRUE(toolbar->GetToolEnabled(DockedToolWindow::Answered()));
     EXPECT_FALSE(toolbar->GetToolEnabled(DockedToolWindow::Unanswered()));

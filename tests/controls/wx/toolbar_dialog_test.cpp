@@ -5,6 +5,7 @@
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
 #include "controls/wx/toolbar_dialog.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-using tessra::test::Pump;
+using tessra::test::WaitUntil;
 
 constexpr UINT kToolbar = 3901;
 constexpr UINT kAnswered = 33001;
@@ -79,7 +80,9 @@ protected:
     void TearDown() override
     {
         tessra::ClearMenuResources();
-        Pump(20);
+        // The dialogs that a test destroyed go now, before the next test.
+        wxTheApp->ProcessIdle();
+        tessra::test::Settle();
     }
 };
 
@@ -118,7 +121,7 @@ TEST_F(ToolbarDialogTest, AMissingToolbarResourceCancelsTheDialog)
 {
     auto* dialog = new ToolDialog(3999, false);
     dialog->Show();
-    Pump(100);
+    WaitUntil([dialog] { return !dialog->IsShown(); });
     EXPECT_EQ(dialog->GetToolBar(), nullptr);
     EXPECT_FALSE(dialog->IsShown());
     dialog->Destroy();
@@ -128,9 +131,13 @@ TEST_F(ToolbarDialogTest, ButtonsTakeTheirStatesFromTheDialogOnIdle)
 {
     auto* dialog = new ToolDialog(kToolbar, false);
     dialog->Show();
-    Pump(150);
     CDialogToolBar* bar = dialog->GetToolBar();
     ASSERT_NE(bar, nullptr);
+    // The buttons take their states on idle.
+    WaitUntil([bar] {
+        return bar->GetToolEnabled(Platform(kAnswered)) && !bar->GetToolEnabled(Platform(kUnanswered)) &&
+               bar->GetToolState(Platform(kChecked));
+    });
     EXPECT_TRUE(bar->GetToolEnabled(Platform(kAnswered)));
     EXPECT_FALSE(bar->GetToolEnabled(Platform(kUnanswered))) << "no handler: disabled";
     EXPECT_TRUE(bar->GetToolState(Platform(kChecked)));
@@ -139,7 +146,7 @@ TEST_F(ToolbarDialogTest, ButtonsTakeTheirStatesFromTheDialogOnIdle)
 
     // A handler that appears later enables its button on the next idle pass.
     dialog->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, Platform(kUnanswered));
-    Pump(150);
+    WaitUntil([bar] { return bar->GetToolEnabled(Platform(kUnanswered)); });
     EXPECT_TRUE(bar->GetToolEnabled(Platform(kUnanswered)));
     dialog->Destroy();
 }

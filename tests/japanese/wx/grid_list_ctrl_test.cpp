@@ -7,6 +7,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/in_place_edit.h"
+#include "tests/support/gtk_layout.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
@@ -32,6 +33,8 @@ namespace {
 using tessra::test::Pump;
 using tessra::test::ScopedDoubleClickTime;
 using tessra::test::Settle;
+using tessra::test::WaitForLayout;
+using tessra::test::WaitUntil;
 
 using tessra::test::SaveScreenshot;
 
@@ -124,7 +127,9 @@ protected:
         m_frame->Show();
         m_frame->Raise();
         wxTheApp->SetTopWindow(m_frame);
-        Pump(150);
+        // The grid is clicked and typed into: in its place, and the frame has the keyboard.
+        ASSERT_TRUE(WaitForLayout(m_frame));
+        ASSERT_TRUE(WaitUntil([this] { return m_frame->IsActive(); }));
     }
 
     void TearDown() override
@@ -133,7 +138,7 @@ protected:
         m_frame->Hide();
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
-        Pump(50);
+        Settle();
         CRomajiTable::Release();
         ResetLanguageSupport();
     }
@@ -165,7 +170,7 @@ protected:
     void Key(int key)
     {
         m_sim.Char(key);
-        Pump(150);
+        Settle();
     }
 
     std::vector<std::string> Column(int column) const
@@ -186,19 +191,18 @@ protected:
 
 TEST_F(GridListCtrlTest, AFirstClickMakesACellCurrentASecondClickEditsIt)
 {
+    const ScopedDoubleClickTime single(1);
     Click(CellCentre(1, 2));
     EXPECT_EQ(grid->GetFocusedItem(), 1);
     EXPECT_TRUE(grid->IsItemSelected(1));
     EXPECT_EQ(grid->GetCurrentColumn(), 2);
     EXPECT_EQ(begins, 0) << "the first click only selects the cell";
 
-    Pump(500);  // no double click
     Click(CellCentre(1, 1));
     EXPECT_EQ(grid->GetCurrentColumn(), 1);
     EXPECT_EQ(begins, 0) << "another cell of the row: current, not edited";
     SaveScreenshot(m_frame, wxS("grid_current_cell.png"));
 
-    Pump(500);
     Click(CellCentre(1, 1));
     ASSERT_EQ(begins, 1);
     ASSERT_NE(editor, nullptr);
@@ -220,12 +224,11 @@ TEST_F(GridListCtrlTest, ReturnF2AndTabEditThroughTheInPlaceEditor)
     grid->SetFocus();
     grid->Focus(0);
     grid->SetCurrentColumn(2);
-    Pump(50);
     Key(WXK_F2);
     ASSERT_EQ(begins, 1);
     m_sim.Text("dwelling");
     Key(WXK_TAB);
-    Pump(150);
+    WaitUntil([this] { return begins == 2; });
     ASSERT_GE(ended.size(), 1u);
     EXPECT_EQ(ended[0].column, 2);
     EXPECT_EQ(ended[0].text, "dwelling");
@@ -262,12 +265,11 @@ TEST_F(GridListCtrlTest, WithoutColumnMovesTabEndsTheEditAndLeavesTheGrid)
     grid->SetFocus();
     grid->Focus(0);
     grid->SetCurrentColumn(2);
-    Pump(50);
     Key(WXK_F2);
     ASSERT_EQ(begins, 1);
     m_sim.Text("x");
     Key(WXK_TAB);
-    Pump(150);
+    WaitUntil([this] { return !ended.empty(); });
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].text, "x");
     EXPECT_EQ(begins, 1) << "no edit of another cell";
@@ -332,18 +334,17 @@ TEST_F(GridListCtrlTest, ADraggedHeaderMovesItsColumn)
     // "Entry" (0 to 110) is taken by its middle and let go over the right half of "Translation"
     // (220 to 370).
     m_sim.MouseMove(headerPoint(55));
-    Pump(40);
+    Settle();
     m_sim.MouseDown();
-    Pump(40);
+    Settle();
     for (int x = 75; x <= 335; x += 20) {
         m_sim.MouseMove(headerPoint(x));
-        Pump(20);
+        Settle();
     }
-    Pump(100);
     SaveScreenshot(m_frame, wxS("grid_header_dragged.png"));
     EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{0, 1, 2, 3})) << "nothing moves before the drop";
     m_sim.MouseUp();
-    Pump(150);
+    Settle();
     EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 2, 0, 3}));
     EXPECT_FALSE(grid->IsSortColumn(0)) << "a drag is no click";
     EXPECT_EQ(grid->GetCellRect(0, 0).x, grid->GetCellRect(0, 2).GetRight() + 1);
@@ -369,18 +370,17 @@ TEST_F(GridListCtrlTest, ADraggedHeaderMovesItsColumn)
 
     // A click on the moved title still sorts its column; a title dropped where it was moves
     // nothing.
-    Pump(500);
     Click(headerPoint(260 + 55));
     EXPECT_TRUE(grid->IsSortColumn(0));
     EXPECT_EQ(Column(0).front(), "") << "the empty entry sorts first";
     m_sim.MouseMove(headerPoint(20));
-    Pump(40);
+    Settle();
     m_sim.MouseDown();
-    Pump(40);
+    Settle();
     m_sim.MouseMove(headerPoint(40));
-    Pump(40);
+    Settle();
     m_sim.MouseUp();
-    Pump(100);
+    Settle();
     EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 2, 0, 3}));
 }
 
@@ -448,11 +448,10 @@ TEST_F(GridListCtrlTest, DeletingTheSelectedRowsKeepsFocusAndAnchorOnTheirRows)
 TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
 {
     m_sim.MouseMove(CellCentre(0, 1));
-    Pump(50);
+    Settle();
     m_sim.MouseMove(CellCentre(0, 1) + wxPoint(3, 0));
-    Pump(CGridListCtrl::kHoverDelayMs + 300);
     CHoverTipDlg* tip = grid->GetHoverTip();
-    ASSERT_TRUE(tip->IsShown());
+    ASSERT_TRUE(WaitUntil([tip] { return tip->IsShown(); }, CGridListCtrl::kHoverDelayMs + 2000));
     EXPECT_EQ(tip->GetField(0)->GetText(), Sjis(L"家"));
     EXPECT_EQ(tip->GetField(2)->GetText(), " - house\r\n - home");
     EXPECT_EQ(tip->GetField(3)->GetText(), "a,\r\nb");
@@ -464,12 +463,15 @@ TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
     SaveScreenshot(m_frame, wxS("grid_hover_tip.png"), 120);
 
     // A row with an empty comment hides that field; a row without entry text shows no tip.
-    m_sim.MouseMove(CellCentre(1, 1));
-    Pump(CGridListCtrl::kHoverDelayMs + 300);
-    ASSERT_TRUE(tip->IsShown());
+    // The tip stands below the pointer, over the next rows: the pointer goes there left of it.
+    m_sim.MouseMove(CellCentre(1, 1) - wxPoint(20, 0));
+    const std::string water = Sjis(L"水");
+    ASSERT_TRUE(WaitUntil([tip, &water] { return tip->IsShown() && tip->GetField(0)->GetText() == water; },
+                          CGridListCtrl::kHoverDelayMs + 2000));
     EXPECT_FALSE(tip->GetField(3)->IsShown());
-    m_sim.MouseMove(CellCentre(4, 1));
-    Pump(CGridListCtrl::kHoverDelayMs + 300);
+    m_sim.MouseMove(CellCentre(4, 1) - wxPoint(40, 0));
+    EXPECT_TRUE(WaitUntil([tip] { return !tip->IsShown(); }));
+    Pump(CGridListCtrl::kHoverDelayMs + 300);  // the hover delay runs out: still no tip
     EXPECT_FALSE(tip->IsShown());
 }
 
@@ -478,10 +480,10 @@ TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
 TEST_F(GridListCtrlTest, TheHoverTipHidesWhenTheWindowLosesTheFocus)
 {
     auto* field = new wxTextCtrl(m_owner, wxID_ANY, wxString(), wxPoint(5, 290), wxSize(200, 24));
+    ASSERT_TRUE(WaitForLayout(field));
     field->SetFocus();
-    Pump(50);
     m_sim.MouseMove(CellCentre(0, 1));
-    Pump(50);
+    Settle();
     m_sim.MouseMove(CellCentre(0, 1) + wxPoint(3, 0));
     CHoverTipDlg* tip = grid->GetHoverTip();
     ASSERT_TRUE(tessra::test::WaitUntil([tip] { return tip->IsShown(); }, CGridListCtrl::kHoverDelayMs + 1500));
@@ -493,7 +495,8 @@ TEST_F(GridListCtrlTest, TheHoverTipHidesWhenTheWindowLosesTheFocus)
     EXPECT_TRUE(tessra::test::WaitUntil([tip] { return !tip->IsShown(); }));
     EXPECT_TRUE(grid->GetScreenRect().Contains(wxGetMousePosition()));
     other->Destroy();
-    Pump(50);
+    wxTheApp->ProcessIdle();
+    Settle();
 }
 
 // Counts the owner's answers, to see how many cells a paint reads.
@@ -546,7 +549,7 @@ TEST_F(GridListCtrlTest, ListViewFlowsTheFirstColumn)
     }
     grid->SetColumnWidth(0, 60);
     grid->SetView(CGridListCtrl::View::List);
-    Pump(100);
+    ASSERT_TRUE(WaitForLayout(grid));
     const int perColumn = grid->GetCountPerPage();
     const wxRect second = grid->GetCellRect(perColumn, 0);
     EXPECT_EQ(second.x, 60) << "the next column of the flow";
@@ -560,7 +563,6 @@ TEST_F(GridListCtrlTest, ListViewFlowsTheFirstColumn)
     EXPECT_EQ(grid->GetFocusedItem(), perColumn);
     SaveScreenshot(m_frame, wxS("grid_list_view.png"));
     grid->SetView(CGridListCtrl::View::Report);
-    Pump(50);
     SaveScreenshot(m_frame, wxS("grid_report_view.png"));
 }
 

@@ -6,6 +6,7 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@
 
 namespace {
 
-using tessra::test::Pump;
+using tessra::test::Settle;
+using tessra::test::WaitUntil;
 
 std::shared_ptr<tessra::Font> JapaneseFont()
 {
@@ -58,7 +60,8 @@ protected:
         m_frame->Show();
         m_frame->Raise();
         wxTheApp->SetTopWindow(m_frame);
-        Pump(100);
+        // The editors are typed into: the frame must have the keyboard.
+        ASSERT_TRUE(WaitUntil([this] { return m_frame->IsActive(); }));
     }
 
     void TearDown() override
@@ -67,7 +70,7 @@ protected:
         m_frame->Hide();
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
-        Pump(50);
+        Settle();
         CRomajiTable::Release();
         ResetLanguageSupport();
     }
@@ -76,7 +79,7 @@ protected:
     {
         auto* editor = new CInPlaceEdit(3, 2, text, JapaneseFont(), 0);
         editor->Create(m_grid, pos, size);
-        Pump(100);
+        EXPECT_EQ(wxWindow::FindFocus(), editor);
         return editor;
     }
 
@@ -96,7 +99,7 @@ TEST_F(InPlaceEditTest, ReturnEndsTheEditWithTheText)
     EXPECT_EQ(selected, "ab") << "the text starts selected";
     m_sim.Text("xyz");
     m_sim.Char(WXK_RETURN);
-    Pump(150);
+    WaitUntil([this] { return !ended.empty(); });
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].row, 3);
     EXPECT_EQ(ended[0].column, 2);
@@ -109,7 +112,7 @@ TEST_F(InPlaceEditTest, EscapeEndsTheEditWithoutText)
     Open("ab");
     m_sim.Text("q");
     m_sim.Char(WXK_ESCAPE);
-    Pump(150);
+    WaitUntil([this] { return !ended.empty(); });
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_TRUE(ended[0].cancelled);
     EXPECT_EQ(ended[0].text, "");
@@ -119,7 +122,7 @@ TEST_F(InPlaceEditTest, TabMovesTheGridToTheNextColumn)
 {
     Open("ab");
     m_sim.Char(WXK_TAB);
-    Pump(150);
+    WaitUntil([this] { return !ended.empty() && gridKeys.size() >= 2; });
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].text, "ab");
     EXPECT_EQ(gridKeys, (std::vector<int>{WXK_TAB, WXK_F2}));
@@ -131,12 +134,12 @@ TEST_F(InPlaceEditTest, GrowsWithItsTextUpToTheGridsEdges)
     const wxSize start = editor->GetSize();
     EXPECT_GE(start.x, 60);
     m_sim.Text("a longer text typed into the cell");
-    Pump(200);
+    WaitUntil([editor] { return editor->GetText() == "a longer text typed into the cell"; });
     const wxRect grown = editor->GetRect();
     EXPECT_GT(grown.width, start.x);
     EXPECT_LE(grown.GetRight() + 1, 300 - 2);
     m_sim.Text(" that goes on and on until it has to wrap into lines");
-    Pump(200);
+    WaitUntil([editor] { return editor->GetText().size() == 85; });
     const wxRect wrapped = editor->GetRect();
     EXPECT_EQ(wrapped.GetRight() + 1, 300 - 2) << "as wide as the grid allows";
     EXPECT_GT(wrapped.height, grown.height) << "then taller";
@@ -148,7 +151,7 @@ TEST_F(InPlaceEditTest, GrowsWithItsTextUpToTheGridsEdges)
         m_sim.Char('w');
         m_sim.Char(WXK_RETURN, wxMOD_CONTROL);
     }
-    Pump(200);
+    EXPECT_TRUE(WaitUntil([low] { return low->GetText() == "w\r\nw\r\nw\r\nw\r\n"; })) << low->GetText();
     EXPECT_LT(low->GetRect().y, 170);
     EXPECT_LE(low->GetRect().GetBottom() + 1, 194);
 }

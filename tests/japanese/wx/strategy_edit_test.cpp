@@ -12,6 +12,8 @@
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
 #include "japanese/wx/jpn_edit.h"
+#include "tests/support/gtk_layout.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
@@ -56,6 +58,8 @@ std::shared_ptr<tessra::Font> MakeFont(int charset, const char* face, int height
 
 using tessra::test::Pump;
 using tessra::test::SaveScreenshot;
+using tessra::test::ScopedDoubleClickTime;
+using tessra::test::Settle;
 using tessra::test::WaitUntil;
 
 // Records what the Japanese tools were asked for.
@@ -95,7 +99,8 @@ protected:
         m_frame->Show();
         m_frame->Raise();
         wxTheApp->SetTopWindow(m_frame);
-        Pump(100);
+        // The fields are typed into: the frame must have the keyboard.
+        ASSERT_TRUE(WaitUntil([this] { return m_frame->IsActive(); }));
     }
 
     void TearDown() override
@@ -104,7 +109,7 @@ protected:
         m_frame->Hide();
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
-        Pump(50);
+        Settle();
         CJpnEdit::SetCapsLockProbe(nullptr);
         CRomajiTable::Release();
         CToolWindowManager::Release();
@@ -118,7 +123,7 @@ protected:
         auto* field = new CStrategyEdit(mode);
         field->Create(m_panel, wxID_ANY, style, pos, size);
         if (font) field->SetFont(font);
-        Pump(30);
+        EXPECT_TRUE(tessra::test::WaitForLayout(field));  // in its place before the pointer goes there
         return field;
     }
 
@@ -126,7 +131,7 @@ protected:
     {
         m_frame->Raise();
         window->SetFocus();
-        Pump(100);
+        EXPECT_TRUE(WaitUntil([this, window] { return m_frame->IsActive() && wxWindow::FindFocus() == window; }));
     }
 
     // The screen point of a client x in the first line of a field.
@@ -179,12 +184,13 @@ TEST_F(StrategyEditTest, RomajiBecomesKanaAndCapsLockKatakana)
 
     // Caps Lock on the keyboard: katakana.
     m_sim.Char(WXK_CAPITAL);
-    Pump(100);
+    Settle();
     const bool capsOn = wxGetKeyState(WXK_CAPITAL);
     m_sim.Text("ka");
-    Pump(150);
+    // Katakana or hiragana, as the display's Caps Lock state has it: one more kana either way.
+    WaitUntil([&] { return field->GetText().size() == Sjis(L"にほんごカ").size(); });
     m_sim.Char(WXK_CAPITAL);  // leave the keyboard as it was
-    Pump(100);
+    Settle();
     if (capsOn) {
         EXPECT_EQ(field->GetText(), Sjis(L"にほんごカ"));
     } else {
@@ -194,17 +200,17 @@ TEST_F(StrategyEditTest, RomajiBecomesKanaAndCapsLockKatakana)
         auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
         strategy->GetModel().CaretToEnd();
         m_sim.Text("ka");
-        Pump(150);
+        WaitUntil([&] { return field->GetText() == Sjis(L"にほんごカ"); });
         EXPECT_EQ(field->GetText(), Sjis(L"にほんごカ"));
     }
 
     // F2 turns romaji mode off: letters stay letters.
     CJpnEdit::SetCapsLockProbe([] { return false; });
     m_sim.Char(WXK_F2);
-    Pump(50);
+    WaitUntil([] { return CRomajiTable::GetInstance().IsRomajiMode() == 0; });
     EXPECT_EQ(CRomajiTable::GetInstance().IsRomajiMode(), 0);
     m_sim.Text("ab");
-    Pump(100);
+    WaitUntil([&] { return field->GetText() == Sjis(L"にほんごカ") + "ab"; });
     EXPECT_EQ(field->GetText(), Sjis(L"にほんごカ") + "ab");
 }
 
@@ -217,22 +223,21 @@ TEST_F(StrategyEditTest, PendingRomajiWaitsAndBackspaceTakesItBack)
     auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
     ASSERT_NE(strategy, nullptr);
     m_sim.Text("ash");
-    Pump(100);
+    WaitUntil([strategy] { return strategy->GetPending() == "SH"; });
     EXPECT_EQ(field->GetText(), Sjis(L"あ"));
     EXPECT_EQ(strategy->GetPending(), "SH");
     m_sim.Char(WXK_BACK);
-    Pump(50);
+    WaitUntil([strategy] { return strategy->GetPending() == "S"; });
     EXPECT_EQ(strategy->GetPending(), "S");
     EXPECT_EQ(field->GetText(), Sjis(L"あ")) << "Backspace takes back pending romaji, not the text";
     m_sim.Char(WXK_BACK);
     m_sim.Char(WXK_BACK);
-    Pump(50);
+    WaitUntil([field] { return field->GetText().empty(); });
     EXPECT_EQ(field->GetText(), "");
     // A text set from outside leaves no romaji waiting.
     m_sim.Text("k");
-    Pump(50);
+    ASSERT_TRUE(WaitUntil([strategy] { return strategy->GetPending() == "K"; }));
     field->SetText("x");
-    Pump(50);
     EXPECT_EQ(strategy->GetPending(), "");
 }
 
@@ -257,9 +262,9 @@ TEST_F(StrategyEditTest, AFinalNBecomesNWhenTheTypingEnds)
     int clicks = 0;
     const auto clickInto = [&](CStrategyEdit* target) {
         m_sim.MouseMove(AtX(target, 40 + 30 * (clicks++ % 8)));
-        Pump(30);
+        Settle();
         m_sim.MouseClick();
-        Pump(80);
+        Settle();
     };
 
     struct Case {
@@ -301,7 +306,6 @@ TEST_F(StrategyEditTest, MouseSelectionCopiedAndPastedIntoAnotherField)
     CStrategyEdit* source = MakeField({10, 10}, {300, 30});
     CStrategyEdit* target = MakeField({10, 60}, {300, 30});
     source->SetText(Sjis(L"日本語のテキスト"));
-    Pump(50);
     auto* strategy = dynamic_cast<CCodePageEditStrategy*>(source->GetStrategy());
     ASSERT_NE(strategy, nullptr);
     const auto& records = strategy->GetModel().LineRecords(0);
@@ -309,21 +313,21 @@ TEST_F(StrategyEditTest, MouseSelectionCopiedAndPastedIntoAnotherField)
     const int afterThird = left + records[0].width + records[1].width + records[2].width;
 
     m_sim.MouseMove(AtX(source, left + 1));
-    Pump(30);
+    Settle();
     m_sim.MouseDown();
-    Pump(30);
+    Settle();
     m_sim.MouseMove(AtX(source, afterThird - 3));
-    Pump(30);
+    Settle();
     m_sim.MouseMove(AtX(source, afterThird + 1));
-    Pump(30);
+    Settle();
     m_sim.MouseUp();
-    Pump(50);
+    Settle();
     std::string selected;
     source->GetSelectedText(selected);
     EXPECT_EQ(selected, Sjis(L"日本語"));
 
     m_sim.Char('c', wxMOD_CONTROL);
-    Pump(100);
+    Settle();
     {
         wxClipboardLocker lock;
         ASSERT_TRUE(!!lock);
@@ -336,7 +340,7 @@ TEST_F(StrategyEditTest, MouseSelectionCopiedAndPastedIntoAnotherField)
     Focus(target);
     m_sim.Text("x");
     m_sim.Char('v', wxMOD_CONTROL);
-    Pump(150);
+    WaitUntil([target] { return target->GetText() == "x" + Sjis(L"日本語"); });
     EXPECT_EQ(target->GetText(), "x" + Sjis(L"日本語"));
 }
 
@@ -347,17 +351,19 @@ TEST_F(StrategyEditTest, KeysEditSelectAndReachTheTools)
     CStrategyEdit* field = MakeField({10, 10}, {300, 30});
     Focus(field);
     m_sim.Text("abc");
-    Pump(80);
+    WaitUntil([field] { return field->GetText() == "abc"; });
     m_sim.Char(WXK_LEFT, wxMOD_SHIFT);
     m_sim.Char(WXK_LEFT, wxMOD_SHIFT);
-    Pump(80);
     std::string selected;
-    field->GetSelectedText(selected);
+    WaitUntil([&] {
+        field->GetSelectedText(selected);
+        return selected == "bc";
+    });
     EXPECT_EQ(selected, "bc");
 
     m_sim.Char(WXK_F6);  // not the strategy's: it reaches the dictionary
     m_sim.Char(WXK_F8);
-    Pump(80);
+    WaitUntil([&tools] { return tools->calls.size() == 2; });
     ASSERT_EQ(tools->calls.size(), 2u);
     EXPECT_EQ(tools->calls[0], "list:bc:0");
     EXPECT_EQ(tools->calls[1], "info:bc");
@@ -365,14 +371,21 @@ TEST_F(StrategyEditTest, KeysEditSelectAndReachTheTools)
     m_sim.Char(WXK_DELETE);
     m_sim.Char(WXK_HOME);
     m_sim.Char(WXK_DELETE);
-    Pump(80);
+    WaitUntil([field] { return field->GetText().empty(); });
     EXPECT_EQ(field->GetText(), "");
     // A double click selects nothing.
+    const ScopedDoubleClickTime quick(60 * 1000);
+    int doubleClicks = 0;
+    field->Bind(wxEVT_LEFT_DCLICK, [&doubleClicks](wxMouseEvent& event) {
+        ++doubleClicks;
+        event.Skip();
+    });
     field->SetText("word");
-    Pump(30);
     m_sim.MouseMove(AtX(field, 12));
+    Settle();
     m_sim.MouseDblClick();
-    Pump(80);
+    Settle();
+    EXPECT_EQ(doubleClicks, 1);
     EXPECT_FALSE(field->HasSelection());
 }
 
@@ -382,7 +395,6 @@ TEST_F(StrategyEditTest, WrappedFieldKeepsItsCaretLineInView)
     CStrategyEdit* other = MakeField({200, 10}, {150, 70}, kWsBorder | kEsMultiline | kEsAutoVScroll);
     other->SetText(Sjis(L"一行目\r\n二行目"));
     field->SetText(Sjis(L"日本語を勉強しています。毎日新しい言葉を覚えます。"));
-    Pump(100);
     auto* strategy = dynamic_cast<CCodePageEditStrategy*>(field->GetStrategy());
     ASSERT_NE(strategy, nullptr);
     EXPECT_EQ(strategy->GetModel().LineCount(), 3);
@@ -395,25 +407,30 @@ TEST_F(StrategyEditTest, WrappedFieldKeepsItsCaretLineInView)
     strategy->GetModel().CaretToEnd();
     m_sim.Char(WXK_RETURN);
     m_sim.Char(WXK_RETURN);
-    Pump(100);
+    WaitUntil([strategy] { return strategy->GetModel().LineCount() == 5; });
     EXPECT_EQ(strategy->GetModel().LineCount(), 5);
     EXPECT_GT(field->GetFirstVisibleLine(), 0);
     EXPECT_EQ(other->GetFirstVisibleLine(), 0);
 
     // Both fields settle: no field keeps the other repainting.
-    int paints = 0;
-    auto count = [&paints](wxPaintEvent& event) {
-        ++paints;
-        event.Skip();
+    int fieldPaints = 0;
+    int otherPaints = 0;
+    const auto counter = [](int& paints) {
+        return [&paints](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        };
     };
-    field->Bind(wxEVT_PAINT, count);
-    other->Bind(wxEVT_PAINT, count);
+    field->Bind(wxEVT_PAINT, counter(fieldPaints));
+    other->Bind(wxEVT_PAINT, counter(otherPaints));
     field->Refresh();
     other->Refresh();
-    Pump(200);
-    paints = 0;
-    Pump(300);
-    EXPECT_EQ(paints, 0);
+    ASSERT_TRUE(WaitUntil([&] { return fieldPaints > 0 && otherPaints > 0; }));
+    Settle();
+    fieldPaints = 0;
+    otherPaints = 0;
+    Pump(300);  // time for a repaint that one field's paint would ask of the other: none comes
+    EXPECT_EQ(fieldPaints + otherPaints, 0);
 }
 
 TEST_F(StrategyEditTest, ContextMenuOfReadOnlyAndTextpadFields)
@@ -480,16 +497,16 @@ TEST_F(StrategyEditTest, InputMethodComposesJapanese)
 
     CStrategyEdit* field = MakeField({10, 10}, {300, 30});
     Focus(field);
-    Pump(500);  // the input-method context connects to ibus
     m_sim.Text("nihongo");
-    Pump(800);
+    const auto composing = [field] { return wxString::FromUTF8(GetImeAccess()->GetCompositionString(field)); };
+    WaitUntil([&] { return composing() == wxString(L"にほんご"); }, 10000);
     EXPECT_TRUE(GetImeAccess()->IsCompositionActive(field));
-    EXPECT_EQ(wxString::FromUTF8(GetImeAccess()->GetCompositionString(field)), wxString(L"にほんご"));
+    EXPECT_EQ(composing(), wxString(L"にほんご"));
     SaveScreenshot(m_frame, wxS("ime_composition.png"));
     m_sim.Char(' ');
-    Pump(800);
+    EXPECT_TRUE(WaitUntil([&] { return composing() != wxString(L"にほんご"); }, 10000)) << "Space converts";
     m_sim.Char(WXK_RETURN);
-    Pump(800);
+    WaitUntil([field] { return !GetImeAccess()->IsCompositionActive(field); }, 10000);
     EXPECT_FALSE(GetImeAccess()->IsCompositionActive(field));
     EXPECT_EQ(field->GetText(), Sjis(L"日本語"));
 }
@@ -503,7 +520,7 @@ TEST_F(StrategyEditTest, ConvertToKanjiOpensTheLookupPopupAtTheCaret)
     Focus(field);
     m_sim.Char(WXK_END, wxMOD_SHIFT);
     m_sim.Char(WXK_F5);
-    Pump(100);
+    WaitUntil([&popup] { return !popup.looked.empty(); });
     EXPECT_EQ(popup.looked, Sjis(L"にほんご"));
     EXPECT_EQ(popup.target, field->GetStrategy());
     EXPECT_EQ(popup.shownAt.GetSize(), wxSize(300, 130));
