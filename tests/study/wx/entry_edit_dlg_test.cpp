@@ -1,7 +1,7 @@
 // The entry editor, the target-stack dialog and the find dialog under a real display: rows in the
 // colours of the colour mode, the sort of the test-state column, romaji typed into a cell of a new
-// row, rows selected and removed, the target question of "Edit selected stacks", the find dialog's
-// filter, and screenshots with Japanese text.
+// row, rows selected and removed, the second click of a quick pair, the target question of "Edit
+// selected stacks", the find dialog's filter, and screenshots with Japanese text.
 
 #include "japanese/romaji_table.h"
 #include "japanese/wx/in_place_edit.h"
@@ -31,6 +31,13 @@ std::vector<std::string> Column(const CGridListCtrl* grid, int column)
     std::vector<std::string> texts;
     for (int row = 0; row < grid->GetItemCount(); ++row) texts.emplace_back(grid->GetItemText(row, column));
     return texts;
+}
+
+std::vector<int> SelectedRows(const CGridListCtrl* grid)
+{
+    std::vector<int> rows;
+    for (int row = grid->GetFirstSelected(); row != -1; row = grid->GetNextSelected(row)) rows.push_back(row);
+    return rows;
 }
 
 // The modal dialog of the type once it is on the screen; null when none opened.
@@ -229,6 +236,52 @@ TEST_F(EntryEditorTest, DelRemovesTheSelectedRowsAndOkAppliesIt)
     ASSERT_EQ(doc.Stack(0, 2)->GetEntryCount(), 1);
     EXPECT_EQ(doc.Stack(0, 2)->GetEntries().front()->GetAttr1(), keptText);
     EXPECT_TRUE(doc.host.modified);
+}
+
+// GTK makes the second press of a quick pair a double click wherever it lands within a few pixels
+// of the first. On the cell of the first click it is one: the row is activated (the editor shows
+// its kanji). Across the border of two rows it is a click on the second row, which the user sees
+// selected; the kanji of the row left behind are not asked for.
+TEST_F(EntryEditorTest, TheSecondClickOfAQuickPairOnTheNextRowSelectsIt)
+{
+    std::vector<long> activated;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        ASSERT_EQ(grid->GetItemCount(), 3);
+        // The activations are counted here; the kanji window stays closed.
+        grid->Bind(wxEVT_LIST_ITEM_ACTIVATED, [&](wxListEvent& event) { activated.push_back(event.GetIndex()); });
+        const auto at = [&](int row, int y) {
+            const wxRect cell = grid->GetCellRect(row, 2);
+            return grid->ClientToScreen(wxPoint(cell.x + cell.width / 2, cell.y + y));
+        };
+        const int height = grid->GetCellRect(0, 2).height;
+        struct Pair {
+            const char* name;
+            wxPoint first;
+            wxPoint second;
+            std::vector<int> selected;
+            std::vector<long> activated;
+        };
+        const Pair pairs[] = {
+            {"on one cell", at(2, height / 2), at(2, height / 2 + 1), {2}, {2}},
+            {"across the border of two rows", at(0, height - 2), at(1, 1), {1}, {}},
+        };
+        const ScopedDoubleClickTime quick(60 * 1000);
+        for (const Pair& pair : pairs) {
+            SCOPED_TRACE(pair.name);
+            activated.clear();
+            Click(pair.first);
+            ASSERT_EQ(editor.GetInPlaceEdit(), nullptr) << "the first click only selects";
+            Click(pair.second);
+            EXPECT_EQ(SelectedRows(grid), pair.selected);
+            EXPECT_EQ(grid->GetFocusedItem(), pair.selected.front());
+            EXPECT_EQ(grid->GetCurrentColumn(), 2);
+            EXPECT_EQ(activated, pair.activated);
+            EXPECT_EQ(editor.GetInPlaceEdit(), nullptr) << "a double click edits no cell";
+        }
+        SaveScreenshot(&editor, wxS("entry_editor_quick_pair.png"));
+        Press(&editor, wxID_CANCEL);
+    });
 }
 
 // A reading that ends in N ("hon"): Tab out of the cell, and the dialog's OK clicked while the
