@@ -45,10 +45,12 @@ template <class Dialog>
 Dialog* WaitForModal()
 {
     Dialog* dialog = nullptr;
-    WaitUntil([&] {
-        dialog = FindOpen<Dialog>();
-        return dialog != nullptr && dialog->IsModal() && IsOnScreen(dialog);
-    });
+    WaitUntil(
+        [&] {
+            dialog = FindOpen<Dialog>();
+            return dialog != nullptr && dialog->IsModal() && IsOnScreen(dialog);
+        },
+        kWindowWaitMs);
     Settle();
     return dialog != nullptr && dialog->IsModal() ? dialog : nullptr;
 }
@@ -445,7 +447,7 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
         ASSERT_EQ(editor->GetGrid()->GetItemCount(), 5);
         EXPECT_EQ(std::string(editor->GetGrid()->GetItemText(4, 5)), Sjis(L"名詞"));
         // The keys go to the editor again once the question is gone.
-        ASSERT_TRUE(WaitUntil([&] { return editor->IsActive() && IsEditing(*editor, 0); }));
+        ASSERT_TRUE(WaitUntil([&] { return editor->IsActive() && IsEditing(*editor, 0); }, kWindowWaitMs));
         m_sim.Text("new");
         Settle();
         Key(WXK_RETURN);

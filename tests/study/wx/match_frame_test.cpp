@@ -160,9 +160,9 @@ TEST_F(MatchFrameTest, TheWindowStaysAboveTheMainWindowItDisablesAndItsCommandRa
 
     window->ShowQuickInfo();
     main->Raise();  // what a window manager may do when the box closes
-    ASSERT_TRUE(WaitUntil([&] { return !IsAbove(title, "Tessra"); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsAbove(title, "Tessra"); }, kWindowWaitMs));
     doc.Stack(0, 2)->Match();  // Stack > Match again
-    EXPECT_TRUE(WaitUntil([&] { return IsAbove(window->GetTitle().utf8_string(), "Tessra"); }));
+    EXPECT_TRUE(WaitUntil([&] { return IsAbove(window->GetTitle().utf8_string(), "Tessra"); }, kWindowWaitMs));
     EXPECT_EQ(GetWindowOwner(*window), main);
 
     // Closed, it stands on its own again.

@@ -44,6 +44,10 @@ namespace tessra::test {
 
 constexpr Seconds kGuiNow = 1772708400;  // 2026-03-05 12:00 CET
 
+// How long a window may take to come up, be mapped and get the focus: a few milliseconds on a quiet
+// machine, far more under the sanitizers on a loaded one.
+constexpr int kWindowWaitMs = 10 * 1000;
+
 inline std::string Sjis(const wchar_t* text)
 {
     const std::string utf8 = wxString(text).ToStdString(wxConvUTF8);
@@ -111,7 +115,7 @@ inline ::testing::AssertionResult ClickInto(wxWindow* control, const wxPoint& po
     auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control));
     if (top == nullptr) return ::testing::AssertionFailure() << "no top-level window";
     if (!top->IsActive()) top->Raise();
-    if (!WaitUntil([top] { return top->IsActive(); })) {
+    if (!WaitUntil([top] { return top->IsActive(); }, kWindowWaitMs)) {
         return ::testing::AssertionFailure() << "\"" << top->GetTitle().utf8_string() << "\" has no keyboard focus";
     }
     Settle();
@@ -152,7 +156,7 @@ protected:
             if (onOptions) return onOptions(file);
             return false;
         });
-        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(main); }));
+        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(main); }, kWindowWaitMs));
         Settle();
     }
 
@@ -164,7 +168,7 @@ protected:
         EXPECT_TRUE(WaitUntil([] {
             wxTheApp->ProcessIdle();
             return wxTopLevelWindows.IsEmpty();
-        })) << "left open: " << wxTopLevelWindows.GetFirst()->GetData()->GetLabel().utf8_string();
+        }, kWindowWaitMs)) << "left open: " << wxTopLevelWindows.GetFirst()->GetData()->GetLabel().utf8_string();
         InstallRandomSource(nullptr);
         InstallClock(nullptr);
         ResetLanguageSupport();
@@ -175,10 +179,12 @@ protected:
     template <class Window>
     static Window* ShownWindow()
     {
-        WaitUntil([] {
-            const Window* window = Window::PeekInstance();
-            return window != nullptr && IsOnScreen(window);
-        });
+        WaitUntil(
+            [] {
+                const Window* window = Window::PeekInstance();
+                return window != nullptr && IsOnScreen(window);
+            },
+            kWindowWaitMs);
         Settle();
         Window* window = Window::PeekInstance();
         return window != nullptr && window->IsShown() ? window : nullptr;

@@ -30,7 +30,7 @@ protected:
         // The panes stand on a panel, so that the frame does not stretch them over its client area.
         host = new wxPanel(frame);
         frame->Show();
-        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(frame); }));
+        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(frame); }, kWindowWaitMs));
         Settle();
     }
     void TearDown() override
