@@ -811,8 +811,21 @@ void CGridListCtrl::OnLeftDown(wxMouseEvent& event)
 
 void CGridListCtrl::OnLeftDClick(wxMouseEvent& event)
 {
-    const int row = RowAt(event.GetPosition());
-    if (row >= 0) SendListEvent(wxEVT_LIST_ITEM_ACTIVATED, row);
+    // GTK makes the second press of a quick pair a double click wherever it lands within a few
+    // pixels of the first, also on the next row or cell. Only on the row (in an editable report,
+    // the cell) that the first click made current is it one; elsewhere it is a click of its own.
+    const wxPoint point = event.GetPosition();
+    int row = RowAt(point);
+    bool onCurrent = row >= 0 && row == m_focusRow;
+    if (onCurrent && m_editable && m_view == View::Report) {
+        int column = -1;
+        onCurrent = CellFromPoint(point, row, column) && column == m_currentColumn;
+    }
+    if (!onCurrent) {
+        OnLeftDown(event);
+        return;
+    }
+    SendListEvent(wxEVT_LIST_ITEM_ACTIVATED, row);
 }
 
 void CGridListCtrl::OnKillFocus(wxFocusEvent& event)

@@ -1,7 +1,7 @@
 // The entry editor, the target-stack dialog and the find dialog under a real display: rows in the
 // colours of the colour mode, the sort of the test-state column, romaji typed into a cell of a new
-// row, the target question of "Edit selected stacks", the find dialog's filter, and screenshots
-// with Japanese text.
+// row, rows selected and removed, the second click of a quick pair, the target question of "Edit
+// selected stacks", the find dialog's filter, and screenshots with Japanese text.
 
 #include "japanese/romaji_table.h"
 #include "japanese/wx/in_place_edit.h"
@@ -33,6 +33,35 @@ std::vector<std::string> Column(const CGridListCtrl* grid, int column)
     return texts;
 }
 
+std::vector<int> SelectedRows(const CGridListCtrl* grid)
+{
+    std::vector<int> rows;
+    for (int row = grid->GetFirstSelected(); row != -1; row = grid->GetNextSelected(row)) rows.push_back(row);
+    return rows;
+}
+
+// The modal dialog of the type once it is on the screen; null when none opened.
+template <class Dialog>
+Dialog* WaitForModal()
+{
+    Dialog* dialog = nullptr;
+    WaitUntil(
+        [&] {
+            dialog = FindOpen<Dialog>();
+            return dialog != nullptr && dialog->IsModal() && IsOnScreen(dialog);
+        },
+        kWindowWaitMs);
+    Settle();
+    return dialog != nullptr && dialog->IsModal() ? dialog : nullptr;
+}
+
+// The user clicks into the dialog, at its bottom left beside the buttons, so that real keys go to
+// it.
+::testing::AssertionResult ClickIntoDialog(wxDialog& dialog)
+{
+    return ClickInto(&dialog, wxPoint(2, dialog.GetClientSize().y - 2));
+}
+
 class EntryEditorTest : public StudyWindowTest {
 protected:
     void SetUp() override
@@ -59,13 +88,22 @@ protected:
         StudyWindowTest::TearDown();
     }
 
+    // The editor once it is up and the user has clicked into it; null when none opened.
+    static CEntryEditDlg* OpenEditor()
+    {
+        CEntryEditDlg* editor = WaitForModal<CEntryEditDlg>();
+        if (editor != nullptr) {
+            EXPECT_TRUE(ClickIntoDialog(*editor));
+        }
+        return editor;
+    }
+
     // Runs the editor on the stack; act runs once it is up and closes it.
     void Edit(CLevelStack& stack, const std::function<void(CEntryEditDlg&)>& act)
     {
         bool acted = false;
         main->CallAfter([&] {
-            Pump(150);
-            CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
+            CEntryEditDlg* editor = OpenEditor();
             ASSERT_NE(editor, nullptr);
             const CancelIfLeftOpen guard(*editor);
             acted = true;
@@ -78,7 +116,27 @@ protected:
     void Key(int key, int modifiers = wxMOD_NONE)
     {
         m_sim.Char(key, modifiers);
-        Pump(150);
+        Settle();
+    }
+
+    void Click(const wxPoint& screen)
+    {
+        m_sim.MouseMove(screen);
+        Settle();
+        m_sim.MouseClick();
+        Settle();
+    }
+
+    static wxPoint CellCentre(const CGridListCtrl* grid, int row, int column)
+    {
+        const wxRect cell = grid->GetCellRect(row, column);
+        return grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+    }
+
+    // The cell editor of the editor, open on the column.
+    static bool IsEditing(const CEntryEditDlg& editor, int column)
+    {
+        return editor.GetInPlaceEdit() != nullptr && editor.GetInPlaceEdit()->GetColumn() == column;
     }
 
     GuiDocument doc;
@@ -125,17 +183,17 @@ TEST_F(EntryEditorTest, RomajiTypedIntoTheReadingCellOfANewRowBecomesKana)
         CColorModeGridCtrl* grid = editor.GetGrid();
         grid->SetFocus();
         grid->Focus(0);
-        Pump(50);
+        Settle();
         Key(WXK_INSERT);
         ASSERT_EQ(grid->GetItemCount(), 4);
-        ASSERT_NE(editor.GetInPlaceEdit(), nullptr) << "editing the new row's first cell";
+        ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 0); })) << "editing the new row's first cell";
         Key(WXK_TAB);  // on to the reading, which opens for editing
+        ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 1); }));
         EXPECT_EQ(grid->GetCurrentColumn(), 1);
-        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
-        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
         m_sim.Text("taberu");
-        Pump(150);
+        Settle();
         Key(WXK_RETURN);
+        EXPECT_EQ(editor.GetInPlaceEdit(), nullptr);
         EXPECT_EQ(std::string(grid->GetItemText(3, 1)), Sjis(L"たべる"));
         SaveScreenshot(&editor, wxS("entry_editor_new_row.png"));
         EXPECT_TRUE(editor.IsCommandEnabled(tessra::editor::kSaveFile));
@@ -156,13 +214,12 @@ TEST_F(EntryEditorTest, DelRemovesTheSelectedRowsAndOkAppliesIt)
     Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
         CColorModeGridCtrl* grid = editor.GetGrid();
         const auto click = [&](int row, bool control) {
-            const wxRect cell = grid->GetCellRect(row, 2);
-            m_sim.MouseMove(grid->ClientToScreen(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
-            Pump(50);
+            m_sim.MouseMove(CellCentre(grid, row, 2));
+            Settle();
             if (control) m_sim.KeyDown(WXK_CONTROL);
             m_sim.MouseClick();
             if (control) m_sim.KeyUp(WXK_CONTROL);
-            Pump(150);
+            Settle();
         };
         click(0, false);
         click(2, true);
@@ -183,6 +240,52 @@ TEST_F(EntryEditorTest, DelRemovesTheSelectedRowsAndOkAppliesIt)
     EXPECT_TRUE(doc.host.modified);
 }
 
+// GTK makes the second press of a quick pair a double click wherever it lands within a few pixels
+// of the first. On the cell of the first click it is one: the row is activated (the editor shows
+// its kanji). Across the border of two rows it is a click on the second row, which the user sees
+// selected; the kanji of the row left behind are not asked for.
+TEST_F(EntryEditorTest, TheSecondClickOfAQuickPairOnTheNextRowSelectsIt)
+{
+    std::vector<long> activated;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        ASSERT_EQ(grid->GetItemCount(), 3);
+        // The activations are counted here; the kanji window stays closed.
+        grid->Bind(wxEVT_LIST_ITEM_ACTIVATED, [&](wxListEvent& event) { activated.push_back(event.GetIndex()); });
+        const auto at = [&](int row, int y) {
+            const wxRect cell = grid->GetCellRect(row, 2);
+            return grid->ClientToScreen(wxPoint(cell.x + cell.width / 2, cell.y + y));
+        };
+        const int height = grid->GetCellRect(0, 2).height;
+        struct Pair {
+            const char* name;
+            wxPoint first;
+            wxPoint second;
+            std::vector<int> selected;
+            std::vector<long> activated;
+        };
+        const Pair pairs[] = {
+            {"on one cell", at(2, height / 2), at(2, height / 2 + 1), {2}, {2}},
+            {"across the border of two rows", at(0, height - 2), at(1, 1), {1}, {}},
+        };
+        const ScopedDoubleClickTime quick(60 * 1000);
+        for (const Pair& pair : pairs) {
+            SCOPED_TRACE(pair.name);
+            activated.clear();
+            Click(pair.first);
+            ASSERT_EQ(editor.GetInPlaceEdit(), nullptr) << "the first click only selects";
+            Click(pair.second);
+            EXPECT_EQ(SelectedRows(grid), pair.selected);
+            EXPECT_EQ(grid->GetFocusedItem(), pair.selected.front());
+            EXPECT_EQ(grid->GetCurrentColumn(), 2);
+            EXPECT_EQ(activated, pair.activated);
+            EXPECT_EQ(editor.GetInPlaceEdit(), nullptr) << "a double click edits no cell";
+        }
+        SaveScreenshot(&editor, wxS("entry_editor_quick_pair.png"));
+        Press(&editor, wxID_CANCEL);
+    });
+}
+
 // A reading that ends in N ("hon"): Tab out of the cell, and the dialog's OK clicked while the
 // cell is still open, keep the final ん.
 TEST_F(EntryEditorTest, AReadingEndingInNKeepsItsFinalN)
@@ -192,37 +295,29 @@ TEST_F(EntryEditorTest, AReadingEndingInNKeepsItsFinalN)
     std::string secondWord;
     Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
         CColorModeGridCtrl* grid = editor.GetGrid();
-        const auto clickCell = [&](int row, int column) {
-            const wxRect cell = grid->GetCellRect(row, column);
-            m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
-            Pump(50);
-            m_sim.MouseClick();
-            Pump(150);
-        };
         const auto typeIntoReading = [&](int row) {
-            clickCell(row, 1);
+            Click(CellCentre(grid, row, 1));
             EXPECT_EQ(grid->GetCurrentColumn(), 1);
             Key(WXK_RETURN);
-            ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
-            EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+            ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 1); }));
             m_sim.Text("hon");
-            Pump(150);
+            Settle();
         };
         firstWord = std::string(grid->GetItemText(0, 0));
         typeIntoReading(0);
         Key(WXK_TAB);
         EXPECT_EQ(std::string(grid->GetItemText(0, 1)), Sjis(L"ほん")) << "Tab";
-        ASSERT_NE(editor.GetInPlaceEdit(), nullptr) << "Tab went on to the translation";
-        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 2);
+        ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 2); })) << "Tab went on to the translation";
         Key(WXK_ESCAPE);
+        EXPECT_EQ(editor.GetInPlaceEdit(), nullptr);
 
         secondWord = std::string(grid->GetItemText(1, 0));
         typeIntoReading(1);
         const wxWindow* ok = editor.FindWindow(wxID_OK);
         m_sim.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
-        Pump(50);
+        Settle();
         m_sim.MouseClick();
-        WaitUntil([&] { return !editor.IsShown(); });
+        EXPECT_TRUE(WaitUntil([&] { return !editor.IsModal(); }));
     });
     const auto readingOf = [&](const std::string& word) {
         for (const CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) {
@@ -245,31 +340,27 @@ TEST_F(EntryEditorTest, AMovedColumnStillEditsItsAttribute)
         const int width = grid->GetColumnWidth(0);
         const auto headerPoint = [&](int x) { return grid->ClientToScreen(wxPoint(x, 8)); };
         m_sim.MouseMove(headerPoint(width + width / 2));
-        Pump(40);
+        Settle();
         m_sim.MouseDown();
-        Pump(40);
+        Settle();
         for (int x = width + width / 2 - 20; x >= 10; x -= 20) {
             m_sim.MouseMove(headerPoint(x));
-            Pump(20);
+            Settle();
         }
         m_sim.MouseUp();
-        Pump(150);
+        Settle();
         ASSERT_EQ(grid->GetColumnOrder(), (std::vector<int>{1, 0, 2, 3, 4, 5, 6}));
         SaveScreenshot(&editor, wxS("entry_editor_moved_column.png"));
 
         word = std::string(grid->GetItemText(0, 0));
-        const wxRect cell = grid->GetCellRect(0, 1);
-        EXPECT_EQ(cell.x, 0);
-        m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
-        Pump(40);
-        m_sim.MouseClick();
-        Pump(150);
+        EXPECT_EQ(grid->GetCellRect(0, 1).x, 0);
+        Click(CellCentre(grid, 0, 1));
         Key(WXK_RETURN);
-        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
-        EXPECT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+        ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 1); }));
         m_sim.Text("yomi");
-        Pump(150);
+        Settle();
         Key(WXK_RETURN);
+        EXPECT_EQ(editor.GetInPlaceEdit(), nullptr);
         Press(&editor, wxID_OK);
     });
     const std::vector<CStackEntry*>& entries = doc.Stack(0, 2)->GetEntries();
@@ -288,22 +379,18 @@ TEST_F(EntryEditorTest, TheDemoDocumentTakesKanaInTheReadingAndEnglishInTheMeani
     CRomajiTable::GetInstance().SetRomajiMode(1);
     Edit(*stack, [&](CEntryEditDlg& editor) {
         CColorModeGridCtrl* grid = editor.GetGrid();
-        m_sim.MouseMove(grid->GetScreenRect().GetBottomRight() - wxPoint(20, 20));  // below the rows
-        m_sim.MouseClick();
-        Pump(50);
+        Click(grid->GetScreenRect().GetBottomRight() - wxPoint(20, 20));  // below the rows
         grid->SetFocus();
         grid->Focus(0);
         Key(WXK_INSERT);
-        ASSERT_NE(editor.GetInPlaceEdit(), nullptr) << "editing the new row's first cell";
+        ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 0); })) << "editing the new row's first cell";
         Key(WXK_TAB);
-        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
-        ASSERT_EQ(editor.GetInPlaceEdit()->GetColumn(), 1);
+        ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 1); }));
         m_sim.Text("mizu");
         EXPECT_TRUE(WaitUntil([&] { return editor.GetInPlaceEdit()->GetText() == Sjis(L"みず"); }))
             << editor.GetInPlaceEdit()->GetText();
         Key(WXK_TAB);
-        ASSERT_NE(editor.GetInPlaceEdit(), nullptr);
-        ASSERT_EQ(editor.GetInPlaceEdit()->GetColumn(), 2);
+        ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 2); }));
         m_sim.Text("cold water");
         EXPECT_TRUE(WaitUntil([&] { return editor.GetInPlaceEdit()->GetText() == "cold water"; }))
             << editor.GetInPlaceEdit()->GetText();
@@ -328,8 +415,7 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
     int asked = 0;
     const auto answer = [&](bool pickOk) {
         main->CallAfter([&, pickOk] {
-            Pump(150);
-            auto* target = FindOpen<CSelectTargetStackDlg>();
+            auto* target = WaitForModal<CSelectTargetStackDlg>();
             ASSERT_NE(target, nullptr);
             const CancelIfLeftOpen guard(*target);
             ++asked;
@@ -348,8 +434,7 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
     };
     bool cancelled = false;
     main->CallAfter([&] {
-        Pump(150);
-        CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
+        CEntryEditDlg* editor = OpenEditor();
         ASSERT_NE(editor, nullptr);
         const CancelIfLeftOpen guard(*editor);
         EXPECT_EQ(editor->GetGrid()->GetColumnWidth(0), editor->GetGrid()->GetClientSize().x / 7);
@@ -359,14 +444,13 @@ TEST_F(EntryEditorTest, ANewRowOfTheSelectionAsksForTheTargetStack)
         cancelled = true;
         answer(true);
         editor->RunCommand(tessra::editor::kInsertEntry);
-        Pump(100);
         ASSERT_EQ(editor->GetGrid()->GetItemCount(), 5);
         EXPECT_EQ(std::string(editor->GetGrid()->GetItemText(4, 5)), Sjis(L"名詞"));
-        if (editor->GetInPlaceEdit() != nullptr) {
-            m_sim.Text("new");
-            Pump(100);
-            Key(WXK_RETURN);
-        }
+        // The keys go to the editor again once the question is gone.
+        ASSERT_TRUE(WaitUntil([&] { return editor->IsActive() && IsEditing(*editor, 0); }, kWindowWaitMs));
+        m_sim.Text("new");
+        Settle();
+        Key(WXK_RETURN);
         Press(editor, wxID_OK);
     });
     doc.file.EditSelection();
@@ -383,9 +467,9 @@ TEST_F(EntryEditorTest, TheLessonColumnShowsAJapaneseLessonName)
     doc.Stack(0, 2)->GetCell().Select();
     doc.Stack(1, 4)->GetCell().Select();
     main->CallAfter([&] {
-        Pump(150);
-        CEntryEditDlg* editor = FindOpen<CEntryEditDlg>();
+        CEntryEditDlg* editor = OpenEditor();
         ASSERT_NE(editor, nullptr);
+        const CancelIfLeftOpen guard(*editor);
         CColorModeGridCtrl* grid = editor->GetGrid();
         const int general = FontCodePage(GetLanguageSupport()->GetGeneralFont().get());
         EXPECT_EQ(general, kCodePageShiftJis);
@@ -418,7 +502,6 @@ TEST_F(EntryEditorTest, TheTargetDialogPicksTheInitialStack)
         CSelectTargetStackDlg dialog(main, doc.file, c.initial);
         dialog.CallAfter([&] {
             const CancelIfLeftOpen guard(dialog);
-            Pump(50);
             EXPECT_EQ(dialog.GetLessonList()->GetFirstSelected(), c.lesson);
             EXPECT_EQ(dialog.GetGradeList()->GetFirstSelected(), c.grade);
             EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.okEnabled);
@@ -437,8 +520,12 @@ TEST_F(EntryEditorTest, TheFindDialogListsWhatTheFilterFinds)
     dialog.SetFindSource(&doc.file);
     dialog.CallAfter([&] {
         const CancelIfLeftOpen guard(dialog);
-        Pump(150);
+        ASSERT_EQ(WaitForModal<CFindEntriesDlg>(), &dialog);
+        ASSERT_TRUE(ClickIntoDialog(dialog));
         const CGridListCtrl* list = dialog.GetResultList();
+        // The first search starts once the dialog is up; its rows come in batches.
+        const auto searched = [&] { return list->GetItemCount() > 0 && !dialog.IsSearching(); };
+        ASSERT_TRUE(WaitUntil(searched));
         EXPECT_EQ(list->GetItemCount(), 4) << "an empty filter lists every entry";
         EXPECT_EQ(std::string(list->GetItemText(0, 0)), "Verbs (2)");
         SaveScreenshot(&dialog, wxS("find_entries.png"));
@@ -447,10 +534,12 @@ TEST_F(EntryEditorTest, TheFindDialogListsWhatTheFilterFinds)
         dialog.GetFilterEdit()->SetText("only-in-comment");
         Key(WXK_RETURN);
         EXPECT_TRUE(dialog.IsShown()) << "Enter applies and keeps the dialog open";
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsSearching(); }));
         EXPECT_EQ(list->GetItemCount(), 0);
 
         dialog.GetFilterEdit()->SetText(Sjis(L"み"));
         Key(WXK_RETURN);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsSearching(); }));
         EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Verbs (2)", Sjis(L"名詞") + " (4)"}));
         dialog.EndModal(wxID_CANCEL);
     });

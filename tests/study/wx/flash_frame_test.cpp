@@ -46,7 +46,6 @@ void Press(CFlashFrameWnd* window, int slot)
     CArrowBitmapButton* button = window->GetButtonsView()->GetButton(slot);
     ASSERT_TRUE(button->IsEnabled()) << "slot " << slot;
     button->Click();
-    Pump(20);
 }
 
 class FlashFrameTest : public StudyWindowTest {
@@ -82,6 +81,8 @@ TEST_F(FlashFrameTest, TestOfTwoSelectedStacksMovesTheEntriesAndSurvivesSaveAndR
     EXPECT_TRUE(window->IsShown());
     EXPECT_FALSE(main->IsEnabled());
     EXPECT_EQ(window->GetTitle(), wxS("Test: Multiple selection [4 cards left]"));
+    // The user's click into the window gives it the keys for later (and starts no card over).
+    ASSERT_TRUE(ClickInto(window->GetButtonsView(), wxPoint(2, window->GetButtonsView()->GetClientSize().y - 2)));
 
     // The card of the highest value comes first; step 1 shows attributes 0 and 3.
     EXPECT_EQ(Field(window, 0), Sjis(L"食べる"));
@@ -100,13 +101,11 @@ TEST_F(FlashFrameTest, TestOfTwoSelectedStacksMovesTheEntriesAndSurvivesSaveAndR
     SaveScreenshot(window, wxS("test_3_all_attributes.png"));
 
     // Known, with the Right arrow key from the focused button.
-    window->Raise();
     window->GetButtonsView()->GetButton(CButtonsFormView::kPutBack)->SetFocus();
-    Pump(80);
+    Settle();
     wxUIActionSimulator keys;
     keys.Char(WXK_RIGHT);
-    WaitUntil([&] { return taberu->GetOwner() == doc.Stack(0, 3); });
-    EXPECT_EQ(taberu->GetOwner(), doc.Stack(0, 3));
+    EXPECT_TRUE(WaitUntil([&] { return taberu->GetOwner() == doc.Stack(0, 3); }));
     EXPECT_EQ(taberu->GetRefreshDate(), kGuiNow);
     EXPECT_EQ(taberu->GetSuccesses(), 2);
     EXPECT_TRUE(doc.host.modified);
@@ -151,6 +150,40 @@ TEST_F(FlashFrameTest, TestOfTwoSelectedStacksMovesTheEntriesAndSurvivesSaveAndR
     EXPECT_EQ(Words(reloaded.GetLessons().back()->FindStack(2)), std::vector<std::string>{Sjis(L"水")});
 }
 
+// Every click on an answer button counts: two quick clicks on "more", which GTK makes a click and
+// a double click, show two more attributes, as two single clicks do.
+TEST_F(FlashFrameTest, EachClickOfAQuickPairOnMoreShowsOneMoreAttribute)
+{
+    doc.Stack(0, 2)->Test();
+    CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
+    ASSERT_NE(window, nullptr);
+    CButtonsFormView* buttons = window->GetButtonsView();
+    ASSERT_TRUE(ClickInto(buttons, wxPoint(2, buttons->GetClientSize().y - 2)));
+    struct Pair {
+        const char* name;
+        int doubleClickMs;
+    };
+    const Pair pairs[] = {{"a quick pair", 60 * 1000}, {"two single clicks", 1}};
+    wxUIActionSimulator mouse;
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        const CStackEntry* card = window->GetSession().GetCurrent();
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(window->GetSession().GetRevealCounter(), 1);
+        const ScopedDoubleClickTime timing(pair.doubleClickMs);
+        const CArrowBitmapButton* more = buttons->GetButton(CButtonsFormView::kMore);
+        mouse.MouseMove(more->ClientToScreen(wxPoint(more->GetSize().x / 2, more->GetSize().y / 2)));
+        Settle();
+        for (const int shown : {2, 3}) {
+            mouse.MouseClick();
+            Settle();
+            EXPECT_EQ(window->GetSession().GetRevealCounter(), shown);
+        }
+        EXPECT_EQ(Field(window, 2), card->GetAttr3());
+        Press(window, CButtonsFormView::kPutBack);  // the next card, from its first step
+    }
+}
+
 TEST_F(FlashFrameTest, OneStackUnderTheLeitnerRuleAndTheWindowIsReused)
 {
     doc.file.SetUnknownAction(1);
@@ -159,8 +192,7 @@ TEST_F(FlashFrameTest, OneStackUnderTheLeitnerRuleAndTheWindowIsReused)
     doc.file.SetTestOrder(2, 0);
     doc.file.SetTestOrder(3, 0);
     doc.Stack(1, 3)->Test();
-    Pump();
-    CFlashFrameWnd* window = CFlashFrameWnd::PeekInstance();
+    CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetTitle(), wxS("Test: Nouns, Level 3 [2 cards left]"));
     // Test order 2, 2, 0, 0: the first step shows only the colour sample.
@@ -190,8 +222,7 @@ TEST_F(FlashFrameTest, OneStackUnderTheLeitnerRuleAndTheWindowIsReused)
 TEST_F(FlashFrameTest, ComingBackByKeyboardStartsTheCardOverAClickDoesNot)
 {
     doc.Stack(0, 2)->Test();
-    Pump();
-    CFlashFrameWnd* window = CFlashFrameWnd::PeekInstance();
+    CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
     ASSERT_NE(window, nullptr);
     Press(window, CButtonsFormView::kMore);
     ASSERT_EQ(window->GetSession().GetRevealCounter(), 2);
@@ -225,7 +256,7 @@ TEST_F(FlashFrameTest, CtrlHidesTheMainWindowUntilTheTestWindowCloses)
 TEST_F(FlashFrameTest, ToolbarCommandsOptionsAndEditMode)
 {
     doc.Stack(0, 2)->Test();
-    CFlashFrameWnd* window = CFlashFrameWnd::PeekInstance();
+    CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
     ASSERT_NE(window, nullptr);
     wxToolBar* toolbar = window->GetToolBar();
     ASSERT_NE(toolbar, nullptr);

@@ -23,7 +23,6 @@ void Press(CLearnFrameWnd* window, int slot)
     CArrowBitmapButton* button = window->GetButtonsView()->GetButton(slot);
     ASSERT_TRUE(button->IsEnabled()) << "slot " << slot;
     button->Click();
-    Pump(20);
 }
 
 bool IsEnabled(CLearnFrameWnd* window, int slot)
@@ -56,8 +55,7 @@ protected:
 TEST_F(LearnFrameTest, LearningAStackUntilEveryEntryIsKnown)
 {
     doc.Stack(0, 2)->LearnOrTest();  // the board's double click on a stack below grade 3
-    Pump();
-    CLearnFrameWnd* window = CLearnFrameWnd::PeekInstance();
+    CLearnFrameWnd* window = ShownWindow<CLearnFrameWnd>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->IsShown());
     EXPECT_FALSE(main->IsEnabled());
@@ -102,7 +100,7 @@ TEST_F(LearnFrameTest, LearningAStackUntilEveryEntryIsKnown)
     // What the first run left behind is learned in a second one.
     while (!doc.Stack(0, 2)->GetEntries().empty() && rounds < 40) {
         doc.Stack(0, 2)->Learn();
-        Pump();
+        ASSERT_EQ(ShownWindow<CLearnFrameWnd>(), window);
         while (window->IsShown() && rounds < 40) {
             ++rounds;
             if (IsEnabled(window, CButtonsFormView::kMore) && window->GetSession().IsFilling())

@@ -26,7 +26,6 @@ void Press(CMatchFrameWnd* window, int slot)
 {
     ASSERT_TRUE(IsEnabled(window, slot)) << "slot " << slot;
     window->GetButtonsView()->GetButton(slot)->Click();
-    Pump(20);
 }
 
 // The user clicks the item with the text in column c.
@@ -53,8 +52,7 @@ protected:
 TEST_F(MatchFrameTest, WrongAndRightMatchResolveAndScore)
 {
     doc.Stack(0, 2)->Match();
-    Pump();
-    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    CMatchFrameWnd* window = ShownWindow<CMatchFrameWnd>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->IsShown());
     EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (1 left)"));
@@ -92,7 +90,6 @@ TEST_F(MatchFrameTest, WrongAndRightMatchResolveAndScore)
     // Resolve from the meaning column: the whole entry is shown, not at the first attempt.
     Click(window, 2, "to see");
     window->Resolve(2);
-    Pump(10);
     EXPECT_EQ(window->GetHighlightColor(), CMatchFrameWnd::kMatchColor);
     SaveScreenshot(window, wxS("match_4_resolved.png"));
     Press(window, CButtonsFormView::kPutBack);
@@ -116,12 +113,10 @@ TEST_F(MatchFrameTest, LoweringTheListSizeDuringARunReturnsEntries)
         return true;
     };
     doc.Stack(0, 2)->Match();
-    Pump();
-    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    CMatchFrameWnd* window = ShownWindow<CMatchFrameWnd>();
     ASSERT_NE(window, nullptr);
     Click(window, 1, Sjis(L"たべる"));
     window->OnFileOptions();
-    Pump(10);
     EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (3 left)"));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(window->GetColumnView(c)->GetList()->GetCount(), 1);
 }
@@ -156,8 +151,7 @@ bool IsAbove(const std::string& upper, const std::string& lower)
 TEST_F(MatchFrameTest, TheWindowStaysAboveTheMainWindowItDisablesAndItsCommandRaisesIt)
 {
     doc.Stack(0, 2)->Match();
-    Pump();
-    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    CMatchFrameWnd* window = ShownWindow<CMatchFrameWnd>();
     ASSERT_NE(window, nullptr);
     const std::string title = window->GetTitle().utf8_string();
     // The window manager keeps it above the main window while that is disabled.
@@ -166,16 +160,13 @@ TEST_F(MatchFrameTest, TheWindowStaysAboveTheMainWindowItDisablesAndItsCommandRa
 
     window->ShowQuickInfo();
     main->Raise();  // what a window manager may do when the box closes
-    Pump(120);
-    ASSERT_FALSE(IsAbove(title, "Tessra"));
+    ASSERT_TRUE(WaitUntil([&] { return !IsAbove(title, "Tessra"); }, kWindowWaitMs));
     doc.Stack(0, 2)->Match();  // Stack > Match again
-    Pump(120);
-    EXPECT_TRUE(IsAbove(window->GetTitle().utf8_string(), "Tessra"));
+    EXPECT_TRUE(WaitUntil([&] { return IsAbove(window->GetTitle().utf8_string(), "Tessra"); }, kWindowWaitMs));
     EXPECT_EQ(GetWindowOwner(*window), main);
 
     // Closed, it stands on its own again.
     window->Close();
-    Pump();
     EXPECT_EQ(GetWindowOwner(*window), nullptr);
     EXPECT_TRUE(main->IsEnabled());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The stage of the study windows' GUI tests: a plain main window, the Japanese language support,
 // a fixed clock and random seed, a fake prompter, the study windows installed as the study host,
-// and a document in memory with Japanese entries. Screenshots land in "screenshots" beside the
-// test program.
+// and a document in memory with Japanese entries; every window the test opened is gone after it.
+// Screenshots land in "screenshots" beside the test program.
 
 #include "base/clock.h"
 #include "base/code_page.h"
@@ -19,16 +19,20 @@
 #include "study/wx/study_windows.h"
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/test_document.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <iterator>
@@ -39,6 +43,10 @@
 namespace tessra::test {
 
 constexpr Seconds kGuiNow = 1772708400;  // 2026-03-05 12:00 CET
+
+// How long a window may take to come up, be mapped and get the focus: a few milliseconds on a quiet
+// machine, far more under the sanitizers on a loaded one.
+constexpr int kWindowWaitMs = 10 * 1000;
 
 inline std::string Sjis(const wchar_t* text)
 {
@@ -75,6 +83,45 @@ struct GuiDocument : TestDocument {
     }
 };
 
+// The window and its parents are mapped on the X server: the screen shows it and simulated input
+// reaches it.
+inline bool IsOnScreen(const wxWindow* window)
+{
+    GtkWidget* widget = window->GetHandle();
+    GdkWindow* gdkWindow = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow);
+}
+
+// GTK has given the window the size that the program set, and the window has had its size event:
+// what it lays out on a resize stands where the new size puts it.
+inline bool IsLaidOut(const wxWindow* window)
+{
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(window->GetHandle(), &allocation);
+    return wxSize(allocation.width, allocation.height) == window->GetSize();
+}
+
+// The user clicks into a window at a place where a click does nothing (a point of the control, in
+// its client coordinates); the window then has the keyboard focus, so real keys go to it. Without
+// a window manager the pointer gives the focus; where an earlier window took the focus for good,
+// the window asks for it.
+inline ::testing::AssertionResult ClickInto(wxWindow* control, const wxPoint& point)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(control->ClientToScreen(point));
+    Settle();
+    mouse.MouseClick();
+    Settle();
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control));
+    if (top == nullptr) return ::testing::AssertionFailure() << "no top-level window";
+    if (!top->IsActive()) top->Raise();
+    if (!WaitUntil([top] { return top->IsActive(); }, kWindowWaitMs)) {
+        return ::testing::AssertionFailure() << "\"" << top->GetTitle().utf8_string() << "\" has no keyboard focus";
+    }
+    Settle();
+    return ::testing::AssertionSuccess();
+}
+
 // The user picks item k of a list: it is selected and the list tells its window, as a click does.
 inline void PickListItem(COwnerDrawListBox* list, int k)
 {
@@ -83,7 +130,6 @@ inline void PickListItem(COwnerDrawListBox* list, int k)
     event.SetEventObject(list);
     event.SetInt(k);
     list->GetEventHandler()->ProcessEvent(event);
-    Pump(10);
 }
 
 // The user picks the item with this text.
@@ -110,7 +156,8 @@ protected:
             if (onOptions) return onOptions(file);
             return false;
         });
-        Pump();
+        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(main); }, kWindowWaitMs));
+        Settle();
     }
 
     void TearDown() override
@@ -118,19 +165,36 @@ protected:
         ReleaseStudyWindows();
         CBoardSelection::Instance().Reset();
         main->Destroy();
-        wxTheApp->ProcessIdle();
-        Pump(30);
+        EXPECT_TRUE(WaitUntil([] {
+            wxTheApp->ProcessIdle();
+            return wxTopLevelWindows.IsEmpty();
+        }, kWindowWaitMs)) << "left open: " << wxTopLevelWindows.GetFirst()->GetData()->GetLabel().utf8_string();
         InstallRandomSource(nullptr);
         InstallClock(nullptr);
         ResetLanguageSupport();
+    }
+
+    // The study window of the type once it is on the screen and what its coming brought (the
+    // pointer's focus) has been handled; null when none is open.
+    template <class Window>
+    static Window* ShownWindow()
+    {
+        WaitUntil(
+            [] {
+                const Window* window = Window::PeekInstance();
+                return window != nullptr && IsOnScreen(window);
+            },
+            kWindowWaitMs);
+        Settle();
+        Window* window = Window::PeekInstance();
+        return window != nullptr && window->IsShown() ? window : nullptr;
     }
 
     // The test window after Stack/Test on the selection of the document's board.
     CFlashFrameWnd* TestSelection(CStackFile& file)
     {
         file.OpenTest();
-        Pump();
-        return CFlashFrameWnd::PeekInstance();
+        return ShownWindow<CFlashFrameWnd>();
     }
 
     static std::string Field(CFlashFrameWnd* window, int i)

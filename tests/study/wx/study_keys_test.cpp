@@ -16,13 +16,15 @@ using namespace tessra::test;
 
 namespace {
 
+// A real key press and what the window's idle time then makes of it (the buttons' states, the
+// focus).
 void Key(int keyCode)
 {
     wxUIActionSimulator keys;
     keys.Char(keyCode);
-    Pump(80);
+    Settle();
     wxTheApp->ProcessIdle();
-    Pump(20);
+    Settle();
 }
 
 // The focus is on an enabled control, or nowhere in the window.
@@ -37,9 +39,9 @@ void ClickWithMouse(wxWindow* button)
 {
     wxUIActionSimulator mouse;
     mouse.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-    Pump(30);
+    Settle();
     mouse.MouseClick();
-    Pump(80);
+    Settle();
 }
 
 class StudyKeysTest : public StudyWindowTest {
@@ -53,11 +55,14 @@ protected:
         doc.file.RefreshAll(false);
     }
 
-    static void BringUp(wxFrame* window)
+    // The user clicks into the window, beside the buttons, so that the keys go to it; the window
+    // gives the focus to its first control.
+    static ::testing::AssertionResult BringUp(wxFrame* window, CButtonsFormView* buttons)
     {
-        window->Raise();
+        ::testing::AssertionResult clicked = ClickInto(buttons, wxPoint(2, buttons->GetClientSize().y - 2));
         window->SetFocus();
-        Pump(120);
+        Settle();
+        return clicked;
     }
 
     GuiDocument doc;
@@ -70,7 +75,7 @@ TEST_F(StudyKeysTest, TestWindowVerdictsOnlyEverApplyToTheCardOnShow)
     doc.Stack(0, 2)->GetCell().Click(false);
     CFlashFrameWnd* window = TestSelection(doc.file);
     ASSERT_NE(window, nullptr);
-    BringUp(window);
+    ASSERT_TRUE(BringUp(window, window->GetButtonsView()));
     CStackEntry* first = window->GetSession().GetCurrent();
     ASSERT_NE(first, nullptr);
 
@@ -118,10 +123,10 @@ TEST_F(StudyKeysTest, TestWindowEditModeKeepsTheKeysForTheFields)
     doc.Stack(0, 2)->GetCell().Click(false);
     CFlashFrameWnd* window = TestSelection(doc.file);
     ASSERT_NE(window, nullptr);
-    BringUp(window);
+    ASSERT_TRUE(BringUp(window, window->GetButtonsView()));
     CStackEntry* first = window->GetSession().GetCurrent();
     window->EnterEditMode();
-    Pump(60);
+    Settle();
     Key(WXK_RIGHT);
     Key(WXK_SPACE);
     EXPECT_EQ(first->GetOwner(), doc.Stack(0, 2));
@@ -133,13 +138,12 @@ TEST_F(StudyKeysTest, TestWindowEditModeKeepsTheKeysForTheFields)
 TEST_F(StudyKeysTest, LearnWindowArrowKeysWorkFromTheListAndSpaceDoesNothing)
 {
     doc.Stack(0, 2)->LearnOrTest();
-    Pump();
-    CLearnFrameWnd* window = CLearnFrameWnd::PeekInstance();
+    CLearnFrameWnd* window = ShownWindow<CLearnFrameWnd>();
     ASSERT_NE(window, nullptr);
-    BringUp(window);
+    ASSERT_TRUE(BringUp(window, window->GetButtonsView()));
     COwnerDrawListBox* list = window->GetLocalStackView()->GetList();
     list->SetFocus();
-    Pump(60);
+    Settle();
 
     Key(WXK_DOWN);  // "more" adds the third entry and selects it
     EXPECT_EQ(list->GetCount(), 3);
@@ -161,10 +165,9 @@ TEST_F(StudyKeysTest, LearnWindowArrowKeysWorkFromTheListAndSpaceDoesNothing)
 TEST_F(StudyKeysTest, MatchWindowArrowKeysWorkFromAListAndSpaceDoesNothing)
 {
     doc.Stack(0, 2)->Match();
-    Pump();
-    CMatchFrameWnd* window = CMatchFrameWnd::PeekInstance();
+    CMatchFrameWnd* window = ShownWindow<CMatchFrameWnd>();
     ASSERT_NE(window, nullptr);
-    BringUp(window);
+    ASSERT_TRUE(BringUp(window, window->GetButtonsView()));
     CStackEntry* entry = window->GetSession().GetRows().at(0).entry;
     ASSERT_NE(entry, nullptr);
     PickListItem(window->GetColumnView(0)->GetList(), entry->GetAttr1());
@@ -172,7 +175,7 @@ TEST_F(StudyKeysTest, MatchWindowArrowKeysWorkFromAListAndSpaceDoesNothing)
     PickListItem(window->GetColumnView(2)->GetList(), entry->GetAttr3());
     ASSERT_TRUE(window->GetSession().IsFirstAttemptMatch());
     window->GetColumnView(2)->GetList()->SetFocus();
-    Pump(60);
+    Settle();
 
     Key(WXK_SPACE);
     EXPECT_EQ(entry->GetOwner(), doc.Stack(0, 2));

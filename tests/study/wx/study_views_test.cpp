@@ -30,7 +30,8 @@ protected:
         // The panes stand on a panel, so that the frame does not stretch them over its client area.
         host = new wxPanel(frame);
         frame->Show();
-        Pump();
+        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(frame); }, kWindowWaitMs));
+        Settle();
     }
     void TearDown() override
     {
@@ -50,6 +51,8 @@ wxPoint Centre(const wxWindow* window)
 
 }  // namespace
 
+// Locked, the divider stays where it is; unlocked, a drag moves it, also when the press that
+// starts it is the second of a quick pair, which GTK makes a double click.
 TEST_F(StudyViewsTest, ALockedSplitterKeepsItsDividerUnderTheMouse)
 {
     auto* splitter = new CLockSplitterWnd();
@@ -59,51 +62,77 @@ TEST_F(StudyViewsTest, ALockedSplitterKeepsItsDividerUnderTheMouse)
     splitter->SetRowInfo(0, 150, 10);
     splitter->SetSize(host->GetClientSize());
     splitter->RecalcLayout();
-    Pump();
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen(splitter) && IsLaidOut(splitter) && IsLaidOut(splitter->GetPane(1, 0)); }));
+    Settle();
 
-    int height = 0;
-    int minimum = 0;
-    splitter->GetRowInfo(0, height, minimum);
-    ASSERT_EQ(height, 150);
+    const auto rowHeight = [&] {
+        int height = 0;
+        int minimum = 0;
+        splitter->GetRowInfo(0, height, minimum);
+        return height;
+    };
+    ASSERT_EQ(rowHeight(), 150);
     const wxPoint onSash(100, 151);
     bool horizontal = false;
     EXPECT_EQ(splitter->HitTestSash(onSash, horizontal), 0);
     EXPECT_TRUE(horizontal);
 
-    const auto drag = [&](int dy) {
-        wxUIActionSimulator mouse;
-        const wxPoint start = splitter->ClientToScreen(onSash);
+    wxUIActionSimulator mouse;
+    const auto drag = [&](const wxPoint& from, int dy) {
+        const wxPoint start = splitter->ClientToScreen(from);
         mouse.MouseMove(start);
-        Pump(30);
+        Settle();
         mouse.MouseDown();
-        Pump(30);
+        Settle();
         mouse.MouseMove(start + wxPoint(0, dy / 2));
-        Pump(30);
+        Settle();
         mouse.MouseMove(start + wxPoint(0, dy));
-        Pump(30);
+        Settle();
         mouse.MouseUp();
-        Pump(60);
+        Settle();
     };
 
     splitter->SetLocked(true);
     EXPECT_EQ(splitter->CursorAt(onSash), wxCURSOR_ARROW);
-    drag(40);
-    splitter->GetRowInfo(0, height, minimum);
-    EXPECT_EQ(height, 150);
+    {
+        const ScopedDoubleClickTime single(1);
+        drag(onSash, 40);
+    }
+    EXPECT_EQ(rowHeight(), 150);
 
     splitter->SetLocked(false);
     EXPECT_EQ(splitter->CursorAt(onSash), wxCURSOR_SIZENS);
-    drag(40);
-    splitter->GetRowInfo(0, height, minimum);
-    EXPECT_NEAR(height, 190, 2);
-    EXPECT_EQ(splitter->GetPane(1, 0)->GetPosition().y, height + CLockSplitterWnd::kSashSize);
+    struct Case {
+        const char* name;
+        int doubleClickMs;
+        bool clickFirst;
+    };
+    const Case cases[] = {
+        {"a press of its own", 1, false},
+        {"the second press of a quick pair", 60 * 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedDoubleClickTime timing(c.doubleClickMs);
+        const wxPoint grip(100, rowHeight() + 1);
+        if (c.clickFirst) {
+            mouse.MouseMove(splitter->ClientToScreen(grip));
+            Settle();
+            mouse.MouseClick();
+            Settle();
+        }
+        const int before = rowHeight();
+        drag(grip, 40);
+        EXPECT_NEAR(rowHeight(), before + 40, 2);
+        EXPECT_EQ(splitter->GetPane(1, 0)->GetPosition().y, rowHeight() + CLockSplitterWnd::kSashSize);
+    }
 }
 
 TEST_F(StudyViewsTest, AttributeFieldsShareThePaneAndLongTextsShrinkTheirFont)
 {
     auto* view = new CAttributesFormView(host, wxSize(300, 125));
     view->SetSize(0, 0, 300, 125);
-    Pump();
+    ASSERT_TRUE(WaitUntil([view] { return IsLaidOut(view); }));
     // The colour sample is as high as its font's line needs (at least 20 pixels); the fields
     // share the rest.
     const int sample = view->GetColorSample()->GetStripHeight();
@@ -115,7 +144,7 @@ TEST_F(StudyViewsTest, AttributeFieldsShareThePaneAndLongTextsShrinkTheirFont)
     }
 
     view->SetSize(0, 0, 300, 300);
-    Pump();
+    ASSERT_TRUE(WaitUntil([view] { return IsLaidOut(view); }));
     CStackEntry entry;
     entry.SetAttr1("short");
     std::string longText;
@@ -142,7 +171,7 @@ TEST_F(StudyViewsTest, ArrowButtonsFormACross)
 {
     auto* view = new CButtonsFormView(host, wxSize(301, 100));
     view->SetSize(0, 0, 301, 100);
-    Pump();
+    ASSERT_TRUE(WaitUntil([view] { return IsLaidOut(view); }));
     const wxSize more = view->GetButton(CButtonsFormView::kMore)->GetSize();
     ASSERT_GT(more.y, 0);
     const wxPoint centre(150, static_cast<int>(1.7 * more.y));

@@ -31,7 +31,6 @@ TEST_F(StudyWindowInstanceTest, AWindowThatCannotBeMadeIsReportedAndLeavesTheMai
         prompter->messages.clear();
         // As the study host opens a window.
         if (CUnmakeableWindow* window = CUnmakeableWindow::GetInstance()) window->ShowTool(false);
-        Pump();
         EXPECT_EQ(CUnmakeableWindow::PeekInstance(), nullptr);
         EXPECT_TRUE(main->IsEnabled());
         EXPECT_TRUE(main->IsShown());

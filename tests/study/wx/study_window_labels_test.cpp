@@ -73,11 +73,10 @@ TEST_F(StudyWindowLabelsTest, TheLearnWindowShowsItsRadioButtonsAndTestStateWhol
         SCOPED_TRACE(wxString(c.names[2]).utf8_string());
         doc.file.SetAttrNames(Sjis(c.names[0]), Sjis(c.names[1]), Sjis(c.names[2]), "Comment");
         doc.Stack(0, 1)->Learn();
-        CLearnFrameWnd* window = CLearnFrameWnd::PeekInstance();
+        CLearnFrameWnd* window = ShownWindow<CLearnFrameWnd>();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
         ASSERT_TRUE(window->RunCommand(tessra::kLearnInitDirectly));  // every entry in the local stack at once
-        Pump();
+        Settle();
         EXPECT_EQ(window->GetSize(), wxSize(CLearnFrameWnd::kInitialWidth, CLearnFrameWnd::kInitialHeight));
 
         CLocalstackFormView* pane = window->GetLocalStackView();
@@ -105,10 +104,8 @@ TEST_F(StudyWindowLabelsTest, TheLearnWindowShowsItsRadioButtonsAndTestStateWhol
 TEST_F(StudyWindowLabelsTest, TheTestWindowShowsItsTestStateWhole)
 {
     doc.Stack(0, 3)->Test();
-    CFlashFrameWnd* window = CFlashFrameWnd::PeekInstance();
+    CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
-    Pump();
     ExpectWholeCaption(window->GetAttributesView()->GetColorSample(), "Test state: 352 days   »12»   «3«");
     SaveScreenshot(window, wxS("test_default_size.png"));
 }
