@@ -14,6 +14,7 @@
 #include "base/profile.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/gtk_dialogs.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait_until.h"
 
@@ -94,7 +95,7 @@ void WritePngs(const fs::path& pdf)
 class EntryPrintPdfTest : public testing::Test {
 protected:
     // Each test starts from print settings as the program has them at its start, and the program's
-    // own are back after it.
+    // own are back after it; no window is left.
     EntryPrintPdfTest() : m_programPrintData(SharedPrintData())
     {
         SharedPrintData() = wxPrintData();
@@ -116,6 +117,7 @@ protected:
         InstallGeneralFontSource({});
         CEntryPrinter::ReleasePrintFonts();
         SharedPrintData() = m_programPrintData;
+        EXPECT_TRUE(tessra::test::WaitUntil(tessra::test::NoTopLevelWindowLeft));
     }
 
     void AddEntries(int count, bool withComment)
