@@ -148,8 +148,8 @@ protected:
         m_panel = new CBoardPanel(m_frame, *m_file);
         m_frame->Show();
         m_frame->Raise();
-        ASSERT_TRUE(WaitUntil([this] { return IsMapped(Canvas()) && IsMapped(Header()); }));
-        Settle();
+        ASSERT_TRUE(WaitUntilMapped(Canvas()));
+        ASSERT_TRUE(WaitUntilMapped(Header()));
     }
 
     CBoardCanvas& Canvas() const { return *m_panel->GetCanvas(); }
