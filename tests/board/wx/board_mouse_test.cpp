@@ -72,10 +72,7 @@ TEST_F(BoardMouseTest, SweepingWithTheButtonHeldSpansTheRectangleButNotWithCtrl)
     Settle();
     sim.MouseDown();
     Settle();
-    for (const wxPoint& point : {StackPoint(1, 2), StackPoint(2, 3)}) {
-        sim.MouseMove(point);
-        Settle();
-    }
+    for (const wxPoint& point : {StackPoint(1, 2), StackPoint(2, 3)}) MoveOnBoard(sim, point);
     sim.MouseUp();
     Settle();
     EXPECT_EQ(Selected().size(), 9u);
@@ -88,8 +85,7 @@ TEST_F(BoardMouseTest, SweepingWithTheButtonHeldSpansTheRectangleButNotWithCtrl)
     Settle();
     sim.MouseDown();
     Settle();
-    sim.MouseMove(StackPoint(4, 3));
-    Settle();
+    MoveOnBoard(sim, StackPoint(4, 3));
     sim.MouseUp();
     sim.KeyUp(WXK_CONTROL);
     Settle();

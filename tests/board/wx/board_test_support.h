@@ -146,6 +146,10 @@ protected:
         m_file->SetDocument(&m_document);
         m_frame = new wxFrame(nullptr, wxID_ANY, wxS("Board"), wxPoint(0, 0), size);
         m_panel = new CBoardPanel(m_frame, *m_file);
+        Canvas().Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+            m_lastMove = event.GetPosition();
+            event.Skip();
+        });
         m_frame->Show();
         m_frame->Raise();
         ASSERT_TRUE(WaitUntilMapped(Canvas()));
@@ -218,6 +222,15 @@ protected:
         Click(point, modifiers);
     }
     void DoubleClick(const wxPoint& point) { QuickPair(point); }
+    // Moves the mouse over the board (with the button held, a sweep) and returns once the board has
+    // had the move. Settle cannot tell: GDK holds the last move of its queue back until another
+    // event follows or its frame clock starts the next frame.
+    void MoveOnBoard(wxUIActionSimulator& sim, const wxPoint& point)
+    {
+        sim.MouseMove(point);
+        const wxPoint client = Canvas().ScreenToClient(point);
+        EXPECT_TRUE(WaitUntil([this, client] { return m_lastMove == client; }));
+    }
     void Press(int key, int modifiers = wxMOD_NONE)
     {
         wxUIActionSimulator sim;
@@ -236,6 +249,7 @@ protected:
     // No two clicks make a double click (GTK's test is "earlier than the double-click time after the
     // first", which 0 never is; 1 ms would still pair two clicks within the same millisecond).
     ScopedDoubleClickTime m_singleClicks{0};
+    wxPoint m_lastMove = wxDefaultPosition;  // where the board last had the mouse move, in its client area
     std::shared_ptr<AnsweringMenuPlatform> m_menu = std::make_shared<AnsweringMenuPlatform>();
     std::shared_ptr<RecordingStudyHost> m_study = std::make_shared<RecordingStudyHost>();
     std::shared_ptr<MemoryClipboard> m_clipboard = std::make_shared<MemoryClipboard>();
