@@ -218,16 +218,6 @@ std::unique_ptr<CSelStackButton> CBoardCanvas::ButtonAt(const wxPoint& point)
     return button;
 }
 
-ButtonMouse CBoardCanvas::MouseOf(const wxMouseEvent& event)
-{
-    ButtonMouse mouse;
-    mouse.point = event.GetPosition();
-    mouse.control = event.ControlDown();
-    mouse.shift = event.ShiftDown();
-    mouse.leftDown = event.LeftIsDown();
-    return mouse;
-}
-
 void CBoardCanvas::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -248,18 +238,18 @@ void CBoardCanvas::OnPaint(wxPaintEvent&)
 void CBoardCanvas::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
-    if (auto button = ButtonAt(event.GetPosition())) button->OnLButtonDown(MouseOf(event));
+    if (auto button = ButtonAt(event.GetPosition())) button->OnLButtonDown(ButtonMouseOf(event));
 }
 
 void CBoardCanvas::OnLeftDClick(wxMouseEvent& event)
 {
-    if (auto button = ButtonAt(event.GetPosition())) button->OnLButtonDblClk(MouseOf(event));
+    if (auto button = ButtonAt(event.GetPosition())) button->OnLButtonDblClk(ButtonMouseOf(event));
 }
 
 void CBoardCanvas::OnMotion(wxMouseEvent& event)
 {
     if (!event.LeftIsDown()) return;
-    if (auto button = ButtonAt(event.GetPosition())) button->OnMouseMove(MouseOf(event));
+    if (auto button = ButtonAt(event.GetPosition())) button->OnMouseMove(ButtonMouseOf(event));
 }
 
 void CBoardCanvas::OnContextMenu(wxContextMenuEvent& event)

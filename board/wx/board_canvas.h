@@ -3,7 +3,9 @@
 // one under the other. It is one window for the whole board: it paints only the rows and buttons
 // that its update region meets, and hands the mouse to the button under it by hit-testing the
 // layout (also while the left button is held, when the window system sends every move to the
-// window that was pressed). The arrow keys move the stack focus.
+// window that was pressed). The second click of a quick pair reaches the button as its double
+// click, not as another press, as with the window system's own buttons: a stack learns or tests,
+// the other buttons do nothing. The arrow keys move the stack focus.
 
 #include "board/wx/board_painter.h"
 #include "board/wx/sel_stack_button.h"
@@ -85,7 +87,6 @@ private:
     // Makes the lookups of the rows again when the rows changed.
     void IndexRows();
     void RefreshBoardRect(const tessra::Rect& boardRect);
-    static ButtonMouse MouseOf(const wxMouseEvent& event);
 
     CStackFile& m_file;
     BoardLayout m_layout;

@@ -52,6 +52,7 @@ CHeaderRowWindow::CHeaderRowWindow(wxWindow* parent, CStackFile& file, const wxP
 
     Bind(wxEVT_PAINT, &CHeaderRowWindow::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CHeaderRowWindow::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CHeaderRowWindow::OnLeftDClick, this);
     Bind(wxEVT_CONTEXT_MENU, &CHeaderRowWindow::OnContextMenu, this);
     Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
         m_rightDown.control = event.ControlDown();
@@ -98,14 +99,12 @@ void CHeaderRowWindow::OnPaint(wxPaintEvent&)
 void CHeaderRowWindow::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
-    CSelStackButton* button = ButtonAt(event.GetPosition());
-    if (button == nullptr) return;
-    ButtonMouse mouse;
-    mouse.point = event.GetPosition();
-    mouse.control = event.ControlDown();
-    mouse.shift = event.ShiftDown();
-    mouse.leftDown = true;
-    button->OnLButtonDown(mouse);
+    if (CSelStackButton* button = ButtonAt(event.GetPosition())) button->OnLButtonDown(ButtonMouseOf(event));
+}
+
+void CHeaderRowWindow::OnLeftDClick(wxMouseEvent& event)
+{
+    if (CSelStackButton* button = ButtonAt(event.GetPosition())) button->OnLButtonDblClk(ButtonMouseOf(event));
 }
 
 void CHeaderRowWindow::OnContextMenu(wxContextMenuEvent& event)

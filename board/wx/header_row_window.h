@@ -2,8 +2,9 @@
 // CHeaderRowWindow: the fixed area above a document's board that shows the file's header row: the
 // colour-mode legend across its top, the five level headers below it and the "Tessra!" button of
 // the file menu at the left. The file button fills the row and draws nothing; the legend and the
-// level headers are drawn by this window and take the mouse through it; the "Tessra!" button is a
-// window of its own.
+// level headers are drawn by this window and take the mouse through it, as the board canvas hands
+// the mouse to its buttons (the second click of a quick pair is the button's double click); the
+// "Tessra!" button is a window of its own.
 
 #include "board/wx/color_mode_button.h"
 #include "board/wx/lesson_button.h"
@@ -53,6 +54,7 @@ private:
 
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMainButton(wxCommandEvent& event);

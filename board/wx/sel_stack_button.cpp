@@ -2,7 +2,18 @@
 
 #include "board/wx/board_drawing.h"
 
+#include <wx/event.h>
 #include <wx/window.h>
+
+ButtonMouse ButtonMouseOf(const wxMouseEvent& event)
+{
+    ButtonMouse mouse;
+    mouse.point = event.GetPosition();
+    mouse.control = event.ControlDown();
+    mouse.shift = event.ShiftDown();
+    mouse.leftDown = event.LeftIsDown();
+    return mouse;
+}
 
 CSelStackButton::CSelStackButton(unsigned group, CSelectable* cell) : m_group(group), m_cell(cell)
 {

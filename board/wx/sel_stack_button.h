@@ -15,6 +15,7 @@
 #include <list>
 
 class CLevelStack;
+class wxMouseEvent;
 class wxWindow;
 
 // The mouse as a button sees it: the point in its window's client coordinates and the keys held.
@@ -24,6 +25,9 @@ struct ButtonMouse {
     bool shift = false;
     bool leftDown = false;
 };
+
+// The mouse of an event of the window that holds the buttons.
+ButtonMouse ButtonMouseOf(const wxMouseEvent& event);
 
 class CSelStackButton {
 public:
@@ -68,6 +72,7 @@ public:
     // Left button down: Ctrl toggles the button in the selection, otherwise a click.
     virtual void OnLButtonDown(const ButtonMouse& mouse);
     virtual void OnMouseMove(const ButtonMouse& mouse);
+    // The second click of a quick pair, which comes instead of its press; the base does nothing.
     virtual void OnLButtonDblClk(const ButtonMouse& mouse);
     // The right button (or the menu key) at a screen point; the base does nothing.
     virtual void OnContextMenu(const wxPoint& screenPoint, const ButtonMouse& mouse);

@@ -10,9 +10,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// A second click this far from the first is no double click.
-const wxPoint kElsewhere(12, 8);
-
 class BoardMouseTest : public BoardTest {
 protected:
     // Gives the stack that many entries (the lesson is updated as after an import).
@@ -40,7 +37,7 @@ TEST_F(BoardMouseTest, ClickAndCtrlClickSelectInTheirOrder)
     // Ctrl-clicking a selected stack takes it out; again, and it joins at the end.
     Click(StackPoint(0, 2), wxMOD_CONTROL);
     EXPECT_EQ(Selected(), (Names{"2.4"}));
-    Click(StackPoint(0, 2) + kElsewhere, wxMOD_CONTROL);  // not a double click
+    Click(StackPoint(0, 2), wxMOD_CONTROL);
     EXPECT_EQ(Selected(), (Names{"2.4", "0.2"}));
 
     // A plain click replaces the selection; so does a click on a lesson, by its five stacks.
@@ -72,31 +69,26 @@ TEST_F(BoardMouseTest, SweepingWithTheButtonHeldSpansTheRectangleButNotWithCtrl)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(StackPoint(0, 1));
-    Pump(20);
+    Settle();
     sim.MouseDown();
-    Pump(20);
-    for (const wxPoint& point : {StackPoint(1, 2), StackPoint(2, 3)}) {
-        sim.MouseMove(point);
-        Pump(40);
-    }
+    Settle();
+    for (const wxPoint& point : {StackPoint(1, 2), StackPoint(2, 3)}) MoveOnBoard(sim, point);
     sim.MouseUp();
-    Pump();
+    Settle();
     EXPECT_EQ(Selected().size(), 9u);
     EXPECT_EQ(Focused(), "2.3");
     EXPECT_TRUE(Stack(2, 1)->IsSelected());
 
     // With Ctrl held the press adds one stack, and moving selects nothing new.
     sim.KeyDown(WXK_CONTROL);
-    Pump(20);
     sim.MouseMove(StackPoint(4, 1));
-    Pump(20);
+    Settle();
     sim.MouseDown();
-    Pump(20);
-    sim.MouseMove(StackPoint(4, 3));
-    Pump(40);
+    Settle();
+    MoveOnBoard(sim, StackPoint(4, 3));
     sim.MouseUp();
     sim.KeyUp(WXK_CONTROL);
-    Pump();
+    Settle();
     EXPECT_EQ(Selected().size(), 10u);
     EXPECT_TRUE(Stack(4, 1)->IsSelected());
     EXPECT_FALSE(Stack(4, 2)->IsSelected());
@@ -112,6 +104,44 @@ TEST_F(BoardMouseTest, DoubleClickLearnsLowLevelsAndTestsHighOnesButNotEmptyStac
     DoubleClick(StackPoint(5, 1));
     EXPECT_EQ(m_study->calls, (Names{"learn " + Stack(0, 2)->GetTitle(), "test " + Stack(1, 4)->GetTitle()}));
     EXPECT_EQ(Selected(), (Names{"5.1"}));
+}
+
+// The second click of a quick pair is the button's double click, not another press, on the header
+// row as on the board, as with the window system's own buttons: Ctrl toggles the button once, then
+// a stack learns or tests and a level header or a lesson does nothing more. Two single clicks
+// toggle it twice.
+TEST_F(BoardMouseTest, TheSecondClickOfAQuickPairIsTheButtonsDoubleClick)
+{
+    Fill(0, 2, 3);
+    const Names level3{"0.3", "1.3", "2.3", "3.3", "4.3", "5.3", "6.3", "7.3", "8.3", "9.3", "10.3", "11.3"};
+    struct Case {
+        const char* name;
+        wxPoint point;
+        Names afterQuickPair;
+        Names studied;
+    };
+    const Case cases[] = {
+        {"level header", HeaderPoint(Header().GetLevelHeader(3)), level3, {}},
+        {"lesson", CaptionPoint(2), {"2.1", "2.2", "2.3", "2.4", "2.5"}, {}},
+        {"stack", StackPoint(0, 2), {"0.2"}, {"learn " + Stack(0, 2)->GetTitle()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBoardSelection::Instance().ClearSelection();
+        m_study->calls.clear();
+        QuickPair(c.point, wxMOD_CONTROL);
+        EXPECT_EQ(Selected(), c.afterQuickPair);
+        EXPECT_EQ(m_study->calls, c.studied);
+
+        CBoardSelection::Instance().ClearSelection();
+        m_study->calls.clear();
+        Click(c.point, wxMOD_CONTROL);
+        EXPECT_EQ(Selected(), c.afterQuickPair);
+        Click(c.point, wxMOD_CONTROL);
+        EXPECT_EQ(Selected(), Names{}) << "two single clicks";
+        EXPECT_EQ(m_study->calls, Names{});
+    }
+    EXPECT_FALSE(Header().GetLevelHeader(3).IsSelected());
 }
 
 TEST_F(BoardMouseTest, ArrowKeysMoveTheFocusAndScrollItsRowIntoView)
@@ -161,7 +191,7 @@ TEST_F(BoardMouseTest, LevelHeaderSelectsItsLevelInEveryLesson)
     EXPECT_EQ(Selected().size(), 11u);
 
     // Selecting the last missing one by hand turns it on again.
-    Click(StackPoint(1, 3) + kElsewhere, wxMOD_CONTROL);
+    Click(StackPoint(1, 3), wxMOD_CONTROL);
     EXPECT_TRUE(header.IsSelected());
 }
 

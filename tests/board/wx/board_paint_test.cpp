@@ -20,15 +20,17 @@ namespace {
 
 class BoardPaintTest : public BoardTest {
 protected:
-    // Paints what is pending and returns what the canvas drew.
+    // Paints what is pending, also what the events that wait ask for, and returns what the canvas
+    // drew.
     BoardPaintStats Repaint()
     {
         Canvas().Update();
-        Pump(30);
+        Settle();
         Canvas().Update();
         return Canvas().GetPaintStats();
     }
-    void Settle()
+    // Paints what is pending and forgets it.
+    void RepaintAndForget()
     {
         Repaint();
         Canvas().ResetPaintStats();
@@ -37,7 +39,7 @@ protected:
 
 TEST_F(BoardPaintTest, OneStackChangeRepaintsThatStackOnly)
 {
-    Settle();
+    RepaintAndForget();
     Stack(2, 3)->SetFillColor(0x123456);  // tells the board the stack's fill changed
     const BoardPaintStats stats = Repaint();
     EXPECT_EQ(stats.stacks, 1);
@@ -45,7 +47,7 @@ TEST_F(BoardPaintTest, OneStackChangeRepaintsThatStackOnly)
 
     // Selecting a stack repaints it, and the stack that loses the focus.
     Click(StackPoint(0, 1));
-    Settle();
+    RepaintAndForget();
     Stack(3, 4)->GetCell().Click(false);
     EXPECT_EQ(Repaint().stacks, 2);
 }
@@ -53,7 +55,7 @@ TEST_F(BoardPaintTest, OneStackChangeRepaintsThatStackOnly)
 TEST_F(BoardPaintTest, CutAndPasteRepaintTheirLessonMoveRepaintsTwoRows)
 {
     ASSERT_GT(Stack(1, 2)->GetEntryCount(), 0);
-    Settle();
+    RepaintAndForget();
     Stack(1, 2)->CutToClipboard();
     BoardPaintStats stats = Repaint();
     EXPECT_EQ(stats.rows, 1);
@@ -76,7 +78,7 @@ TEST_F(BoardPaintTest, CutAndPasteRepaintTheirLessonMoveRepaintsTwoRows)
 
 TEST_F(BoardPaintTest, ModeSwitchRepaintsTheVisibleRowsAndTheLegend)
 {
-    Settle();
+    RepaintAndForget();
     const int visible = Canvas().GetClientSize().y / Canvas().GetLayout().GetRowPitch() + 1;
     m_file->SetColorMode(104, true);
     const BoardPaintStats stats = Repaint();
@@ -107,7 +109,7 @@ TEST_F(BoardPaintTest, EveryColourModeShowsSelectionAndFocus)
         m_file->SetColorMode(id, true);
         m_frame->Refresh();
         m_frame->Update();
-        Pump(100);
+        Settle();
         // The panel's window with its child windows, as the X server shows it.
         const wxSize size = m_panel->GetClientSize();
         wxBitmap shot(size);

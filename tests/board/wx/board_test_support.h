@@ -2,7 +2,8 @@
 // The board on the screen for GUI tests: a frame at the screen's top-left corner holding a board
 // panel over a generated document, real mouse and key input through the X server, and fakes of
 // the menu platform (which answers every popup with a preset command and remembers its lines),
-// the study host and the clipboard.
+// the study host and the clipboard. Two clicks are two single clicks, wherever they fall, unless a
+// test makes a quick pair (QuickPair, DoubleClick).
 
 #include "board/wx/board_canvas.h"
 #include "board/wx/board_panel.h"
@@ -18,6 +19,8 @@
 #include "model/study_host.h"
 #include "tests/support/board_document.h"
 #include "tests/support/fake_document_host.h"
+#include "tests/support/gui_input.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +124,8 @@ protected:
     {
         m_panel->Destroy();
         m_frame->Destroy();
-        Pump(20);
+        EXPECT_TRUE(WaitUntil(NoTopLevelWindowLeft));
+        Settle();
         m_file.reset();
         CBoardSelection::Instance().Reset();
         InstallMenuPlatform(nullptr);
@@ -142,10 +146,14 @@ protected:
         m_file->SetDocument(&m_document);
         m_frame = new wxFrame(nullptr, wxID_ANY, wxS("Board"), wxPoint(0, 0), size);
         m_panel = new CBoardPanel(m_frame, *m_file);
+        Canvas().Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+            m_lastMove = event.GetPosition();
+            event.Skip();
+        });
         m_frame->Show();
         m_frame->Raise();
-        ASSERT_TRUE(WaitUntil([this] { return m_panel->GetCanvas()->IsShownOnScreen(); }));
-        Pump();
+        ASSERT_TRUE(WaitUntilMapped(Canvas()));
+        ASSERT_TRUE(WaitUntilMapped(Header()));
     }
 
     CBoardCanvas& Canvas() const { return *m_panel->GetCanvas(); }
@@ -193,30 +201,41 @@ protected:
         return Header().ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
     }
 
-    // Mouse and keys through the X server, with the modifiers held meanwhile.
+    // Mouse and keys through the X server, with the modifiers held meanwhile; each returns once the
+    // board has handled them.
     void Click(const wxPoint& point, int modifiers = wxMOD_NONE, int button = wxMOUSE_BTN_LEFT)
     {
         wxUIActionSimulator sim;
         sim.MouseMove(point);
-        Pump(20);
+        Settle();
         HoldModifiers(sim, modifiers, true);
         sim.MouseClick(button);
         HoldModifiers(sim, modifiers, false);
-        Pump();
+        Settle();
     }
-    void DoubleClick(const wxPoint& point)
+    // Two clicks that GTK makes a double click: the first is taken as a single click, whatever
+    // clicks came before it, and the second follows it within the double-click time.
+    void QuickPair(const wxPoint& point, int modifiers = wxMOD_NONE)
     {
-        wxUIActionSimulator sim;
+        Click(point, modifiers);
+        const ScopedDoubleClickTime quick(60 * 1000);
+        Click(point, modifiers);
+    }
+    void DoubleClick(const wxPoint& point) { QuickPair(point); }
+    // Moves the mouse over the board (with the button held, a sweep) and returns once the board has
+    // had the move. Settle cannot tell: GDK holds the last move of its queue back until another
+    // event follows or its frame clock starts the next frame.
+    void MoveOnBoard(wxUIActionSimulator& sim, const wxPoint& point)
+    {
         sim.MouseMove(point);
-        Pump(20);
-        sim.MouseDblClick();
-        Pump();
+        const wxPoint client = Canvas().ScreenToClient(point);
+        EXPECT_TRUE(WaitUntil([this, client] { return m_lastMove == client; }));
     }
     void Press(int key, int modifiers = wxMOD_NONE)
     {
         wxUIActionSimulator sim;
         sim.Char(key, modifiers);
-        Pump();
+        Settle();
     }
     static void HoldModifiers(wxUIActionSimulator& sim, int modifiers, bool down)
     {
@@ -225,9 +244,12 @@ protected:
             if (down) sim.KeyDown(key);
             else sim.KeyUp(key);
         }
-        Pump(20);
     }
 
+    // No two clicks make a double click (GTK's test is "earlier than the double-click time after the
+    // first", which 0 never is; 1 ms would still pair two clicks within the same millisecond).
+    ScopedDoubleClickTime m_singleClicks{0};
+    wxPoint m_lastMove = wxDefaultPosition;  // where the board last had the mouse move, in its client area
     std::shared_ptr<AnsweringMenuPlatform> m_menu = std::make_shared<AnsweringMenuPlatform>();
     std::shared_ptr<RecordingStudyHost> m_study = std::make_shared<RecordingStudyHost>();
     std::shared_ptr<MemoryClipboard> m_clipboard = std::make_shared<MemoryClipboard>();

@@ -26,13 +26,12 @@ public:
         dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
         dock.Update();
         frame->Show();
-        Pump(100);
+        EXPECT_TRUE(WaitUntilMapped(*frame));
     }
     ~DockingFrame()
     {
         dock.UnInit();
         frame->Destroy();
-        Pump(30);
     }
 
     wxFrame* frame = nullptr;
@@ -63,7 +62,8 @@ TEST_F(ToolWindowTest, DockedTheTextpadLivesInABarOfTheMainFrame)
     EXPECT_FALSE(pad->IsShown());
     EXPECT_EQ(pad->GetTextField()->GetText(), Utf8ToCodePage(kCodePageShiftJis, "辞書の窓\r\n"));
     manager->OnIdleUpdateCmdUI();
-    Pump(150);
+    ASSERT_TRUE(WaitUntilMapped(*pad->GetTextField()));
+    PaintNow(*main.frame);
     SaveScreen(wxS("textpad_docked.png"), main.frame->GetScreenRect());
 
     // The bar goes with the manager and gives the field back first.

@@ -78,7 +78,7 @@ TEST_F(KanjiInfoTest, ShowsTheDataOfTheFirstKanjiOfAWord)
     ASSERT_EQ(Info()->GetMeaningsList()->GetCount(), 2U);
     EXPECT_EQ(Info()->GetMeaningsList()->GetString(0), wxS("eat"));
     EXPECT_EQ(Info()->GetMeaningsList()->GetString(1), wxS("food"));
-    Pump(200);
+    ASSERT_TRUE(WaitUntilMapped(*Info()));
     SaveScreenshot(Info(), wxS("kanji_info.png"));
 }
 
@@ -98,8 +98,7 @@ TEST_F(KanjiInfoTest, AtItsFirstSizeLabelsAndReadingsShowWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kanji);
         m_manager->ShowKanjiInfo(Sjis(c.kanji));
-        ASSERT_TRUE(WaitUntil([this] { return Info()->IsShownOnScreen(); }));
-        Pump(100);
+        ASSERT_TRUE(WaitUntilMapped(*Info()));
         EXPECT_EQ(Info()->GetSize(), Info()->GetMinSize());  // not made larger since it started
         for (COwnerDrawListBox* list : {Info()->GetOnList(), Info()->GetKunList()}) {
             EXPECT_GT(list->GetCount(), 0);
@@ -196,9 +195,13 @@ TEST_F(KanjiInfoTest, InsertAddsTheSelectedKanjiAsCards)
     EXPECT_FALSE(Info()->IsCommandEnabled(CKanjiInfoDialog::kCmdSameRadical));  // two kanji selected
     EXPECT_EQ(Fields()[0], "2");  // the earlier kanji stays on display
 
-    Info()->Raise();
-    Info()->GetKanjiList()->SetFocus();
-    Pump(100);
+    // A click into the kanji list below its kanji gives it the focus and selects nothing.
+    ASSERT_TRUE(WaitUntilMapped(*Info()->GetKanjiList()));
+    const wxRect list = Info()->GetKanjiList()->GetScreenRect();
+    ASSERT_GT(list.height, 3 * Info()->GetKanjiList()->GetItemHeight());
+    ClickAt(wxPoint(list.x + list.width / 2, list.GetBottom() - 5));
+    ASSERT_TRUE(WaitUntil([this] { return wxWindow::FindFocus() == Info()->GetKanjiList(); }));
+    ASSERT_EQ(Info()->GetKanjiList()->GetSelectedCount(), 2U);
     wxUIActionSimulator keys;
     keys.Char(WXK_INSERT);
     ASSERT_TRUE(WaitUntil([&] { return !m_manager->addedFrom.empty(); }));
@@ -253,9 +256,9 @@ public:
         if (m_pressed || GetWindow() == nullptr || !GetWindow()->IsShown()) return false;
         m_pressed = true;
         const wxWindow* stop = GetWindow()->FindWindow(kStopId);
-        if (!PumpUntil([stop] { return stop->IsShownOnScreen(); })) return false;
+        if (!PumpUntil([stop] { return IsMapped(*stop); })) return false;
         ++m_shown;
-        for (int i = 0; i < 20; ++i) CProgressDialog::PumpMessages();  // placed and painted
+        PaintNow(*GetWindow());
         SaveScreen(wxS("kanji_info_progress.png"));
         wxUIActionSimulator simulator;
         simulator.MouseMove(stop->GetScreenRect().GetPosition() + stop->GetSize() / 2);
@@ -291,17 +294,13 @@ TEST_F(KanjiInfoTest, ManyKanjiFromTheTextpadShowTheProgressWindowWithStop)
     CTextPadDialog* pad = m_manager->GetTextpad();
     m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
     pad->GetTextField()->SetText(EveryKanjidicKanjiTwice());
-    ASSERT_TRUE(WaitUntil([pad] { return pad->IsShownOnScreen(); }));
-    Pump(100);
+    ASSERT_TRUE(WaitUntilMapped(*pad));
 
     // Into the Textpad's text, all of it selected, F8.
     CStrategyEdit* field = pad->GetTextField();
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(20, 20));
-    Pump(50);
-    simulator.MouseClick();
-    Pump(100);
+    ClickAt(field->GetScreenRect().GetPosition() + wxPoint(20, 20));
     field->SelectAll();
+    wxUIActionSimulator simulator;
     simulator.Char(WXK_F8);
     ASSERT_TRUE(WaitUntil([this] { return Info()->IsShown() && Info()->GetKanjiList()->GetCount() == 6355; }, 15000))
         << Info()->GetKanjiList()->GetCount();
@@ -310,7 +309,9 @@ TEST_F(KanjiInfoTest, ManyKanjiFromTheTextpadShowTheProgressWindowWithStop)
     EXPECT_LT(CacheCount(), 6355) << "Stop ended the look-up";
     EXPECT_EQ(Items(*Info()->GetKanjiList()).front(), "亜");
     // The data shown belong to a kanji found before Stop: the file's first, 亜.
-    if (CacheCount() > 0) EXPECT_EQ(Utf8FromSjis(Info()->GetLargeKanji()->GetWindowCodePageText()), "亜");
+    if (CacheCount() > 0) {
+        EXPECT_EQ(Utf8FromSjis(Info()->GetLargeKanji()->GetWindowCodePageText()), "亜");
+    }
     EXPECT_TRUE(m_prompter->messages.empty());
 
     // The same text again: every kanji is listed already, no more rows.
@@ -318,7 +319,7 @@ TEST_F(KanjiInfoTest, ManyKanjiFromTheTextpadShowTheProgressWindowWithStop)
     Info()->ShowKanjiOfText(EveryKanjidicKanjiTwice());
     EXPECT_EQ(Info()->GetKanjiList()->GetCount(), 6355);
     EXPECT_EQ(Items(*Info()->GetKanjiList()).back(), "熙");
-    Pump(100);
+    PaintNow(*Info());
     SaveScreen(wxS("kanji_info_many_kanji.png"), Info()->GetScreenRect());
 }
 

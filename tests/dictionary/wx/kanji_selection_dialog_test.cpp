@@ -26,7 +26,7 @@ protected:
         KanjiWindowTest::SetUp();
         TESSRA_REQUIRE_FILE(kDebianKanjidic);
         m_manager->ShowToolWindow(CToolWindowManager::kKanjiSelection, true);
-        Pump(50);
+        ASSERT_TRUE(WaitUntilMapped(*Selection()));
     }
 
     std::vector<std::string> Rows() const
@@ -107,11 +107,10 @@ TEST_F(KanjiSelectionTest, ThePickerSetsTheRadicalAndSearches)
     Query("");
     wxUIActionSimulator mouse;
     mouse.MouseMove(Selection()->GetScreenRect().GetPosition() + wxPoint(20, 60));
-    Pump(50);
+    Settle();
     Selection()->OpenRadicalPicker();
     CRadicalPicker* picker = Selection()->GetRadicalPicker();
-    ASSERT_TRUE(WaitUntil([&] { return picker->IsShown(); }));
-    Pump(200);
+    ASSERT_TRUE(WaitUntilMapped(*picker));
     SaveScreenshot(picker, wxS("radical_picker.png"));
 
     const CellSize cell = picker->GetCellSize();
@@ -121,10 +120,7 @@ TEST_F(KanjiSelectionTest, ThePickerSetsTheRadicalAndSearches)
 
     // Radical 184 (食) is in row 11, column 7; a real click on it.
     const Rect target = RadicalCell(184, cell);
-    const wxPoint screen = picker->ClientToScreen(wxPoint(target.left + cell.width / 2, target.top + cell.height / 2));
-    mouse.MouseMove(screen);
-    Pump(50);
-    mouse.MouseClick();
+    ClickAt(picker->ClientToScreen(wxPoint(target.left + cell.width / 2, target.top + cell.height / 2)));
     ASSERT_TRUE(WaitUntil([&] { return !picker->IsShown(); }));
     EXPECT_TRUE(Selection()->GetFilter().useRadical);
     EXPECT_EQ(Selection()->GetFilter().radicalText, "184");
@@ -139,20 +135,15 @@ TEST_F(KanjiSelectionTest, AUserTypesAMeaningAndAddsTheHitsToTheStack)
 {
     Selection()->ChooseRestriction(kNoRestriction);
     CRomajiTable::GetInstance().SetRomajiMode(0);
-    Selection()->Raise();
-    Selection()->GetQueryEdit()->SetFocus();
-    Pump(100);
+    ClickAt(Selection()->GetQueryEdit()->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    ASSERT_TRUE(WaitUntil([this] { return wxWindow::FindFocus() == Selection()->GetQueryEdit(); }));
     wxUIActionSimulator keys;
-    keys.MouseMove(Selection()->GetQueryEdit()->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    keys.MouseClick();
-    Pump(100);
     keys.Text("water");
     keys.Char(WXK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return !Rows().empty(); }));
     EXPECT_EQ(Utf8FromSjis(Selection()->GetQueryEdit()->GetText()), "water");
     const std::vector<std::string> rows = Rows();
     EXPECT_NE(std::find(rows.begin(), rows.end(), "水"), rows.end());
-    Pump(200);
     SaveScreenshot(Selection(), wxS("kanji_selection.png"));
 
     CGridListCtrl* list = Selection()->GetResultList();

@@ -16,6 +16,7 @@
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/strategy_edit.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/dictionary/wx/tool_window_fixture.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/gui_screenshot.h"
@@ -73,8 +74,9 @@ protected:
     void TearDown() override
     {
         if (m_window != nullptr) m_window->Destroy();
-        Pump(30);
         CToolWindowManager::Release();
+        EXPECT_TRUE(WaitUntil(NoTopLevelWindowLeft));
+        Settle();
         InstallProgressFactory({});
         CRomajiTable::Release();
         ResetLanguageSupport();
@@ -105,7 +107,7 @@ protected:
         if (m_window == nullptr) {
             m_window = new CListCreator();
             m_window->Show();
-            WaitUntil([this] { return m_window->IsShownOnScreen(); });
+            EXPECT_TRUE(WaitUntilMapped(*m_window));
         }
         return *m_window;
     }
@@ -116,7 +118,7 @@ protected:
         Window().GetQueryField()->SetText(Sjis(query));
         wxCommandEvent click(wxEVT_BUTTON, CListCreator::kGoId);
         Window().GetControl(CListCreator::kGoId)->GetEventHandler()->ProcessEvent(click);
-        Pump(10);
+        Settle();
     }
 
     std::vector<std::string> Rows(int column = 0)
@@ -145,7 +147,17 @@ protected:
     {
         wxUIActionSimulator simulator;
         simulator.Char(key, modifiers);
-        Pump(60);
+        Settle();
+    }
+
+    // The keys go to the list of results: the user clicks into the window (the query field), and
+    // the list takes the focus.
+    void FocusResultList()
+    {
+        CStrategyEdit* query = Window().GetQueryField();
+        ClickAt(query->GetScreenRect().GetPosition() + wxPoint(20, query->GetSize().y / 2));
+        Window().GetResultList()->SetFocus();
+        EXPECT_TRUE(WaitUntil([this] { return wxWindow::FindFocus() == Window().GetResultList(); }));
     }
 
     void SelectRows(std::initializer_list<int> rows)
@@ -199,13 +211,11 @@ TEST_F(ListCreatorTest, ReturnAfterAFinalNSearchesWithIt)
     UseDictionaries({"本 [ほん] /book/\n歩 [ほ] /step/\n"});
     CRomajiTable::GetInstance().SetRomajiMode(1);
     CStrategyEdit* query = Window().GetQueryField();
+    ClickAt(query->GetScreenRect().GetPosition() + wxPoint(20, query->GetSize().y / 2));
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == query; }));
     wxUIActionSimulator user;
-    user.MouseMove(query->GetScreenRect().GetPosition() + wxPoint(20, query->GetSize().y / 2));
-    Pump(30);
-    user.MouseClick();
-    WaitUntil([&] { return wxWindow::FindFocus() == query; });
     user.Text("hon");
-    Pump(100);
+    Settle();
     Key(WXK_RETURN);
     WaitUntil([&] { return !Rows().empty(); });
     EXPECT_EQ(Utf8FromSjis(query->GetText()), "ほん");
@@ -230,21 +240,16 @@ TEST_F(ListCreatorTest, ANewSearchClearsTheSortArrow)
 
     // A click on the "Meaning" header sorts by the meanings and shows the arrow there.
     const int x = list->GetColumnWidth(0) + list->GetColumnWidth(1) + list->GetColumnWidth(2) / 2;
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(list->ClientToScreen(wxPoint(x, 8)));
-    Pump(50);
-    simulator.MouseClick();
+    ClickAt(list->ClientToScreen(wxPoint(x, 8)));
     ASSERT_TRUE(WaitUntil([list] { return list->IsSortColumn(2); }));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"食べ放題", "食べ物", "食べる"}));
     EXPECT_EQ(arrows(), (std::vector<int>{-1, -1, 0, -1}));
-    Pump(100);
+    PaintNow(Window());
     SaveScreen(wxS("dictionary_sorted_by_meaning.png"), Window().GetScreenRect());
 
     // Go! again: the rows come in the file's order, and no header shows an arrow.
     const wxWindow* go = Window().GetControl(CListCreator::kGoId);
-    simulator.MouseMove(go->GetScreenRect().GetPosition() + go->GetSize() / 2);
-    Pump(50);
-    simulator.MouseClick();
+    ClickAt(go->GetScreenRect().GetPosition() + go->GetSize() / 2);
     ASSERT_TRUE(WaitUntil([this, list, &fileOrder] { return list->GetItemCount() == 3 && Rows() == fileOrder; }));
     EXPECT_EQ(arrows(), (std::vector<int>{-1, -1, -1, -1}));
     SaveScreen(wxS("dictionary_new_search_unsorted.png"), Window().GetScreenRect());
@@ -289,8 +294,7 @@ TEST_F(ListCreatorTest, FilterKeysAndTheFilterBoxRefilterWithoutSearching)
     ASSERT_EQ(Rows().size(), 4u);
     // The dictionary is gone: a filter that searched again would find nothing and say so.
     std::filesystem::remove(m_folder.Path("edict0"));
-    Window().GetResultList()->SetFocus();
-    Pump(30);
+    FocusResultList();
 
     struct Case {
         int key;
@@ -412,11 +416,7 @@ TEST_F(ListCreatorTest, EscapeStopsASearch)
     // The English "to" is in tens of thousands of lines: the user presses Escape while the scan
     // runs (the key reaches the window while the search lets events run). Without a window manager
     // the keys go to the window the user clicked last, so the user clicks into the list first.
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(Window().GetResultList()->GetScreenRect().GetPosition() + wxPoint(40, 40));
-    Pump(30);
-    mouse.MouseClick();
-    Pump(50);
+    ClickAt(Window().GetResultList()->GetScreenRect().GetPosition() + wxPoint(40, 40));
     bool pressed = false;
     Window().CallAfter([&] {
         pressed = true;
@@ -498,9 +498,8 @@ TEST_F(ListCreatorTest, InsertAddsTheSelectedRowToTheStack)
 {
     UseDictionaries({"食べる [たべる] /(v1) to eat/\n"});
     Go("たべる");
-    Window().GetResultList()->SetFocus();
+    FocusResultList();
     Window().GetResultList()->Focus(0);
-    Pump(30);
     Key(WXK_INSERT);
     WaitUntil([this] { return !m_manager->addedFrom.empty(); });
     ASSERT_EQ(m_manager->addedFrom.size(), 1u);
@@ -594,6 +593,7 @@ TEST_F(ListCreatorTest, DockedTheControlsLiveInABarAndWork)
     dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
     dock.Update();
     frame->Show();
+    ASSERT_TRUE(WaitUntilMapped(*frame));
     {
         auto manager = std::make_shared<CJpnToolWindowManager>(true);
         manager->SetMainFrame(frame);
@@ -611,13 +611,14 @@ TEST_F(ListCreatorTest, DockedTheControlsLiveInABarAndWork)
         clicked.SetEventObject(verbs);
         verbs->GetEventHandler()->ProcessEvent(clicked);
         EXPECT_EQ(window->GetResultList()->GetItemCount(), 1);
-        Pump(100);
+        EXPECT_TRUE(WaitUntilMapped(*window->GetQueryField()));
+        EXPECT_TRUE(WaitUntilMapped(*window->GetResultList()));
+        PaintNow(*frame);
         SaveScreen(wxS("dictionary_docked.png"), frame->GetScreenRect());
         CToolWindowManager::Release();
     }
     dock.UnInit();
     frame->Destroy();
-    Pump(30);
 }
 
 // The window as the user sees it: the rows of a search with the filter panel, the list view, and
@@ -628,20 +629,20 @@ TEST_F(ListCreatorTest, Screenshots)
     UseDebianEdict(true);
     Window().SetSize(20, 20, 760, 480);
     Go("たべる");
-    Window().GetResultList()->SetFocus();
+    FocusResultList();
     Key('F', wxMOD_CONTROL);
-    WaitUntil([this] { return Window().GetControl(CListCreator::kMatchModeId)->IsShown(); });
-    Pump(200);
+    ASSERT_TRUE(WaitUntil([this] { return Window().GetControl(CListCreator::kMatchModeId)->IsShown(); }));
+    PaintNow(Window());
     SaveScreen(wxS("dictionary_results_filter.png"), Window().GetScreenRect());
 
     ASSERT_TRUE(Window().RunCommand(listcmd::kShowOnlyKanji));
     Go("食");
-    Pump(200);
+    PaintNow(Window());
     SaveScreen(wxS("dictionary_list_view.png"), Window().GetScreenRect());
 
     ASSERT_TRUE(Window().RunCommand(listcmd::kShowAllAttributes));
     Window().Analyze(Sjis("食べなかった"));
-    Pump(200);
+    PaintNow(Window());
     SaveScreen(wxS("dictionary_analysis.png"), Window().GetScreenRect());
     EXPECT_TRUE(HasRow("食べる"));
 }

@@ -49,14 +49,15 @@ protected:
         m_popup = new CDictLookupPopupWnd;
         m_frame->Show();
         m_frame->Raise();
-        Pump(100);
+        // The user clicks into the field, so that the keys go to this window.
+        ASSERT_TRUE(WaitUntilMapped(*m_field));
+        ClickAt(m_field->GetScreenRect().GetPosition() + wxPoint(20, 15));
     }
 
     void TearDown() override
     {
         m_frame->Destroy();
         if (m_popup) m_popup->Destroy();
-        Pump(30);
         CacheClear();
         ToolWindowTest::TearDown();
     }
@@ -66,10 +67,10 @@ protected:
     {
         m_field->SetText(Sjis(text));
         m_field->SetFocus();
-        Pump(50);
+        ASSERT_TRUE(WaitUntil([this] { return wxWindow::FindFocus() == m_field; }));
         m_sim.Char(WXK_HOME);
         m_sim.Char(WXK_END, wxMOD_SHIFT);
-        Pump(50);
+        Settle();
     }
 
     std::vector<std::string> Lines() const
@@ -124,7 +125,7 @@ TEST_F(LookupPopupTest, NothingFoundGivesTheFocusBackToTheField)
 {
     SelectAllOf(L"ABC");
     m_sim.Char(WXK_F5);
-    Pump(200);
+    Settle();
     EXPECT_EQ(m_popup->GetList()->GetCount(), 0);
     EXPECT_FALSE(m_popup->IsShown());
     EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == m_field; }));

@@ -89,15 +89,13 @@ TEST_F(TextpadTest, ReplacingAnEmptySelectionInsertsAtTheCaret)
 TEST_F(TextpadTest, ReturnAfterAFinalNKeepsItBeforeTheLineBreak)
 {
     m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
-    WaitUntil([&] { return Pad()->IsShownOnScreen(); });
+    ASSERT_TRUE(WaitUntilMapped(*Pad()));
     CRomajiTable::GetInstance().SetRomajiMode(1);
+    ClickAt(Field()->GetScreenRect().GetPosition() + wxPoint(30, 10));
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == Field(); }));
     wxUIActionSimulator user;
-    user.MouseMove(Field()->GetScreenRect().GetPosition() + wxPoint(30, 10));
-    Pump(30);
-    user.MouseClick();
-    WaitUntil([&] { return wxWindow::FindFocus() == Field(); });
     user.Text("hon");
-    Pump(100);
+    Settle();
     user.Char(WXK_RETURN);
     user.Text("ka");
     WaitUntil([&] { return Field()->GetText() == Sjis("ほん\r\nか"); });
@@ -194,10 +192,10 @@ TEST_F(TextpadTest, ToggleShowsAndHidesAndClosingOnlyHides)
     EXPECT_FALSE(m_manager->IsToolWindowVisible(7));
 
     m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
-    Pump(50);
+    ASSERT_TRUE(WaitUntilMapped(*Pad()));
     CTextPadDialog* pad = Pad();
     pad->Close();
-    Pump(30);
+    Settle();
     EXPECT_EQ(Pad(), pad);
     EXPECT_FALSE(pad->IsShown());
     EXPECT_FALSE(pad->ShouldPreventAppExit());
@@ -214,7 +212,8 @@ TEST_F(TextpadTest, Screenshot)
     Key(edit::kVkLeft, true);
     Key(edit::kVkLeft, true);
     m_manager->OnIdleUpdateCmdUI();
-    Pump(300);
+    ASSERT_TRUE(WaitUntilMapped(*Pad()));
+    PaintNow(*Pad());
     SaveScreen(wxS("textpad.png"), Pad()->GetScreenRect());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The tool windows' test set-up: an in-memory profile, the program's resources, the Japanese
-// language support, the fake prompter and clipboard, and a fresh romaji table.
+// language support, the fake prompter and clipboard, and a fresh romaji table; after the test no
+// window is left.
 
 #include "base/profile.h"
 #include "controls/menu_resources.h"
@@ -10,9 +11,13 @@
 #include "resources/program_resources.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -31,7 +36,8 @@ protected:
     void TearDown() override
     {
         CToolWindowManager::Release();
-        Pump(30);
+        EXPECT_TRUE(WaitUntil(NoTopLevelWindowLeft));
+        Settle();
         CRomajiTable::Release();
         ResetLanguageSupport();
         ClearMenuResources();
@@ -41,5 +47,31 @@ protected:
     ScopedFakePrompter m_prompter;
     ScopedFakeClipboard m_clipboard;
 };
+
+// A single click with the real mouse at a point of the screen (never the second of a double click),
+// handled when this returns.
+inline void ClickAt(const wxPoint& screen)
+{
+    const ScopedDoubleClickTime single(0);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(screen);
+    Settle();
+    mouse.MouseClick();
+    Settle();
+}
+
+// Paints the window and what it holds anew and returns once the X server shows it, for a
+// screenshot: GTK draws its windows in the frames of its frame clock, so this waits for the end of a
+// frame that began after the request.
+inline void PaintNow(wxWindow& window)
+{
+    GdkFrameClock* clock = gdk_window_get_frame_clock(gtk_widget_get_window(window.GetHandle()));
+    int painted = 0;
+    const gulong handler = g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](int* frames) { ++*frames; }), &painted);
+    window.Refresh();
+    EXPECT_TRUE(WaitUntil([&painted] { return painted > 0; }));
+    g_signal_handler_disconnect(clock, handler);
+    Settle();
+}
 
 }  // namespace tessra::test

@@ -14,7 +14,9 @@
 #include "base/profile.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/gtk_dialogs.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtkunixprint.h>
@@ -26,8 +28,10 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,8 +94,11 @@ void WritePngs(const fs::path& pdf)
 
 class EntryPrintPdfTest : public testing::Test {
 protected:
-    EntryPrintPdfTest()
+    // Each test starts from print settings as the program has them at its start, and the program's
+    // own are back after it; no window is left.
+    EntryPrintPdfTest() : m_programPrintData(SharedPrintData())
     {
+        SharedPrintData() = wxPrintData();
         tessra::InstallClock(std::make_shared<tessra::FixedClock>(kMarch5At0907));
         m_japanese.height = -16;
         m_japanese.charset = tessra::kShiftJisCharset;
@@ -109,6 +116,8 @@ protected:
         tessra::InstallClock(nullptr);
         InstallGeneralFontSource({});
         CEntryPrinter::ReleasePrintFonts();
+        SharedPrintData() = m_programPrintData;
+        EXPECT_TRUE(tessra::test::WaitUntil(tessra::test::NoTopLevelWindowLeft));
     }
 
     void AddEntries(int count, bool withComment)
@@ -133,6 +142,7 @@ protected:
         return path;
     }
 
+    const wxPrintData m_programPrintData;
     LogFont m_japanese;
     LogFont m_western;
     LogFont m_general;
@@ -261,10 +271,7 @@ TEST_F(EntryPrintPdfTest, PreviewLaysOutThePages)
     SharedPrintData().SetPaperId(wxPAPER_A4);
     wxPreviewFrame* frame = ShowPrintPreview(nullptr, job);
     ASSERT_NE(frame, nullptr);
-    for (int i = 0; i < 20 && job->GetPageCount() == 0; ++i) {
-        wxYield();
-        wxMilliSleep(20);
-    }
+    ASSERT_TRUE(tessra::test::WaitUntil([&job] { return job->GetPageCount() != 0; }, 10 * 1000));
     EXPECT_EQ(job->GetPageCount(), 3);  // 20 cards, 9 a page
     frame->Destroy();
 
@@ -287,6 +294,107 @@ TEST_F(EntryPrintPdfTest, PreviewLaysOutThePages)
     bitmap.SaveFile(wxString::FromUTF8(png.data(), png.size()), wxBITMAP_TYPE_PNG);
 }
 
+}  // namespace
+
+// GTK's print dialog and file chooser, worked as the user works them: each step waits for what the
+// user would wait for (a button that can be pressed, the printer chosen, the file named), and
+// clicks with the real mouse.
+namespace {
+
+using tessra::test::ClickGtkWidget;
+using tessra::test::ClickInGtkDialog;
+using tessra::test::ShownGtkDialog;
+using tessra::test::ShownGtkEntry;
+using tessra::test::TempFolder;
+
+// The time a dialog script may take, generous for the sanitizers; then the dialog is cancelled and
+// the test fails.
+constexpr std::chrono::seconds kDialogLimit(60);
+
+// The first shown widget inside the widget (itself included) that matches; null when there is none.
+GtkWidget* FindShownWidget(GtkWidget* widget, const std::function<bool(GtkWidget*)>& matches)
+{
+    if (!gtk_widget_get_mapped(widget)) return nullptr;
+    if (matches(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
+        found = FindShownWidget(GTK_WIDGET(child->data), matches);
+    }
+    g_list_free(children);
+    return found;
+}
+
+// The widget has been laid out (a widget shown a moment ago is mapped before it is placed).
+bool IsPlaced(GtkWidget* widget)
+{
+    return widget != nullptr && gtk_widget_get_mapped(widget) && gtk_widget_get_allocated_width(widget) > 1 &&
+           gtk_widget_get_allocated_height(widget) > 1;
+}
+
+// A click into the middle of a widget of the dialog, once the X server has all that the program
+// asked of it (the dialog shown, its widgets drawn).
+void ClickWidgetOf(GtkWidget* dialog, GtkWidget* widget)
+{
+    gdk_display_sync(gdk_display_get_default());
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, dialog, gtk_widget_get_allocated_width(widget) / 2,
+                                     gtk_widget_get_allocated_height(widget) / 2, &x, &y);
+    ClickInGtkDialog(dialog, x, y);
+}
+
+// Clicks the dialog's button of the response if it can be pressed now; true when it clicked.
+bool ClickResponseButton(GtkWidget* dialog, GtkResponseType response)
+{
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+    if (!IsPlaced(button) || !gtk_widget_is_sensitive(button)) return false;
+    ClickWidgetOf(dialog, button);
+    return true;
+}
+
+// Clicks the first printer of the print dialog's list of printers ("Print to File", the only one
+// without a print server) if the list shows it; true when it clicked.
+bool ClickFirstPrinter(GtkWidget* dialog)
+{
+    GtkWidget* list = FindShownWidget(dialog, [](GtkWidget* widget) { return GTK_IS_TREE_VIEW(widget); });
+    if (!IsPlaced(list)) return false;
+    GtkTreeView* tree = GTK_TREE_VIEW(list);
+    if (gtk_tree_model_iter_n_children(gtk_tree_view_get_model(tree), nullptr) == 0) return false;
+    GtkTreePath* first = gtk_tree_path_new_first();
+    GdkRectangle row{};
+    gtk_tree_view_get_cell_area(tree, first, nullptr, &row);
+    gtk_tree_path_free(first);
+    if (row.height <= 0) return false;
+    gdk_display_sync(gdk_display_get_default());
+    int left = 0;
+    int top = 0;
+    gdk_window_get_origin(gtk_tree_view_get_bin_window(tree), &left, &top);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(left + 40, top + row.y + row.height / 2);
+    mouse.MouseClick();
+    return true;
+}
+
+// The print dialog has "Print to File" chosen, ready to print.
+bool PrintsToFile(GtkWidget* dialog)
+{
+    GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog));
+    GtkWidget* print = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    return printer != nullptr && gtk_printer_is_virtual(printer) && print != nullptr && gtk_widget_is_sensitive(print);
+}
+
+// The file the print dialog names while "Print to File" is chosen, as a URI.
+std::string ProposedFile(GtkWidget* dialog)
+{
+    GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(dialog));
+    const char* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+    std::string file = uri != nullptr ? uri : "";
+    g_object_unref(settings);
+    return file;
+}
+
 // The GTK print dialog's Preview button, clicked: the pages show in the program's own
 // preview window (GTK's default hands a PDF to an outside viewer, which shows nothing when there is
 // none), and printing ends without a page printed once the preview closes.
@@ -296,12 +404,11 @@ TEST_F(EntryPrintPdfTest, ThePrintDialogsPreviewButtonShowsThePages)
     const auto job = MakeEntryPrintJob(m_pointers, kPrintAsFlashcards, &m_japanese, &m_japanese, &m_western, {}, {});
     SharedPrintData().SetPaperId(wxPAPER_A4);
 
+    bool previewClicked = false;
     bool previewShown = false;
-    int ticks = 0;
+    const auto limit = std::chrono::steady_clock::now() + kDialogLimit;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++ticks;
-        wxUIActionSimulator mouse;
         wxPreviewFrame* preview = nullptr;
         for (wxWindow* window : wxTopLevelWindows) {
             if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame != nullptr && frame->IsShown()) preview = frame;
@@ -319,17 +426,15 @@ TEST_F(EntryPrintPdfTest, ThePrintDialogsPreviewButtonShowsThePages)
             preview->Close();
             return;
         }
-        // The dialog stands at the screen's top-left corner, its buttons at the bottom right.
-        if (ticks == 8) {
-            mouse.MouseMove(379, 486);  // "Preview"
-            mouse.MouseClick();
+        GtkWidget* dialog = ShownGtkDialog(GTK_TYPE_PRINT_UNIX_DIALOG);
+        if (dialog == nullptr) return;
+        if (std::chrono::steady_clock::now() > limit) {
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);  // no preview came
+            return;
         }
-        if (ticks == 40) {
-            mouse.MouseMove(477, 486);  // no preview came: "Cancel"
-            mouse.MouseClick();
-        }
+        if (!previewClicked) previewClicked = ClickResponseButton(dialog, GTK_RESPONSE_APPLY);  // "Preview"
     });
-    timer.Start(250);
+    timer.Start(100);
     CWxPrintHost host(nullptr);
     EXPECT_EQ(host.Print(*job), PrintOutcome::Cancelled);
     timer.Stop();
@@ -337,48 +442,40 @@ TEST_F(EntryPrintPdfTest, ThePrintDialogsPreviewButtonShowsThePages)
     EXPECT_EQ(job->GetPageCount(), 3);
 }
 
-}  // namespace
-
-namespace {
-
-using tessra::test::ClickGtkWidget;
-using tessra::test::ClickInGtkDialog;
-using tessra::test::ShownGtkDialog;
-using tessra::test::ShownGtkEntry;
-using tessra::test::TempFolder;
-
 // Printing to a file: GTK's "Print to File" proposes a file in the folder last used for printouts
 // (not the folder the program was started from), and a file chosen elsewhere makes its folder the
-// printouts' folder for the next time.
+// printouts' folder for the next time. The prints follow each other in one run of the program,
+// whose print settings remember the file last printed to: its name is proposed again, in the
+// folder last used.
 TEST_F(EntryPrintPdfTest, PrintToFileStartsInTheFolderLastUsed)
 {
     TempFolder first;
     TempFolder second;
     auto profile = std::make_shared<tessra::MemoryProfile>();
     tessra::InstallProfile(profile);
+    struct Restore {
+        ~Restore() { tessra::InstallProfile(nullptr); }
+    } restore;
     tessra::KeepLastUsedFolder(tessra::kPrintFiles, first.File("earlier.pdf"));
     AddEntries(3, false);
     const auto job = MakeEntryPrintJob(m_pointers, kPrintAsList, &m_japanese, &m_japanese, &m_western, {}, {});
 
-    // The file the print dialog names while "Print to File" is chosen.
-    const auto proposedFile = [](GtkWidget* dialog) {
-        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(dialog));
-        const char* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
-        std::string file = uri != nullptr ? uri : "";
-        g_object_unref(settings);
-        return file;
-    };
     // The user picks "Print to File" in the list of printers, looks at the file proposed, and
-    // either prints there or first chooses another file (typed into GTK's file chooser); the
-    // dialog stands at the screen's top-left corner.
+    // either prints there or first chooses another file (typed into GTK's file chooser).
     const auto print = [&](const std::string& otherFile) {
+        enum class Step { ChoosePrinter, LookAtTheFile, OpenTheChooser, NameTheFile, Print, Printing };
+        Step step = Step::ChoosePrinter;
         std::string proposed;
-        int step = 0;
+        const auto limit = std::chrono::steady_clock::now() + kDialogLimit;
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             if (GtkWidget* chooser = ShownGtkDialog(GTK_TYPE_FILE_CHOOSER_DIALOG)) {
-                if (GtkWidget* name = ShownGtkEntry(chooser); name != nullptr && step < 100) {
-                    step = 100;
+                GtkWidget* name = ShownGtkEntry(chooser);
+                if (std::chrono::steady_clock::now() > limit) {
+                    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+                } else if (step == Step::NameTheFile && IsPlaced(name)) {
+                    step = Step::Print;
+                    gdk_display_sync(gdk_display_get_default());
                     ClickGtkWidget(name);
                     wxUIActionSimulator keys;
                     keys.Char('a', wxMOD_CONTROL);
@@ -389,20 +486,43 @@ TEST_F(EntryPrintPdfTest, PrintToFileStartsInTheFolderLastUsed)
             }
             GtkWidget* dialog = ShownGtkDialog(GTK_TYPE_PRINT_UNIX_DIALOG);
             if (dialog == nullptr) return;
-            switch (step++) {
-            case 2: ClickInGtkDialog(dialog, 80, 86); break;  // "Print to File"
-            case 4:
-                proposed = proposedFile(dialog);
-                if (!otherFile.empty()) ClickInGtkDialog(dialog, 109, 295);  // "File:"
+            if (std::chrono::steady_clock::now() > limit) {
+                gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+                return;
+            }
+            switch (step) {
+            case Step::ChoosePrinter:
+                if (ClickFirstPrinter(dialog)) step = Step::LookAtTheFile;
                 break;
-            case 6:
-            case 106: ClickInGtkDialog(dialog, 575, 486); break;  // "Print"
-            case 60:
-            case 160: gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); break;  // no hang
+            case Step::LookAtTheFile:
+                if (!PrintsToFile(dialog)) break;
+                proposed = ProposedFile(dialog);
+                step = otherFile.empty() ? Step::Print : Step::OpenTheChooser;
+                break;
+            case Step::OpenTheChooser: {
+                // The button beside "File:" shows the file's name.
+                gchar* shownName = g_path_get_basename(proposed.c_str());
+                const std::string ending = shownName;
+                g_free(shownName);
+                GtkWidget* button = FindShownWidget(dialog, [&ending](GtkWidget* widget) {
+                    const char* label = GTK_IS_BUTTON(widget) ? gtk_button_get_label(GTK_BUTTON(widget)) : nullptr;
+                    const std::string text = label != nullptr ? label : "";
+                    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+                });
+                if (!IsPlaced(button)) break;
+                ClickWidgetOf(dialog, button);
+                step = Step::NameTheFile;
+                break;
+            }
+            case Step::Print:
+                // Once the dialog names the file chosen.
+                if (!otherFile.empty() && ProposedFile(dialog) != "file://" + otherFile) break;
+                if (ClickResponseButton(dialog, GTK_RESPONSE_OK)) step = Step::Printing;
+                break;
             default: break;
             }
         });
-        timer.Start(150);
+        timer.Start(100);
         CWxPrintHost host(nullptr);
         EXPECT_EQ(host.Print(*job), PrintOutcome::Printed);
         timer.Stop();
@@ -416,7 +536,13 @@ TEST_F(EntryPrintPdfTest, PrintToFileStartsInTheFolderLastUsed)
     EXPECT_EQ(print(second.File("words.pdf")), "file://" + first.File("output.pdf"));
     EXPECT_TRUE(fs::exists(second.File("words.pdf")));
     EXPECT_EQ(tessra::LastUsedFolder(tessra::kPrintFiles, ""), second.Path().string());
-    tessra::InstallProfile(nullptr);
+
+    // The third print starts where the second went (the file moved away meanwhile, so that GTK does
+    // not ask whether to replace it).
+    fs::rename(second.File("words.pdf"), second.File("kept.pdf"));
+    EXPECT_EQ(print(""), "file://" + second.File("words.pdf"));
+    EXPECT_TRUE(fs::exists(second.File("words.pdf")));
+    EXPECT_EQ(tessra::LastUsedFolder(tessra::kPrintFiles, ""), second.Path().string());
 }
 
 }  // namespace
