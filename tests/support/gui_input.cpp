@@ -5,21 +5,91 @@
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
+#include "tests/support/wait_until.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tessra::test {
 
-void Settle()
+namespace {
+
+// Everything the X server has sent, and what its handlers posted, is handled. The second round
+// takes in what the server sent back to requests made by the first round's handlers (a focus
+// change, a grab).
+void DeliverQueued()
 {
-    // The second round takes in what the server sent back to requests made by the first round's
-    // handlers (a focus change, a grab).
     for (int round = 0; round < 2; ++round) {
         gdk_display_sync(gdk_display_get_default());
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
         wxTheApp->ProcessPendingEvents();
     }
+}
+
+// Counts the frames that the clocks draw from now on.
+class FrameCounter {
+public:
+    explicit FrameCounter(const std::vector<GdkFrameClock*>& clocks)
+    {
+        m_counted.reserve(clocks.size());  // GLib holds the addresses of the counts
+        for (GdkFrameClock* clock : clocks) {
+            m_counted.push_back({clock, 0, 0});
+            Counted& counted = m_counted.back();
+            counted.handler = g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](int* frames) { ++*frames; }), &counted.frames);
+            gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+        }
+    }
+    ~FrameCounter()
+    {
+        for (const Counted& counted : m_counted) g_signal_handler_disconnect(counted.clock, counted.handler);
+    }
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+
+    bool EachDrewOne() const
+    {
+        return std::all_of(m_counted.begin(), m_counted.end(), [](const Counted& counted) { return counted.frames > 0; });
+    }
+
+private:
+    struct Counted {
+        GdkFrameClock* clock;
+        gulong handler;
+        int frames;
+    };
+    std::vector<Counted> m_counted;
+};
+
+}  // namespace
+
+void Settle()
+{
+    DeliverQueued();
+    // GDK holds a lone mouse move back until the next frame of its window's clock (to merge it with
+    // the moves that follow): one frame of every shown window lets it through.
+    std::vector<GdkFrameClock*> clocks;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* window = windows; window != nullptr; window = window->next) {
+        auto* widget = GTK_WIDGET(window->data);
+        if (!gtk_widget_get_mapped(widget)) continue;
+        if (GdkFrameClock* clock = gtk_widget_get_frame_clock(widget)) clocks.push_back(clock);
+    }
+    g_list_free(windows);
+    FrameCounter frames(clocks);
+    WaitUntil([&frames] { return frames.EachDrewOne(); }, 500);
+    DeliverQueued();
+}
+
+bool WaitForFrame(const wxWindow& window, int milliseconds)
+{
+    GtkWidget* top = window.GetHandle() != nullptr ? gtk_widget_get_toplevel(window.GetHandle()) : nullptr;
+    GdkFrameClock* clock = top != nullptr ? gtk_widget_get_frame_clock(top) : nullptr;
+    if (clock == nullptr) return false;
+    FrameCounter frames({clock});
+    const bool drawn = WaitUntil([&frames] { return frames.EachDrewOne(); }, milliseconds);
+    DeliverQueued();
+    return drawn;
 }
 
 ScopedDoubleClickTime::ScopedDoubleClickTime(int milliseconds) : m_previous(400)

@@ -3,17 +3,26 @@
 // was sent, setting the time within which two clicks make a double click, and ending the dialogs
 // that a failed test left open, GTK's own among them.
 
+class wxWindow;
+
 namespace tessra::test {
 
 // Returns once the X server has delivered every event of the simulated input sent so far and the
-// program has handled them and the events they posted. What the program does later (a timer, a
+// program has handled them and the events they posted (also a last mouse move, which GDK holds
+// back until the next frame of its window). What the program does later (a timer, a
 // window manager's answer) is waited for with WaitUntil.
 void Settle();
+
+// Returns once GTK has drawn a frame of the window's top-level window that began after the call,
+// and settles: a window made, moved or resized after its frame was shown gets its place on the
+// display in such a frame (until then a click at the place wx gives for it lands on its parent),
+// and what was refreshed is painted. False when no frame came within the time.
+bool WaitForFrame(const wxWindow& window, int milliseconds = 2000);
 
 // For the life of the object, two clicks at one place within `milliseconds` of each other make a
 // double click (GTK's default is 400 ms). A test that clicks twice sets it, so that neither the
 // machine's speed nor its load decides whether the second click is a double click: a long time
-// for a quick pair, 1 ms for two single clicks.
+// for a quick pair, 0 for two single clicks.
 class ScopedDoubleClickTime {
 public:
     explicit ScopedDoubleClickTime(int milliseconds);

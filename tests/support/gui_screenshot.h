@@ -2,7 +2,8 @@
 // Screenshots of GUI tests for a human to look at: what the screen shows of a window (under Xvfb),
 // saved as PNG in "screenshots" beside the test program.
 
-#include "tests/support/gtk_layout.h"
+#include "tests/support/gui_input.h"
+#include "tests/support/wait_until.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -22,12 +23,18 @@ inline wxString ScreenshotFolder()
     return folder;
 }
 
+// Paints the window and what it holds anew and returns once the X server shows it: GTK lays out
+// and draws its windows in the frames of its frame clock.
+inline bool PaintNow(wxWindow& window)
+{
+    window.Refresh();
+    return WaitForFrame(window);
+}
+
 // The window's screen area, grown by `margin` pixels on every side (for popups beside it).
 inline void SaveScreenshot(wxWindow* window, const wxString& name, int margin = 0)
 {
-    window->Refresh();
-    window->Update();
-    WaitForLayout(window);  // laid out and painted, and the X server has it
+    PaintNow(*window);
     wxRect area = window->GetScreenRect();
     area.Inflate(margin);
     area.Intersect(wxRect(0, 0, 4000, 4000));

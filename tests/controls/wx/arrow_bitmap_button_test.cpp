@@ -1,6 +1,5 @@
 #include "controls/wx/arrow_bitmap_button.h"
 #include "controls/wx/named_bitmaps.h"
-#include "tests/support/gtk_layout.h"
 #include "tests/support/gui_input.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +126,7 @@ TEST_F(ArrowBitmapButtonTest, AQuickSecondClickClicksAgain)
     CArrowBitmapButton* button = m_buttons[1];
     button->SetSize(40, 40, 30, 30);
     m_frame->Show();
-    ASSERT_TRUE(tessra::test::WaitForLayout(m_frame));
+    ASSERT_TRUE(tessra::test::WaitForFrame(*m_frame));
     wxUIActionSimulator simulator;
     simulator.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(15, 15));
     tessra::test::Settle();

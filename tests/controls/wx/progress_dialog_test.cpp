@@ -1,5 +1,5 @@
 #include "controls/wx/progress_dialog.h"
-#include "tests/support/gtk_layout.h"
+#include "tests/support/gui_input.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -81,7 +81,7 @@ TEST(ProgressDialog, ClickOnStopIsSeenByTheNextPump)
     progress.CreateModeless(true);
     wxWindow* stop = progress.GetWindow()->FindWindow(CProgressDialog::kStopId);
     ASSERT_TRUE(PumpUntil(progress, [stop] { return stop->IsShownOnScreen(); }));
-    ASSERT_TRUE(tessra::test::WaitForLayout(stop));  // the button stands where it is clicked
+    ASSERT_TRUE(tessra::test::WaitForFrame(*stop));  // the button stands where it is clicked
     wxUIActionSimulator simulator;
     simulator.MouseMove(stop->GetScreenRect().GetPosition() + stop->GetSize() / 2);
     simulator.MouseClick();

@@ -6,7 +6,6 @@
 #include "controls/menu_resources.h"
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
-#include "tests/support/gtk_layout.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
@@ -22,7 +21,7 @@
 namespace {
 
 using tessra::test::Settle;
-using tessra::test::WaitForLayout;
+using tessra::test::WaitForFrame;
 using tessra::test::WaitUntil;
 
 
@@ -41,7 +40,7 @@ protected:
         dialog->SetClientSize(200, 120);
         dialog->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks; }, 41);
         frame->Show();
-        ASSERT_TRUE(WaitForLayout(frame));
+        ASSERT_TRUE(WaitForFrame(*frame));
     }
     void TearDown() override
     {
@@ -56,7 +55,7 @@ protected:
     {
         auto* bar = new CSizingDialogBar;
         EXPECT_TRUE(bar->Create(manager, dialog, wxS("辞書"), direction));
-        EXPECT_TRUE(WaitForLayout(frame));  // the pane and its controls stand where they are clicked
+        EXPECT_TRUE(WaitForFrame(*frame));  // the pane and its controls stand where they are clicked
         return bar;
     }
 
@@ -122,7 +121,7 @@ TEST_F(SizingDialogBarTest, DraggingTheEdgeResizesTheDockedBar)
     WaitUntil([&] { return bar->GetSize().y > before + 40; });
     const int taller = bar->GetSize().y;
     EXPECT_GT(taller, before + 40) << "dragged down: taller";
-    ASSERT_TRUE(WaitForLayout(frame));
+    ASSERT_TRUE(WaitForFrame(*frame));
 
     sim.MouseMove(bar->GetScreenRect().GetBottomLeft() + wxPoint(50, 3));
     Settle();

@@ -63,7 +63,7 @@ TEST_F(ToolWindowTest, DockedTheTextpadLivesInABarOfTheMainFrame)
     EXPECT_EQ(pad->GetTextField()->GetText(), Utf8ToCodePage(kCodePageShiftJis, "辞書の窓\r\n"));
     manager->OnIdleUpdateCmdUI();
     ASSERT_TRUE(WaitUntilMapped(*pad->GetTextField()));
-    PaintNow(*main.frame);
+    EXPECT_TRUE(PaintNow(*main.frame));
     SaveScreen(wxS("textpad_docked.png"), main.frame->GetScreenRect());
 
     // The bar goes with the manager and gives the field back first.

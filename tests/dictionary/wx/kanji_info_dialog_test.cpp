@@ -258,7 +258,7 @@ public:
         const wxWindow* stop = GetWindow()->FindWindow(kStopId);
         if (!PumpUntil([stop] { return IsMapped(*stop); })) return false;
         ++m_shown;
-        PaintNow(*GetWindow());
+        EXPECT_TRUE(PaintNow(*GetWindow()));
         SaveScreen(wxS("kanji_info_progress.png"));
         wxUIActionSimulator simulator;
         simulator.MouseMove(stop->GetScreenRect().GetPosition() + stop->GetSize() / 2);
@@ -319,7 +319,7 @@ TEST_F(KanjiInfoTest, ManyKanjiFromTheTextpadShowTheProgressWindowWithStop)
     Info()->ShowKanjiOfText(EveryKanjidicKanjiTwice());
     EXPECT_EQ(Info()->GetKanjiList()->GetCount(), 6355);
     EXPECT_EQ(Items(*Info()->GetKanjiList()).back(), "熙");
-    PaintNow(*Info());
+    EXPECT_TRUE(PaintNow(*Info()));
     SaveScreen(wxS("kanji_info_many_kanji.png"), Info()->GetScreenRect());
 }
 

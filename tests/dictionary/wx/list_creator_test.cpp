@@ -244,7 +244,7 @@ TEST_F(ListCreatorTest, ANewSearchClearsTheSortArrow)
     ASSERT_TRUE(WaitUntil([list] { return list->IsSortColumn(2); }));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"食べ放題", "食べ物", "食べる"}));
     EXPECT_EQ(arrows(), (std::vector<int>{-1, -1, 0, -1}));
-    PaintNow(Window());
+    EXPECT_TRUE(PaintNow(Window()));
     SaveScreen(wxS("dictionary_sorted_by_meaning.png"), Window().GetScreenRect());
 
     // Go! again: the rows come in the file's order, and no header shows an arrow.
@@ -613,7 +613,7 @@ TEST_F(ListCreatorTest, DockedTheControlsLiveInABarAndWork)
         EXPECT_EQ(window->GetResultList()->GetItemCount(), 1);
         EXPECT_TRUE(WaitUntilMapped(*window->GetQueryField()));
         EXPECT_TRUE(WaitUntilMapped(*window->GetResultList()));
-        PaintNow(*frame);
+        EXPECT_TRUE(PaintNow(*frame));
         SaveScreen(wxS("dictionary_docked.png"), frame->GetScreenRect());
         CToolWindowManager::Release();
     }
@@ -632,17 +632,17 @@ TEST_F(ListCreatorTest, Screenshots)
     FocusResultList();
     Key('F', wxMOD_CONTROL);
     ASSERT_TRUE(WaitUntil([this] { return Window().GetControl(CListCreator::kMatchModeId)->IsShown(); }));
-    PaintNow(Window());
+    EXPECT_TRUE(PaintNow(Window()));
     SaveScreen(wxS("dictionary_results_filter.png"), Window().GetScreenRect());
 
     ASSERT_TRUE(Window().RunCommand(listcmd::kShowOnlyKanji));
     Go("食");
-    PaintNow(Window());
+    EXPECT_TRUE(PaintNow(Window()));
     SaveScreen(wxS("dictionary_list_view.png"), Window().GetScreenRect());
 
     ASSERT_TRUE(Window().RunCommand(listcmd::kShowAllAttributes));
     Window().Analyze(Sjis("食べなかった"));
-    PaintNow(Window());
+    EXPECT_TRUE(PaintNow(Window()));
     SaveScreen(wxS("dictionary_analysis.png"), Window().GetScreenRect());
     EXPECT_TRUE(HasRow("食べる"));
 }

@@ -213,7 +213,7 @@ TEST_F(TextpadTest, Screenshot)
     Key(edit::kVkLeft, true);
     m_manager->OnIdleUpdateCmdUI();
     ASSERT_TRUE(WaitUntilMapped(*Pad()));
-    PaintNow(*Pad());
+    EXPECT_TRUE(PaintNow(*Pad()));
     SaveScreen(wxS("textpad.png"), Pad()->GetScreenRect());
 }
 

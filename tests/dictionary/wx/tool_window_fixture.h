@@ -60,18 +60,4 @@ inline void ClickAt(const wxPoint& screen)
     Settle();
 }
 
-// Paints the window and what it holds anew and returns once the X server shows it, for a
-// screenshot: GTK draws its windows in the frames of its frame clock, so this waits for the end of a
-// frame that began after the request.
-inline void PaintNow(wxWindow& window)
-{
-    GdkFrameClock* clock = gdk_window_get_frame_clock(gtk_widget_get_window(window.GetHandle()));
-    int painted = 0;
-    const gulong handler = g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](int* frames) { ++*frames; }), &painted);
-    window.Refresh();
-    EXPECT_TRUE(WaitUntil([&painted] { return painted > 0; }));
-    g_signal_handler_disconnect(clock, handler);
-    Settle();
-}
-
 }  // namespace tessra::test

@@ -7,7 +7,6 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/in_place_edit.h"
-#include "tests/support/gtk_layout.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
@@ -33,7 +32,7 @@ namespace {
 using tessra::test::Pump;
 using tessra::test::ScopedDoubleClickTime;
 using tessra::test::Settle;
-using tessra::test::WaitForLayout;
+using tessra::test::WaitForFrame;
 using tessra::test::WaitUntil;
 
 using tessra::test::SaveScreenshot;
@@ -128,7 +127,7 @@ protected:
         m_frame->Raise();
         wxTheApp->SetTopWindow(m_frame);
         // The grid is clicked and typed into: in its place, and the frame has the keyboard.
-        ASSERT_TRUE(WaitForLayout(m_frame));
+        ASSERT_TRUE(WaitForFrame(*m_frame));
         ASSERT_TRUE(WaitUntil([this] { return m_frame->IsActive(); }));
     }
 
@@ -480,7 +479,7 @@ TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
 TEST_F(GridListCtrlTest, TheHoverTipHidesWhenTheWindowLosesTheFocus)
 {
     auto* field = new wxTextCtrl(m_owner, wxID_ANY, wxString(), wxPoint(5, 290), wxSize(200, 24));
-    ASSERT_TRUE(WaitForLayout(field));
+    ASSERT_TRUE(WaitForFrame(*field));
     field->SetFocus();
     m_sim.MouseMove(CellCentre(0, 1));
     Settle();
@@ -549,7 +548,7 @@ TEST_F(GridListCtrlTest, ListViewFlowsTheFirstColumn)
     }
     grid->SetColumnWidth(0, 60);
     grid->SetView(CGridListCtrl::View::List);
-    ASSERT_TRUE(WaitForLayout(grid));
+    ASSERT_TRUE(WaitForFrame(*grid));
     const int perColumn = grid->GetCountPerPage();
     const wxRect second = grid->GetCellRect(perColumn, 0);
     EXPECT_EQ(second.x, 60) << "the next column of the flow";

@@ -12,7 +12,6 @@
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
 #include "japanese/wx/jpn_edit.h"
-#include "tests/support/gtk_layout.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
@@ -123,7 +122,7 @@ protected:
         auto* field = new CStrategyEdit(mode);
         field->Create(m_panel, wxID_ANY, style, pos, size);
         if (font) field->SetFont(font);
-        EXPECT_TRUE(tessra::test::WaitForLayout(field));  // in its place before the pointer goes there
+        EXPECT_TRUE(tessra::test::WaitForFrame(*field));  // in its place before the pointer goes there
         return field;
     }
 
