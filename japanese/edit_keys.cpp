@@ -46,6 +46,16 @@ bool ConsumesKey(EditCommand command)
     return command != EditCommand::None && command != EditCommand::Redraw;
 }
 
+bool EndsTyping(EditCommand command)
+{
+    switch (command) {
+    case EditCommand::SelectAll:
+    case EditCommand::Paste:
+    case EditCommand::LineBreak: return true;
+    default: return IsCaretKey(command);
+    }
+}
+
 EditCommand MapKanaKey(int virtualKey, bool ctrl, bool readOnly, bool romajiPending)
 {
     if (virtualKey == kVkF2 || (virtualKey == kVkSpace && ctrl && !readOnly)) return EditCommand::ToggleRomajiMode;

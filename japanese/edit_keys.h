@@ -29,6 +29,12 @@ EditCommand MapEditKey(int virtualKey, bool ctrl, bool shift);
 bool IsCaretKey(EditCommand command);
 // True when the command consumes the key (it is not passed on to the field).
 bool ConsumesKey(EditCommand command);
+// True when the kana typing ends before the command runs. Pending romaji wait at the caret where
+// they were typed, so a key that moves the caret, makes a selection or puts other text in at the
+// caret settles them there first (a pending N becomes ん in its own place instead of replacing what
+// the key selects). Cut, copy and the deleting keys leave them waiting: they do not move the caret
+// away from the pending letters, and Backspace and Delete take back pending romaji before the text.
+bool EndsTyping(EditCommand command);
 
 // A key of the kana-typing strategy, looked at before MapEditKey: F2 toggles romaji mode (also in
 // a read-only field), Ctrl+Space in an editable one; Backspace and Delete take back pending romaji.

@@ -17,9 +17,10 @@ public:
     //     gives っか;
     //   - any other key is not romaji and inserts nothing (a lone Q, a digit).
     std::string TypeRomaji(char ch);
-    // The typing ends (the field loses the focus, or Return or Tab finishes it) and answers the
-    // kana to insert: a pending N stands alone and gives ん, as N followed by a blank does; other
-    // pending letters stay pending and insert nothing.
+    // The typing ends (the field loses the focus, Return or Tab finishes it, or the caret leaves
+    // the place where it was typed) and answers the kana to insert there: a pending N stands alone
+    // and gives ん, as N followed by a blank does; other pending letters stay pending and insert
+    // nothing.
     std::string EndTyping();
 
     const std::string& GetPending() const { return m_pending; }

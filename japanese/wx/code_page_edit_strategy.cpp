@@ -106,6 +106,7 @@ void CCodePageEditStrategy::SetText(const std::string& text)
 
 void CCodePageEditStrategy::ReplaceSel(const std::string& text)
 {
+    EndTyping();
     m_model.InsertText(text);
     Synchronize(true);
 }
@@ -141,6 +142,7 @@ bool CCodePageEditStrategy::HasSelection()
 
 void CCodePageEditStrategy::SelectAll()
 {
+    EndTyping();
     m_model.SelectAll();
     Invalidate();
 }
@@ -186,6 +188,7 @@ void CCodePageEditStrategy::OnSize(int, int, int)
 void CCodePageEditStrategy::OnLButtonDown(unsigned, const wxPoint& point)
 {
     if (!m_edit) return;
+    EndTyping();
     const wxPoint at = point - TextOrigin();
     m_model.ClickAt({at.x, at.y}, m_edit->GetFirstVisibleLine());
     Synchronize(true);
@@ -297,6 +300,7 @@ bool CCodePageEditStrategy::PreTranslateMessage(const CEditMessage& message)
 bool CCodePageEditStrategy::HandleKey(const CEditMessage& message)
 {
     const EditCommand command = MapEditKey(message.key, message.ctrl, message.shift);
+    if (EndsTyping(command)) EndTyping();
     if (IsCaretKey(command)) {
         if (!message.shift) m_model.ClearSelection();
         else if (!m_model.HasSelection()) m_model.StartSelection();

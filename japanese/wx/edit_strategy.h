@@ -62,8 +62,9 @@ public:
     virtual void OnSetFocus(wxWindow* /*previous*/) {}
     virtual void OnKillFocus(wxWindow* /*next*/) {}
     // The typing in the field ends before anyone reads its text: Return or Tab is pressed (the
-    // field's owner may act on them), or the focus leaves (OnKillFocus). Whatever still waits for
-    // more keys is settled.
+    // field's owner may act on them), or the focus leaves (OnKillFocus); and before the caret leaves
+    // the place where it was typed: a caret key, a click, select all, or other text put in at the
+    // caret (paste, the input method, a tool). Whatever still waits for more keys is settled there.
     virtual void EndTyping() {}
     virtual void OnSize(int /*type*/, int /*width*/, int /*height*/) {}
     virtual void GetSelectedText(std::string& out) { out.clear(); }

@@ -93,7 +93,7 @@ void CJpnEdit::TypeRomaji(char ch)
 
 void CJpnEdit::EndTyping()
 {
-    if (!CRomajiTable::GetInstance().IsRomajiMode()) return;
+    if (m_input.GetPending().empty() || !CRomajiTable::GetInstance().IsRomajiMode()) return;
     SetHiraganaCase(!IsCapsLockOn());
     const std::string kana = m_input.EndTyping();
     if (kana.empty()) return;

@@ -2,8 +2,11 @@
 // The kana-typing edit strategy of every Japanese field: while romaji mode is on, printable keys
 // are collected as pending romaji, drawn at the caret, and replaced by hiragana (katakana while
 // Caps Lock is on) as soon as they spell a syllable of the romaji table. F2, or Ctrl+Space in an
-// editable field, toggles romaji mode; Backspace and Delete take back pending romaji first. F5
-// (Convert to Kanji) opens the dictionary lookup popup at the caret for the selected text.
+// editable field, toggles romaji mode; Backspace and Delete take back pending romaji first. The
+// pending romaji belong to the caret where they were typed: when the typing ends there (the caret
+// or the selection moves, other text comes in, Return, Tab, the focus leaves) a pending N becomes
+// ん in that place. F5 (Convert to Kanji) opens the dictionary lookup popup at the caret for the
+// selected text.
 
 #include "japanese/romaji_input.h"
 #include "japanese/wx/code_page_edit_strategy.h"

@@ -45,6 +45,45 @@ TEST(EditKeysTest, CodePageStrategyKeys)
     EXPECT_FALSE(IsCaretKey(EditCommand::Backspace));
 }
 
+// Pending romaji are settled where they were typed before a key takes the caret elsewhere, makes a
+// selection or puts other text in; the keys that leave the caret where it is keep them waiting.
+TEST(EditKeysTest, KeysThatEndTheKanaTyping)
+{
+    struct Case {
+        int key;
+        bool ctrl;
+        bool shift;
+        bool ends;
+    };
+    const Case cases[] = {
+        // The caret moves, with or without a selection.
+        {kVkHome, false, true, true},
+        {kVkHome, false, false, true},
+        {kVkEnd, false, true, true},
+        {kVkLeft, false, false, true},
+        {kVkRight, false, true, true},
+        {kVkUp, false, false, true},
+        {kVkDown, false, true, true},
+        // Select all; other text comes in at the caret.
+        {'A', true, false, true},
+        {'V', true, false, true},
+        {kVkInsert, false, true, true},
+        {kVkReturn, true, false, true},
+        // The caret stays where the letters wait.
+        {'C', true, false, false},
+        {'X', true, false, false},
+        {kVkDelete, false, true, false},
+        {kVkBack, false, false, false},
+        {kVkDelete, false, false, false},
+        {kVkCapital, false, false, false},
+        {'A', false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EndsTyping(MapEditKey(c.key, c.ctrl, c.shift)), c.ends)
+            << c.key << (c.ctrl ? " with Ctrl" : "") << (c.shift ? " with Shift" : "");
+    }
+}
+
 TEST(EditKeysTest, KanaStrategyKeys)
 {
     EXPECT_EQ(MapKanaKey(kVkF2, false, false, false), EditCommand::ToggleRomajiMode);

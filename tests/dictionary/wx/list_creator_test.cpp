@@ -19,6 +19,7 @@
 #include "tests/dictionary/wx/tool_window_fixture.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 
@@ -221,6 +222,29 @@ TEST_F(ListCreatorTest, ReturnAfterAFinalNSearchesWithIt)
     EXPECT_EQ(Utf8FromSjis(query->GetText()), "ほん");
     EXPECT_TRUE(HasRow("本"));
     EXPECT_FALSE(HasRow("歩"));
+}
+
+// "hon", then Shift+Home to select the word, then Return: the N settles after ほ before the
+// selection is made, so the query is ほん and Return searches it.
+TEST_F(ListCreatorTest, ReturnAfterSelectingAWordTypedWithAFinalNSearchesIt)
+{
+    UseDictionaries({"本 [ほん] /book/\n歩 [ほ] /step/\n"});
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    CStrategyEdit* query = Window().GetQueryField();
+    wxUIActionSimulator user;
+    user.MouseMove(query->GetScreenRect().GetPosition() + wxPoint(20, query->GetSize().y / 2));
+    user.MouseClick();
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == query; }));
+    user.Text("hon");
+    user.Char(WXK_HOME, wxMOD_SHIFT);
+    Settle();
+    std::string selected;
+    query->GetSelectedText(selected);
+    EXPECT_EQ(Utf8FromSjis(selected), "ほん");
+    user.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !Rows().empty(); }));
+    EXPECT_EQ(Utf8FromSjis(query->GetText()), "ほん");
+    EXPECT_EQ(Rows(), std::vector<std::string>{"本"});
 }
 
 // The header's arrow and the rows agree: a new search clears the arrow of the rows it replaces.

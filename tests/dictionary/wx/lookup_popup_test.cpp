@@ -7,6 +7,7 @@
 #include "japanese/wx/owner_drawn_list_box.h"
 #include "japanese/wx/strategy_edit.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/temp_folder.h"
 
 #include <wx/frame.h>
@@ -37,7 +38,9 @@ protected:
         const std::string dict = m_folder.File("edict");
         std::ofstream(dict, std::ios::binary) << Euc(L"食べる [たべる] /(v1) to eat/\n"
                                                      L"食べ物 [たべもの] /food/\n"
-                                                     L"喰べる [たべる] /(v1) to eat (rare)/\n");
+                                                     L"喰べる [たべる] /(v1) to eat (rare)/\n"
+                                                     L"本 [ほん] /book/\n"
+                                                     L"歩 [ほ] /step/\n");
         Profile().WriteProfileInt("DictFiles", "EdictCount", 1);
         Profile().WriteProfileString("DictFiles", "Edict1", "+|Small|" + dict + "||4");
 
@@ -109,6 +112,26 @@ TEST_F(LookupPopupTest, F5ShowsTheWordsAndEnterInsertsTheChosenOne)
     ASSERT_TRUE(WaitUntil([&] { return !m_popup->IsShown(); }));
     EXPECT_EQ(m_field->GetText(), Sjis(L"食べる"));
     EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == m_field; }));
+}
+
+// "hon", then Shift+Home to select the word, then F5: the N settles after ほ before the selection
+// is made, so the popup lists the words read ほん, and the word chosen replaces the selected ほん.
+TEST_F(LookupPopupTest, F5AfterSelectingAWordTypedWithAFinalNLooksItUp)
+{
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    m_sim.MouseMove(m_field->ClientToScreen(wxPoint(40, m_field->GetClientSize().y / 2)));
+    m_sim.MouseClick();
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == m_field; }));
+    m_sim.Text("hon");
+    m_sim.Char(WXK_HOME, wxMOD_SHIFT);
+    m_sim.Char(WXK_F5);
+    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return m_popup->IsShown() && wxWindow::FindFocus() == m_popup->GetList(); }));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"本   [book]"}));
+    EXPECT_EQ(m_field->GetText(), Sjis(L"ほん"));
+    m_sim.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !m_popup->IsShown(); }));
+    EXPECT_EQ(m_field->GetText(), Sjis(L"本"));
 }
 
 TEST_F(LookupPopupTest, EscapeHidesThePopupAndChangesNothing)

@@ -300,6 +300,85 @@ TEST_F(StrategyEditTest, AFinalNBecomesNWhenTheTypingEnds)
     }
 }
 
+// "hon" leaves N waiting after ほ. A key or click that takes the caret elsewhere, makes a selection
+// or puts other text in settles it in its own place first: Shift+Home then selects ほん, and what
+// comes after (Tab, Return that a window around acts on, a click into another field, F5) finds
+// ほん, selected as the learner selected it; typing goes on where the caret went.
+TEST_F(StrategyEditTest, APendingNStaysInItsPlaceWhenTheCaretMoves)
+{
+    RecordingPopup popup;
+    CDictLookupPopup::SetInstance(&popup);
+    const struct Uninstall {
+        ~Uninstall() { CDictLookupPopup::SetInstance(nullptr); }
+    } uninstall;
+    CStrategyEdit* field = MakeField({10, 10}, {300, 30});
+    CStrategyEdit* other = MakeField({10, 60}, {300, 30});
+    std::string readOnReturn;
+    m_frame->Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_RETURN) readOnReturn = field->GetText();
+        event.Skip();
+    });
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    CJpnEdit::SetCapsLockProbe([] { return false; });
+    auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
+    ASSERT_NE(strategy, nullptr);
+    const ScopedDoubleClickTime singleClicks(1);
+    const auto clickAt = [&](CStrategyEdit* target, int x) {
+        m_sim.MouseMove(AtX(target, x));
+        m_sim.MouseClick();
+        Settle();
+    };
+    const auto selectToTheStart = [&] { m_sim.Char(WXK_HOME, wxMOD_SHIFT); };
+    {
+        wxClipboardLocker lock;
+        ASSERT_TRUE(!!lock);
+        wxTheClipboard->SetData(new wxTextDataObject(wxString(L"日")));
+    }
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        const wchar_t* text;
+        const wchar_t* selected;
+    };
+    const Case cases[] = {
+        {"Shift+Home, Tab", [&] { selectToTheStart(); m_sim.Char(WXK_TAB); }, L"ほん", L"ほん"},
+        {"Shift+Home, Return", [&] { selectToTheStart(); m_sim.Char(WXK_RETURN); }, L"ほん", L"ほん"},
+        {"Shift+Home, a click into another field", [&] { selectToTheStart(); Settle(); clickAt(other, 50); }, L"ほん", L"ほん"},
+        {"Shift+Home, F5", [&] { selectToTheStart(); m_sim.Char(WXK_F5); }, L"ほん", L"ほん"},
+        {"Ctrl+A, F5", [&] { m_sim.Char('a', wxMOD_CONTROL); m_sim.Char(WXK_F5); }, L"ほん", L"ほん"},
+        {"Shift+Left", [&] { m_sim.Char(WXK_LEFT, wxMOD_SHIFT); }, L"ほん", L"ん"},
+        {"Home, then typing", [&] { m_sim.Char(WXK_HOME); m_sim.Text("ka"); }, L"かほん", L""},
+        {"a click before ほ, then typing", [&] { clickAt(field, strategy->TextOrigin().x + 1); m_sim.Text("ka"); }, L"かほん", L""},
+        {"Ctrl+V", [&] { m_sim.Char('v', wxMOD_CONTROL); }, L"ほん日", L""},
+    };
+    for (const Case& c : cases) {
+        field->SetText("");
+        readOnReturn.clear();
+        popup.looked.clear();
+        clickAt(field, 200);
+        ASSERT_EQ(wxWindow::FindFocus(), field) << c.name;
+        m_sim.Text("hon");
+        ASSERT_TRUE(WaitUntil([&] { return strategy->GetPending() == "N"; })) << c.name;
+        ASSERT_EQ(field->GetText(), Sjis(L"ほ")) << c.name;
+        c.act();
+        Settle();
+        EXPECT_TRUE(WaitUntil([&] { return field->GetText() == Sjis(c.text); })) << c.name;
+        EXPECT_EQ(field->GetText(), Sjis(c.text)) << c.name;
+        EXPECT_EQ(strategy->GetPending(), "") << c.name;
+        std::string selected;
+        field->GetSelectedText(selected);
+        EXPECT_EQ(selected, Sjis(c.selected)) << c.name;
+        const std::string name = c.name;
+        if (name.ends_with("Return")) {
+            EXPECT_EQ(readOnReturn, Sjis(L"ほん")) << c.name << ": read on Return";
+        }
+        if (name.ends_with("F5")) {
+            EXPECT_EQ(popup.looked, Sjis(L"ほん")) << c.name << ": looked up";
+        }
+    }
+}
+
 TEST_F(StrategyEditTest, MouseSelectionCopiedAndPastedIntoAnotherField)
 {
     CStrategyEdit* source = MakeField({10, 10}, {300, 30});

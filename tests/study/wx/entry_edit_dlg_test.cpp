@@ -13,6 +13,7 @@
 #include "study/wx/find_entries_dlg.h"
 #include "study/wx/select_target_stack_dlg.h"
 #include "tests/study/wx/study_gui_fixture.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
 
 #include <wx/checkbox.h>
@@ -405,6 +406,64 @@ TEST_F(EntryEditorTest, TheDemoDocumentTakesKanaInTheReadingAndEnglishInTheMeani
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const CStackEntry* e) {
         return e->GetAttr2() == Sjis(L"みず") && e->GetAttr3() == "cold water";
     }));
+}
+
+// A reading typed as "hon" and then selected with Shift+Home: the N settles after ほ before the
+// selection is made, so the cell keeps ほん whichever way its edit ends: Return, Tab, or the
+// dialog's OK clicked while the cell is still open.
+TEST_F(EntryEditorTest, AReadingSelectedAfterAFinalNKeepsIt)
+{
+    CRomajiTable::GetInstance().SetRomajiMode(1);
+    std::vector<std::string> words;
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        CColorModeGridCtrl* grid = editor.GetGrid();
+        const ScopedDoubleClickTime singleClicks(1);
+        const auto editing = [&](int row, int column) {
+            const CInPlaceEdit* cell = editor.GetInPlaceEdit();
+            return cell != nullptr && cell->GetRow() == row && cell->GetColumn() == column &&
+                   wxWindow::FindFocus() == cell;
+        };
+        const auto typeAndSelectReading = [&](int row) {
+            words.emplace_back(grid->GetItemText(row, 0));
+            const wxRect cell = grid->GetCellRect(row, 1);
+            m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+            m_sim.MouseClick();
+            Settle();
+            m_sim.Char(WXK_RETURN);
+            ASSERT_TRUE(WaitUntil([&] { return editing(row, 1); })) << "row " << row;
+            m_sim.Text("hon");
+            m_sim.Char(WXK_HOME, wxMOD_SHIFT);
+            Settle();
+            std::string selected;
+            editor.GetInPlaceEdit()->GetSelectedText(selected);
+            EXPECT_EQ(selected, Sjis(L"ほん")) << "row " << row;
+        };
+
+        typeAndSelectReading(0);
+        m_sim.Char(WXK_RETURN);
+        ASSERT_TRUE(WaitUntil([&] { return editor.GetInPlaceEdit() == nullptr; })) << "Return";
+        EXPECT_EQ(std::string(grid->GetItemText(0, 1)), Sjis(L"ほん")) << "Return";
+
+        typeAndSelectReading(1);
+        m_sim.Char(WXK_TAB);
+        ASSERT_TRUE(WaitUntil([&] { return editing(1, 2); })) << "Tab goes on to the translation";
+        EXPECT_EQ(std::string(grid->GetItemText(1, 1)), Sjis(L"ほん")) << "Tab";
+        m_sim.Char(WXK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return editor.GetInPlaceEdit() == nullptr; }));
+
+        typeAndSelectReading(2);
+        const wxWindow* ok = editor.FindWindow(wxID_OK);
+        m_sim.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+        m_sim.MouseClick();
+        ASSERT_TRUE(WaitUntil([&] { return !editor.IsShown(); })) << "OK";
+    });
+    ASSERT_EQ(words.size(), 3u);
+    for (const std::string& word : words) {
+        const auto& entries = doc.Stack(0, 2)->GetEntries();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const CStackEntry* e) { return e->GetAttr1() == word; });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ((*entry)->GetAttr2(), Sjis(L"ほん")) << CodePageToUtf8(kCodePageShiftJis, word);
+    }
 }
 
 // "Edit selected stacks": a new row asks where it goes; Cancel there adds nothing.
