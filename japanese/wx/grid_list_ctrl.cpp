@@ -110,6 +110,7 @@ bool CGridListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_MOUSEWHEEL, &CGridListCtrl::OnWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CGridListCtrl::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CGridListCtrl::OnLeftDClick, this);
+    Bind(wxEVT_RIGHT_DOWN, &CGridListCtrl::OnRightDown, this);
     Bind(wxEVT_MOTION, &CGridListCtrl::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &CGridListCtrl::OnLeave, this);
     Bind(wxEVT_KEY_DOWN, &CGridListCtrl::OnKeyDown, this);
@@ -807,6 +808,29 @@ void CGridListCtrl::OnLeftDown(wxMouseEvent& event)
     SetFocus();
     m_currentColumn = 0;
     ClickRow(RowAt(point), event);
+}
+
+void CGridListCtrl::OnRightDown(wxMouseEvent& event)
+{
+    // The context menu that follows acts on the selection and the focused cell: a click on a row
+    // outside the selection makes that row the only selected one, a click inside the selection
+    // keeps it; either way the clicked row (and, where cells are edited, the clicked cell) becomes
+    // the focused one.
+    event.Skip();
+    HideHoverTip();
+    SetFocus();
+    const wxPoint point = event.GetPosition();
+    const int row = RowAt(point);
+    if (row < 0) return;
+    int cellRow = -1;
+    int column = -1;
+    if (m_editable && m_view == View::Report && CellFromPoint(point, cellRow, column)) m_currentColumn = column;
+    if (IsItemSelected(row)) {
+        SetFocusRow(row);
+        RefreshItem(row);
+    } else {
+        Focus(row);
+    }
 }
 
 void CGridListCtrl::OnLeftDClick(wxMouseEvent& event)

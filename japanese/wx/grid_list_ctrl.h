@@ -23,6 +23,8 @@
 // click (the owner calls OnColumnClick to sort); wxEVT_LIST_BEGIN_LABEL_EDIT when a cell is to be
 // edited (row, column, cell text; the owner makes a CInPlaceEdit as a child of the grid and calls
 // EditCell); wxEVT_LIST_ITEM_SELECTED, _DESELECTED, _FOCUSED and _ACTIVATED (double click).
+// A right click first selects the clicked row when it lies outside the selection (else the
+// selection stays) and focuses it; then wxEVT_CONTEXT_MENU follows for the owner's menu.
 
 #include "base/wx/font.h"
 #include "controls/grid_column_order.h"
@@ -185,6 +187,7 @@ private:
     void OnWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);

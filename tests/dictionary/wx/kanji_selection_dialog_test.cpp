@@ -3,11 +3,15 @@
 
 #include "dictionary/wx/kanji_selection_dialog.h"
 
+#include "controls/menu_platform.h"
+#include "controls/wx/wx_menu_platform.h"
 #include "dictionary/radical_picker_layout.h"
 #include "dictionary/wx/radical_picker.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/strategy_edit.h"
+#include "tests/controls/wx/choose_from_context_menu.h"
 #include "tests/dictionary/wx/kanji_window_fixture.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/unblocked_fifo.h"
 
@@ -165,6 +169,34 @@ TEST_F(KanjiSelectionTest, AUserTypesAMeaningAndAddsTheHitsToTheStack)
     const std::string lines = Utf8FromSjis(*m_clipboard->stackText);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
     EXPECT_EQ(lines.substr(0, lines.find('\t')), rows[0]);
+}
+
+// With one kanji selected, a real right click on another and "Search in dictionary" chosen with the
+// mouse: the dictionary is asked for the clicked kanji.
+TEST_F(KanjiSelectionTest, TheMenuOfARightClickedKanjiActsOnThatKanji)
+{
+    InstallWxMenuPlatform();
+    Selection()->ChooseRestriction(kNoRestriction);
+    Query("water");
+    Selection()->Search();
+    const std::vector<std::string> rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    CGridListCtrl* list = Selection()->GetResultList();
+    list->Focus(0);
+    const wxRect cell = list->GetCellRect(1, 0);
+    const ScopedDoubleClickTime singleClicks(1);
+    {
+        ChooseFromContextMenu choose(CKanjiSelectionDialog::kCmdQuery);
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+        Settle();
+        simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        Settle();
+        EXPECT_TRUE(WaitUntil([this] { return !m_manager->queries.empty(); }, 5000));
+    }
+    ASSERT_EQ(m_manager->queries.size(), 1u);
+    EXPECT_EQ(Utf8FromSjis(m_manager->queries[0].first), rows[1]);
+    InstallMenuPlatform(nullptr);
 }
 
 TEST_F(KanjiSelectionTest, AMissingDictionaryIsReportedAndTheListStays)

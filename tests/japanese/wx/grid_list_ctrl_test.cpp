@@ -445,6 +445,74 @@ TEST_F(GridListCtrlTest, DeletingTheSelectedRowsKeepsFocusAndAnchorOnTheirRows)
     }
 }
 
+// A real right click, as the owner's context menu sees the grid when it opens: a row outside the
+// selection becomes the only selected and focused one; inside the selection the selection stays
+// and the clicked row takes the focus; the clicked cell becomes current where cells are edited;
+// beside the rows nothing changes.
+TEST_F(GridListCtrlTest, ARightClickSelectsTheClickedRowBeforeTheMenu)
+{
+    struct Seen {
+        std::vector<int> selected;
+        int focused;
+        int column;
+    };
+    std::vector<Seen> menus;
+    m_owner->Bind(wxEVT_CONTEXT_MENU, [this, &menus](wxContextMenuEvent&) {
+        Seen seen{{}, grid->GetFocusedItem(), grid->GetCurrentColumn()};
+        for (int row = grid->GetFirstSelected(); row >= 0; row = grid->GetNextSelected(row)) seen.selected.push_back(row);
+        menus.push_back(seen);
+    });
+    struct Case {
+        const char* name;
+        std::vector<int> selectedBefore;
+        int focusedBefore;
+        bool beside;  // below the rows instead of on a row
+        int row;
+        int column;
+        Seen expected;
+    };
+    const Case cases[] = {
+        {"outside the selection", {0}, 0, false, 2, 1, {{2}, 2, 1}},
+        {"on the selected row", {1}, 1, false, 1, 3, {{1}, 1, 3}},
+        {"inside a selection of three", {1, 2, 3}, 1, false, 3, 0, {{1, 2, 3}, 3, 0}},
+        {"outside a selection of three", {1, 2, 3}, 1, false, 0, 2, {{0}, 0, 2}},
+        {"beside the rows", {1, 2}, 2, true, 0, 0, {{1, 2}, 2, 0}},
+    };
+    const ScopedDoubleClickTime singleClicks(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row = 0; row < grid->GetItemCount(); ++row) {
+            const bool selected = std::find(c.selectedBefore.begin(), c.selectedBefore.end(), row) != c.selectedBefore.end();
+            grid->SelectItem(row, selected);
+        }
+        grid->SetFocusRow(c.focusedBefore);
+        grid->SetCurrentColumn(0);
+        menus.clear();
+        const wxPoint at = c.beside ? grid->ClientToScreen(grid->GetCellRect(grid->GetItemCount(), 0).GetPosition() + wxPoint(20, 30))
+                                    : CellCentre(c.row, c.column);
+        m_sim.MouseMove(at);
+        Settle();
+        m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        Settle();
+        ASSERT_EQ(menus.size(), 1u) << "one context menu event";
+        EXPECT_EQ(menus[0].selected, c.expected.selected);
+        EXPECT_EQ(menus[0].focused, c.expected.focused);
+        EXPECT_EQ(menus[0].column, c.expected.column);
+    }
+
+    // The list view of the kanji selection window: the item under the pointer.
+    grid->SetView(CGridListCtrl::View::List);
+    grid->Focus(0);
+    menus.clear();
+    m_sim.MouseMove(CellCentre(3, 0));
+    Settle();
+    m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    Settle();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].selected, std::vector<int>{3});
+    EXPECT_EQ(menus[0].focused, 3);
+}
+
 TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
 {
     m_sim.MouseMove(CellCentre(0, 1));
