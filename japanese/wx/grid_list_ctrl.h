@@ -30,6 +30,7 @@
 #include "controls/grid_column_order.h"
 #include "controls/grid_rows.h"
 #include "controls/grid_sort.h"
+#include "controls/hover_tip_place.h"
 #include "controls/menu_types.h"
 #include "controls/wx/text_drawer.h"
 #include "japanese/wx/grid_header.h"
@@ -215,6 +216,10 @@ private:
     void ShowHoverTip();
     // The mouse is over the grid and no other window holds it.
     bool PointerOverGrid() const;
+    // The hover tip's id of the cell under the pointer; 0 for none.
+    std::int64_t HoverIdAtPointer() const;
+    // The rightmost screen column where a tip begins: the grid's right edge less a scroll bar.
+    int TipRightLimit() const;
     // Hears when the grid's top-level window is deactivated.
     void WatchTopLevel();
 
@@ -251,4 +256,5 @@ private:
     wxTimer m_tipWatch;
     wxWeakRef<wxWindow> m_watchedTop;
     std::int64_t m_hoverId = 0;
+    tessra::HoverTipPlace m_tipPlace;
 };

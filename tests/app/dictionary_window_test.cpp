@@ -5,6 +5,7 @@
 #include "base/code_page.h"
 #include "dictionary/dict_file.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
+#include "dictionary/wx/kanji_info_dialog.h"
 #include "dictionary/wx/list_creator.h"
 #include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/romaji_table.h"
@@ -23,6 +24,7 @@
 #include "tests/app/stand_alone_tray.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/window_manager.h"
 
 #include <gtk/gtk.h>
 #include <wx/timer.h>
@@ -312,6 +314,49 @@ TEST_F(DictionaryWindowTest, TheMenuOfARightClickedRowActsOnThatRow)
     EXPECT_NE(textpad->GetText().find(Sjis("食べる")), std::string::npos) << textpad->GetText();
     EXPECT_EQ(textpad->GetText().find(Sjis("喰べる")), std::string::npos) << "the selected row's word went";
     EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// On a desktop (openbox): with the tip of a row showing, F8 opens the kanji information window,
+// which becomes the active window; the dictionary's tip goes, though the mouse stays where it was,
+// and while the kanji window is active no tip of the dictionary comes over the rows.
+TEST_F(DictionaryWindowTest, TheHoverTipHidesWhenTheKanjiWindowBecomesActive)
+{
+    ScopedWindowManager windowManager;
+    if (windowManager.Missing()) GTEST_SKIP() << windowManager.Problem();
+    ASSERT_EQ(windowManager.Problem(), "");
+    ASSERT_TRUE(Start());
+    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
+    CListCreator* window = Dictionary();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen() && ScopedWindowManager::Manages(*window); }, 5000));
+    wxPoint onRow;
+    const int row = ShowRowOf("食べる", 1, onRow);
+    ASSERT_GE(row, 0);
+    CGridListCtrl* list = window->GetResultList();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(onRow);
+    Settle();
+    simulator.MouseClick();
+    Settle();
+    ASSERT_TRUE(WaitUntil([window] { return ActiveWindow() == XWindowOf(*window) && window->IsActive(); }, 5000));
+    // The click hid any tip; the pointer moves on to the row's entry, another cell, and rests.
+    const wxRect entryCell = list->GetCellRect(row, 0);
+    simulator.MouseMove(list->ClientToScreen(entryCell.GetPosition() + wxPoint(entryCell.width / 2, entryCell.height / 2)));
+    CHoverTipDlg* tip = list->GetHoverTip();
+    ASSERT_TRUE(WaitUntil([tip] { return tip->IsShown(); }, 3000));
+
+    simulator.Char(WXK_F8);
+    auto manager = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+    wxTopLevelWindow* kanji = manager->GetKanjiInfo();
+    ASSERT_TRUE(WaitUntil([kanji] { return kanji->IsShownOnScreen() && ActiveWindow() == XWindowOf(*kanji); }, 5000));
+    EXPECT_TRUE(WaitUntil([tip] { return !tip->IsShown(); })) << "the tip stayed over the kanji window";
+    ASSERT_FALSE(kanji->GetScreenRect().Contains(onRow + wxPoint(0, list->GetRowHeight())));
+    simulator.MouseMove(onRow + wxPoint(0, list->GetRowHeight()));
+    Settle();
+    Pump(CGridListCtrl::kHoverDelayMs + 300);
+    EXPECT_FALSE(tip->IsShown()) << "a tip came while another window is active";
+    EXPECT_EQ(ActiveWindow(), XWindowOf(*kanji));
+    SaveScreen(wxS("dictionary_tip_after_f8.png"));
 }
 
 TEST_F(DictionaryWindowTest, SelectedRowsPrintAsAListInJapanese)
