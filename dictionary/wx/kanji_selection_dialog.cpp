@@ -115,17 +115,8 @@ CKanjiSelectionDialog::CKanjiSelectionDialog(wxWindow* parent) : CToolbarDialog(
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ShowRadical(tessra::WxToSjis(m_radicalCombo->GetValue())); },
          kIdRadicalCombo);
     // A typed number takes effect when the field is left or Enter is pressed.
-    const auto typedRadical = [this] {
-        long number = 0;
-        const wxString typed = m_radicalCombo->GetValue();
-        if (!typed.ToLong(&number) || number < 1 || number > tessra::kRadicalCount) SetRadical("1");
-        else ShowRadical(std::to_string(number));
-    };
-    m_radicalCombo->Bind(wxEVT_TEXT_ENTER, [typedRadical](wxCommandEvent&) { typedRadical(); });
-    m_radicalCombo->Bind(wxEVT_KILL_FOCUS, [typedRadical](wxFocusEvent& event) {
-        event.Skip();
-        typedRadical();
-    });
+    m_radicalCombo->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { TakeTypedRadical(); });
+    m_radicalCombo->Bind(wxEVT_KILL_FOCUS, &CKanjiSelectionDialog::OnRadicalFieldLeft, this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenRadicalPicker(); }, kIdOpenPicker);
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseRestriction(m_restriction->GetSelection()); }, kIdRestriction);
     m_rangeFrom->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
@@ -150,6 +141,27 @@ CKanjiSelectionDialog::CKanjiSelectionDialog(wxWindow* parent) : CToolbarDialog(
     Bind(wxEVT_CHAR_HOOK, &CKanjiSelectionDialog::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CKanjiSelectionDialog::OnClose, this);
     InitDialog();
+}
+
+CKanjiSelectionDialog::~CKanjiSelectionDialog()
+{
+    // The field loses the focus once more while the window's base destroys it: no window of this
+    // kind is left then to take the number.
+    m_radicalCombo->Unbind(wxEVT_KILL_FOCUS, &CKanjiSelectionDialog::OnRadicalFieldLeft, this);
+}
+
+void CKanjiSelectionDialog::TakeTypedRadical()
+{
+    long number = 0;
+    const wxString typed = m_radicalCombo->GetValue();
+    if (!typed.ToLong(&number) || number < 1 || number > tessra::kRadicalCount) SetRadical("1");
+    else ShowRadical(std::to_string(number));
+}
+
+void CKanjiSelectionDialog::OnRadicalFieldLeft(wxFocusEvent& event)
+{
+    event.Skip();
+    TakeTypedRadical();
 }
 
 void CKanjiSelectionDialog::CreateControls()
