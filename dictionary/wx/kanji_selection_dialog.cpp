@@ -177,6 +177,12 @@ void CKanjiSelectionDialog::CreateControls()
     for (int n = 1; n <= tessra::kRadicalCount; ++n) numbers.Add(wxString::Format(wxS("%d"), n));
     m_radicalCombo = new wxComboBox(this, kIdRadicalCombo, wxS("1"), wxDefaultPosition,
                                     wxSize(ConvertDialogToPixels(wxSize(36, 0)).x, -1), numbers, wxTE_PROCESS_ENTER);
+    // Room for the highest radical number, 214, in the field's own font beside the list button,
+    // whatever the theme's margins; the caret takes a pixel or two after the last digit.
+    int numberWidth = 0;
+    m_radicalCombo->GetTextExtent(wxS("888"), &numberWidth, nullptr);
+    const wxSize fitting = m_radicalCombo->GetSizeFromTextSize(numberWidth + 2);
+    m_radicalCombo->SetMinSize(wxSize(std::max(m_radicalCombo->GetSize().x, fitting.x), -1));
     m_openPicker = new wxButton(this, kIdOpenPicker, wxS(">"), wxDefaultPosition, wxSize(GetCharHeight() * 2, -1),
                                 wxBU_EXACTFIT);
     const int side = GetCharHeight() + 6;

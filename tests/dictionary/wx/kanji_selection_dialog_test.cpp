@@ -15,7 +15,9 @@
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/unblocked_fifo.h"
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -137,6 +139,44 @@ TEST_F(KanjiSelectionTest, ThePickerSetsTheRadicalAndSearches)
     ASSERT_FALSE(rows.empty());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "食"), rows.end());
     EXPECT_EQ(std::find(rows.begin(), rows.end(), "人"), rows.end());
+}
+
+// At the default sizes the radical number box shows three digits whole: 184 typed with real keys
+// stands in its field from the first digit to the last.
+TEST_F(KanjiSelectionTest, TheRadicalNumberBoxShowsThreeDigitsWhole)
+{
+    auto* useRadical = wxDynamicCast(Selection()->FindWindow(CKanjiSelectionDialog::kIdUseRadical), wxCheckBox);
+    auto* combo = wxDynamicCast(Selection()->FindWindow(CKanjiSelectionDialog::kIdRadicalCombo), wxComboBox);
+    ASSERT_NE(useRadical, nullptr);
+    ASSERT_NE(combo, nullptr);
+    Selection()->Raise();
+    ASSERT_TRUE(WaitUntil([this] { return Selection()->IsShownOnScreen(); }));
+    const ScopedDoubleClickTime singleClicks(1);
+    wxUIActionSimulator input;
+    const auto clickOn = [&input](const wxWindow* window, const wxPoint& at) {
+        input.MouseMove(window->GetScreenRect().GetPosition() + at);
+        Settle();
+        input.MouseClick();
+        Settle();
+    };
+    if (!useRadical->IsChecked()) clickOn(useRadical, wxPoint(8, useRadical->GetSize().y / 2));
+    ASSERT_TRUE(WaitUntil([combo] { return combo->IsEnabled(); }));
+    clickOn(combo, wxPoint(16, combo->GetSize().y / 2));
+    ASSERT_TRUE(WaitUntil([combo] { return wxWindow::FindFocus() == combo; })) << "the click missed the field";
+    input.Char(WXK_END);
+    for (int i = 0; i < 3; ++i) input.Char(WXK_BACK);
+    input.Text("184");
+    input.Char(WXK_HOME);
+    Settle();
+    ASSERT_EQ(combo->GetValue(), wxS("184"));
+
+    GtkEntry* entry = GTK_ENTRY(gtk_bin_get_child(GTK_BIN(combo->GetHandle())));
+    GdkRectangle area;
+    gtk_entry_get_text_area(entry, &area);
+    int textWidth = 0;
+    pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &textWidth, nullptr);
+    EXPECT_LE(textWidth, area.width) << "the field is narrower than its three digits";
+    SaveScreenshot(Selection(), wxS("kanji_selection_radical_184.png"));
 }
 
 TEST_F(KanjiSelectionTest, AUserTypesAMeaningAndAddsTheHitsToTheStack)
