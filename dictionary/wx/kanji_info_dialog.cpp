@@ -112,6 +112,7 @@ CKanjiInfoDialog::CKanjiInfoDialog(wxWindow* parent) : CToolbarDialog(kTemplateI
         list->Bind(wxEVT_LISTBOX, &CKanjiInfoDialog::OnDataListSelChange, this);
         list->Bind(wxEVT_LISTBOX_DCLICK, &CKanjiInfoDialog::OnDataListDoubleClick, this);
     }
+    m_meaningsList->Bind(wxEVT_RIGHT_DOWN, &CKanjiInfoDialog::OnMeaningsRightDown, this);
     Bind(wxEVT_CHAR_HOOK, &CKanjiInfoDialog::OnCharHook, this);
     Bind(wxEVT_CONTEXT_MENU, &CKanjiInfoDialog::OnContextMenu, this);
     Bind(wxEVT_CLOSE_WINDOW, &CKanjiInfoDialog::OnClose, this);
@@ -404,6 +405,22 @@ void CKanjiInfoDialog::OnDataListSelChange(wxCommandEvent& event)
     for (wxWindow* list : std::initializer_list<wxWindow*>{m_kanjiList, m_onList, m_kunList, m_meaningsList}) {
         if (list != source) DeselectAll(list);
     }
+}
+
+void CKanjiInfoDialog::OnMeaningsRightDown(wxMouseEvent& event)
+{
+    // As in the owner-drawn lists: a right click on a meaning outside the selection selects only
+    // it (and so makes the meanings the active list) before the window's menu opens.
+    event.Skip();
+    m_meaningsList->SetFocus();
+    const int item = m_meaningsList->HitTest(event.GetPosition());
+    if (item == wxNOT_FOUND || m_meaningsList->IsSelected(item)) return;
+    m_meaningsList->DeselectAll();
+    m_meaningsList->SetSelection(item);
+    wxCommandEvent changed(wxEVT_LISTBOX, m_meaningsList->GetId());
+    changed.SetEventObject(m_meaningsList);
+    changed.SetInt(item);
+    m_meaningsList->HandleWindowEvent(changed);
 }
 
 void CKanjiInfoDialog::OnKanjiDoubleClick(wxCommandEvent& /*event*/)

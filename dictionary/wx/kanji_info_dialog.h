@@ -131,6 +131,7 @@ private:
     void OnDataListSelChange(wxCommandEvent& event);
     void OnKanjiDoubleClick(wxCommandEvent& event);
     void OnDataListDoubleClick(wxCommandEvent& event);
+    void OnMeaningsRightDown(wxMouseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnClose(wxCloseEvent& event);

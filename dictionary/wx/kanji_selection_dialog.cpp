@@ -115,17 +115,8 @@ CKanjiSelectionDialog::CKanjiSelectionDialog(wxWindow* parent) : CToolbarDialog(
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ShowRadical(tessra::WxToSjis(m_radicalCombo->GetValue())); },
          kIdRadicalCombo);
     // A typed number takes effect when the field is left or Enter is pressed.
-    const auto typedRadical = [this] {
-        long number = 0;
-        const wxString typed = m_radicalCombo->GetValue();
-        if (!typed.ToLong(&number) || number < 1 || number > tessra::kRadicalCount) SetRadical("1");
-        else ShowRadical(std::to_string(number));
-    };
-    m_radicalCombo->Bind(wxEVT_TEXT_ENTER, [typedRadical](wxCommandEvent&) { typedRadical(); });
-    m_radicalCombo->Bind(wxEVT_KILL_FOCUS, [typedRadical](wxFocusEvent& event) {
-        event.Skip();
-        typedRadical();
-    });
+    m_radicalCombo->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { TakeTypedRadical(); });
+    m_radicalCombo->Bind(wxEVT_KILL_FOCUS, &CKanjiSelectionDialog::OnRadicalFieldLeft, this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenRadicalPicker(); }, kIdOpenPicker);
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseRestriction(m_restriction->GetSelection()); }, kIdRestriction);
     m_rangeFrom->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
@@ -152,6 +143,27 @@ CKanjiSelectionDialog::CKanjiSelectionDialog(wxWindow* parent) : CToolbarDialog(
     InitDialog();
 }
 
+CKanjiSelectionDialog::~CKanjiSelectionDialog()
+{
+    // The field loses the focus once more while the window's base destroys it: no window of this
+    // kind is left then to take the number.
+    m_radicalCombo->Unbind(wxEVT_KILL_FOCUS, &CKanjiSelectionDialog::OnRadicalFieldLeft, this);
+}
+
+void CKanjiSelectionDialog::TakeTypedRadical()
+{
+    long number = 0;
+    const wxString typed = m_radicalCombo->GetValue();
+    if (!typed.ToLong(&number) || number < 1 || number > tessra::kRadicalCount) SetRadical("1");
+    else ShowRadical(std::to_string(number));
+}
+
+void CKanjiSelectionDialog::OnRadicalFieldLeft(wxFocusEvent& event)
+{
+    event.Skip();
+    TakeTypedRadical();
+}
+
 void CKanjiSelectionDialog::CreateControls()
 {
     m_query = new CStrategyEdit(1);
@@ -165,6 +177,12 @@ void CKanjiSelectionDialog::CreateControls()
     for (int n = 1; n <= tessra::kRadicalCount; ++n) numbers.Add(wxString::Format(wxS("%d"), n));
     m_radicalCombo = new wxComboBox(this, kIdRadicalCombo, wxS("1"), wxDefaultPosition,
                                     wxSize(ConvertDialogToPixels(wxSize(36, 0)).x, -1), numbers, wxTE_PROCESS_ENTER);
+    // Room for the highest radical number, 214, in the field's own font beside the list button,
+    // whatever the theme's margins; the caret takes a pixel or two after the last digit.
+    int numberWidth = 0;
+    m_radicalCombo->GetTextExtent(wxS("888"), &numberWidth, nullptr);
+    const wxSize fitting = m_radicalCombo->GetSizeFromTextSize(numberWidth + 2);
+    m_radicalCombo->SetMinSize(wxSize(std::max(m_radicalCombo->GetSize().x, fitting.x), -1));
     m_openPicker = new wxButton(this, kIdOpenPicker, wxS(">"), wxDefaultPosition, wxSize(GetCharHeight() * 2, -1),
                                 wxBU_EXACTFIT);
     const int side = GetCharHeight() + 6;

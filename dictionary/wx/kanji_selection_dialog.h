@@ -67,6 +67,7 @@ public:
 
     // Makes the window and its radical picker, hidden; parent null: a free top-level window.
     explicit CKanjiSelectionDialog(wxWindow* parent = nullptr);
+    ~CKanjiSelectionDialog() override;
 
     // Puts the text into the query, sets "Match whole word", and searches.
     void SelectKanjiForText(const std::string& text, bool wholeWord);
@@ -125,6 +126,9 @@ private:
     void OnRowClick(wxListEvent& event);
     void OnRowActivated(wxListEvent& event);
     void OnClose(wxCloseEvent& event);
+    // The number typed into the radical field: a valid one is shown, anything else becomes 1.
+    void TakeTypedRadical();
+    void OnRadicalFieldLeft(wxFocusEvent& event);
 
     void QueryDictionary();
     void ShowKanjiInfo();

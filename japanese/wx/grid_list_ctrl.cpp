@@ -1,13 +1,17 @@
 #include "japanese/wx/grid_list_ctrl.h"
 
 #include "base/code_page.h"
+#include "base/wx/wx_rect.h"
 #include "controls/grid_rules.h"
+#include "controls/hover_tip_place.h"
 #include "japanese/wx/in_place_edit.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "japanese/wx/language_support.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/toplevel.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -110,6 +114,7 @@ bool CGridListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_MOUSEWHEEL, &CGridListCtrl::OnWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CGridListCtrl::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CGridListCtrl::OnLeftDClick, this);
+    Bind(wxEVT_RIGHT_DOWN, &CGridListCtrl::OnRightDown, this);
     Bind(wxEVT_MOTION, &CGridListCtrl::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &CGridListCtrl::OnLeave, this);
     Bind(wxEVT_KEY_DOWN, &CGridListCtrl::OnKeyDown, this);
@@ -538,7 +543,10 @@ void CGridListCtrl::ScrollTo(int topRow, int scrollX)
     m_scrollX = scrollX;
     UpdateScrollbars();
     if (m_topRow == oldTop && m_scrollX == oldX) return;
+    // The cells moved under the pointer: the tip and its pending delay belonged to another cell.
     HideHoverTip();
+    m_hoverTimer.Stop();
+    m_hoverId = 0;
     // Children (an open editor) move with the cells.
     for (wxWindow* child : GetChildren()) {
         if (child != m_header && !child->IsTopLevel()) {
@@ -752,6 +760,9 @@ void CGridListCtrl::OnWheel(wxMouseEvent& event)
     } else {
         ScrollTo(m_topRow, m_scrollX + lines * 20);
     }
+    // Another row stands under the resting pointer now: its tip comes after the delay.
+    m_hoverId = HoverIdAtPointer();
+    if (m_hoverId != 0) m_hoverTimer.StartOnce(kHoverDelayMs);
 }
 
 void CGridListCtrl::ClickRow(int row, const wxMouseEvent& event)
@@ -807,6 +818,29 @@ void CGridListCtrl::OnLeftDown(wxMouseEvent& event)
     SetFocus();
     m_currentColumn = 0;
     ClickRow(RowAt(point), event);
+}
+
+void CGridListCtrl::OnRightDown(wxMouseEvent& event)
+{
+    // The context menu that follows acts on the selection and the focused cell: a click on a row
+    // outside the selection makes that row the only selected one, a click inside the selection
+    // keeps it; either way the clicked row (and, where cells are edited, the clicked cell) becomes
+    // the focused one.
+    event.Skip();
+    HideHoverTip();
+    SetFocus();
+    const wxPoint point = event.GetPosition();
+    const int row = RowAt(point);
+    if (row < 0) return;
+    int cellRow = -1;
+    int column = -1;
+    if (m_editable && m_view == View::Report && CellFromPoint(point, cellRow, column)) m_currentColumn = column;
+    if (IsItemSelected(row)) {
+        SetFocusRow(row);
+        RefreshItem(row);
+    } else {
+        Focus(row);
+    }
 }
 
 void CGridListCtrl::OnLeftDClick(wxMouseEvent& event)
@@ -1023,20 +1057,11 @@ void CGridListCtrl::OnMotion(wxMouseEvent& event)
 {
     event.Skip();
     if (m_hoverTip == nullptr) return;
-    // The tip hides as soon as the mouse leaves it (with a margin above and below) and stands ready
-    // below the mouse for the next cell.
+    // The tip hides as soon as the mouse leaves it (with a margin above and below).
     const wxPoint screen = ClientToScreen(event.GetPosition());
-    const int gridRight = GetScreenRect().GetRight() - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
-    bool outside = true;
-    if (m_hoverTip->IsShown()) {
-        wxRect tip = m_hoverTip->GetScreenRect();
-        tip.y -= 16;
-        tip.height += 32;
-        tip.width = std::min(tip.width, gridRight - tip.x);
-        outside = !tip.Contains(wxPoint(screen.x, screen.y + 16));
-        if (outside) m_hoverTip->Hide();
+    if (m_hoverTip->IsShown() && !tessra::HoverTipStays(m_tipPlace, screen.x, screen.y, TipRightLimit())) {
+        m_hoverTip->Hide();
     }
-    if (outside) m_hoverTip->Move(std::min(screen.x, gridRight), screen.y + 20);
     int row = -1;
     int column = -1;
     const std::int64_t id = CellFromPoint(event.GetPosition(), row, column) ? tessra::CellToolId(row, column) : 0;
@@ -1068,9 +1093,18 @@ void CGridListCtrl::OnHoverTimer(wxTimerEvent&)
 void CGridListCtrl::ShowHoverTip()
 {
     if (m_hoverTip == nullptr || !m_hoverTipEnabled || m_hoverTip->IsShown() || m_hoverId == 0) return;
-    // The delay may run out after the mouse left unseen, or while a menu holds it.
-    if (!PointerOverGrid()) {
+    // The delay may run out after the mouse left unseen, while a menu holds it, or while another
+    // window is the active one (a tip shows only over the active window).
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+    if (!PointerOverGrid() || (top != nullptr && !top->IsActive())) {
         m_hoverId = 0;
+        return;
+    }
+    // The cells may have moved under the pointer since the delay began.
+    const std::int64_t id = HoverIdAtPointer();
+    if (id != m_hoverId) {
+        m_hoverId = id;
+        if (id != 0) m_hoverTimer.StartOnce(kHoverDelayMs);
         return;
     }
     const int row = static_cast<int>(tessra::ToolIdRow(m_hoverId));
@@ -1079,10 +1113,29 @@ void CGridListCtrl::ShowHoverTip()
         m_hoverTip->SetFieldText(field, std::string(GetItemText(row, field)));
     }
     m_hoverTip->FitToContents();
+    // Under the pointer, or over it where the screen ends below.
+    const wxPoint pointer = wxGetMousePosition();
+    const int display = wxDisplay::GetFromPoint(pointer);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxSize size = m_hoverTip->GetSize();
+    m_tipPlace = tessra::PlaceHoverTip(pointer.x, pointer.y, size.x, size.y, TipRightLimit(), tessra::FromWxRect(area));
+    m_hoverTip->Move(m_tipPlace.rect.left, m_tipPlace.rect.top);
     m_hoverTip->Show();
     m_hoverTip->Raise();
     WatchTopLevel();
     m_tipWatch.Start(kTipWatchMs);
+}
+
+std::int64_t CGridListCtrl::HoverIdAtPointer() const
+{
+    int row = -1;
+    int column = -1;
+    return CellFromPoint(ScreenToClient(wxGetMousePosition()), row, column) ? tessra::CellToolId(row, column) : 0;
+}
+
+int CGridListCtrl::TipRightLimit() const
+{
+    return GetScreenRect().GetRight() - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
 }
 
 void CGridListCtrl::HideHoverTip()

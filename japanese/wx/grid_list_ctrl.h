@@ -23,11 +23,14 @@
 // click (the owner calls OnColumnClick to sort); wxEVT_LIST_BEGIN_LABEL_EDIT when a cell is to be
 // edited (row, column, cell text; the owner makes a CInPlaceEdit as a child of the grid and calls
 // EditCell); wxEVT_LIST_ITEM_SELECTED, _DESELECTED, _FOCUSED and _ACTIVATED (double click).
+// A right click first selects the clicked row when it lies outside the selection (else the
+// selection stays) and focuses it; then wxEVT_CONTEXT_MENU follows for the owner's menu.
 
 #include "base/wx/font.h"
 #include "controls/grid_column_order.h"
 #include "controls/grid_rows.h"
 #include "controls/grid_sort.h"
+#include "controls/hover_tip_place.h"
 #include "controls/menu_types.h"
 #include "controls/wx/text_drawer.h"
 #include "japanese/wx/grid_header.h"
@@ -185,6 +188,7 @@ private:
     void OnWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -212,6 +216,10 @@ private:
     void ShowHoverTip();
     // The mouse is over the grid and no other window holds it.
     bool PointerOverGrid() const;
+    // The hover tip's id of the cell under the pointer; 0 for none.
+    std::int64_t HoverIdAtPointer() const;
+    // The rightmost screen column where a tip begins: the grid's right edge less a scroll bar.
+    int TipRightLimit() const;
     // Hears when the grid's top-level window is deactivated.
     void WatchTopLevel();
 
@@ -248,4 +256,5 @@ private:
     wxTimer m_tipWatch;
     wxWeakRef<wxWindow> m_watchedTop;
     std::int64_t m_hoverId = 0;
+    tessra::HoverTipPlace m_tipPlace;
 };

@@ -56,7 +56,24 @@ bool COwnerDrawListBox::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     if (!wxVListBox::Create(parent, id, pos, size, style)) return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     MeasureItems();
+    Bind(wxEVT_RIGHT_DOWN, &COwnerDrawListBox::OnRightDown, this);
     return true;
+}
+
+void COwnerDrawListBox::OnRightDown(wxMouseEvent& event)
+{
+    // The context menu that follows acts on the selection: a click on an item outside it selects
+    // only that item (as a left click does, with its notification), a click inside keeps it; the
+    // clicked item becomes the current one.
+    event.Skip();
+    SetFocus();
+    const int item = VirtualHitTest(event.GetPosition().y);
+    if (item == wxNOT_FOUND) return;
+    if (IsSelected(static_cast<size_t>(item))) {
+        DoSetCurrent(item);
+    } else {
+        DoHandleItemClick(item, 0);
+    }
 }
 
 int COwnerDrawListBox::AddString(const std::string& text)

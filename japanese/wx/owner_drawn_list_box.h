@@ -4,7 +4,8 @@
 // show in their code page. Each item's data is its text colour (0: the system colours); the
 // selected item is filled with the highlight colour (0: the system highlight colour) and shows its
 // colour inverted. A list made with wxLB_MULTIPLE lets several items be selected. The font height
-// can change at run time, the item height following.
+// can change at run time, the item height following. A right click selects the clicked item
+// when it lies outside the selection (else the selection stays), before the context menu event.
 //
 // Item texts are bytes in the code page of the list's font.
 
@@ -85,6 +86,7 @@ private:
     };
 
     void Init();
+    void OnRightDown(wxMouseEvent& event);
     // The selected item of a single-selection list; wxNOT_FOUND for none and for a list with
     // several selectable items (made with wxLB_MULTIPLE).
     int SingleSelection() const;

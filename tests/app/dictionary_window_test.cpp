@@ -3,10 +3,11 @@
 
 #include "app/doc_tool_window_manager.h"
 #include "base/code_page.h"
-#include "controls/system_menu.h"
-#include "controls/wx/menu_tracker.h"
 #include "dictionary/dict_file.h"
+#include "dictionary/wx/jpn_tool_window_manager.h"
+#include "dictionary/wx/kanji_info_dialog.h"
 #include "dictionary/wx/list_creator.h"
+#include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/language_support.h"
@@ -19,8 +20,11 @@
 #include "study/wx/flash_frame.h"
 #include "app/system_tray.h"
 #include "tests/app/app_fixture.h"
+#include "tests/controls/wx/choose_from_context_menu.h"
 #include "tests/app/stand_alone_tray.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/window_manager.h"
 
 #include <gtk/gtk.h>
 #include <wx/timer.h>
@@ -203,36 +207,6 @@ TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
     EXPECT_NE(saved.find(Sjis("たべる")), std::string::npos);
 }
 
-// Plays the user's part inside the context menu, which runs a loop of its own: once the menu
-// shows, the pointer moves onto the item of the command and clicks it.
-class ChooseFromContextMenu : public wxTimer {
-public:
-    explicit ChooseFromContextMenu(UINT command) : m_command(command) { Start(50); }
-    void Notify() override
-    {
-        CMenuTracker* tracker = CMenuTracker::GetActive();
-        if (tracker == nullptr || tracker->GetWindows().empty() || !tracker->GetWindows().front()->IsShownOnScreen()) return;
-        CMenuPopupWindow* popup = tracker->GetWindows().front();
-        for (int position = 0; position < GetMenuItemCount(popup->GetMenu()); ++position) {
-            if (GetMenuItemID(popup->GetMenu(), position) != ToPlatformCommandId(m_command)) continue;
-            const wxRect item = popup->GetItemScreenRect(position);
-            wxUIActionSimulator simulator;
-            if (!m_moved) {
-                simulator.MouseMove(item.GetPosition() + wxPoint(item.width / 2, item.height / 2));
-                m_moved = true;  // the click on the next tick, once the item is highlighted
-            } else {
-                simulator.MouseClick();
-                Stop();
-            }
-            return;
-        }
-    }
-
-private:
-    UINT m_command;
-    bool m_moved = false;
-};
-
 // The hover tip of a row goes with the mouse: after "Add to selected stack" from the row's context
 // menu (whose own loop holds the mouse while the tip's timer runs), the tip is gone once the mouse
 // is over the board, and it lists each word type of the entry once.
@@ -277,6 +251,112 @@ TEST_F(DictionaryWindowTest, TheHoverTipLeavesWithTheMouse)
     window->Move(window->GetPosition() + wxPoint(30, 30));
     Pump(300);
     EXPECT_FALSE(tip->IsShown());
+}
+
+// With another row selected, a real right click on the row of 食べる and a command chosen with the
+// mouse in its menu act on 食べる: "Add to selected stack" adds it, "Add whole entry to Textpad"
+// sends its line.
+TEST_F(DictionaryWindowTest, TheMenuOfARightClickedRowActsOnThatRow)
+{
+    CLevelStack* stack = SelectFirstStackOfNewFile();
+    ASSERT_NE(stack, nullptr);
+    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
+    CListCreator* window = Dictionary();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
+    wxPoint onOther;
+    const int other = ShowRowOf("喰べる", 0, onOther);
+    wxPoint onRow;
+    const int row = ShowRowOf("食べる", 0, onRow);
+    ASSERT_GE(other, 0);
+    ASSERT_GE(row, 0);
+    CGridListCtrl* list = window->GetResultList();
+    ASSERT_LT(std::max(row, other), list->GetTopItem() + list->GetCountPerPage()) << "both rows in view";
+    ASSERT_GE(std::min(row, other), list->GetTopItem());
+    const wxRect otherCell = list->GetCellRect(other, 0);
+    onOther = list->ClientToScreen(otherCell.GetPosition() + wxPoint(otherCell.width / 2, otherCell.height / 2));
+    const ScopedDoubleClickTime singleClicks(1);
+    wxUIActionSimulator simulator;
+    const auto click = [&simulator](const wxPoint& at, int button) {
+        simulator.MouseMove(at);
+        Settle();
+        simulator.MouseClick(button);
+        Settle();
+    };
+    const auto selectOther = [&] {
+        click(onOther, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(WaitUntil([list, other] { return list->IsItemSelected(other) && list->GetSelectedItemCount() == 1; }));
+    };
+
+    selectOther();
+    const int before = stack->GetEntryCount();
+    {
+        ChooseFromContextMenu choose(listcmd::kAddToStack);
+        click(onRow, wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(WaitUntil([stack, before] { return stack->GetEntryCount() == before + 1; }, 5000));
+        EXPECT_TRUE(choose.Clicked());
+    }
+    std::vector<std::string> added;
+    for (const CStackEntry* entry : stack->GetEntries()) added.push_back(entry->GetAttr1());
+    EXPECT_EQ(added, std::vector<std::string>{Sjis("食べる")});
+    EXPECT_TRUE(list->IsItemSelected(row));
+    EXPECT_EQ(list->GetSelectedItemCount(), 1);
+
+    selectOther();
+    auto manager = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+    CStrategyEdit* textpad = manager->GetTextpad()->GetTextField();
+    {
+        ChooseFromContextMenu choose(listcmd::kAddToTextpad);
+        click(onRow, wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(WaitUntil([textpad] { return !textpad->GetText().empty(); }, 5000));
+        EXPECT_TRUE(choose.Clicked());
+    }
+    EXPECT_NE(textpad->GetText().find(Sjis("食べる")), std::string::npos) << textpad->GetText();
+    EXPECT_EQ(textpad->GetText().find(Sjis("喰べる")), std::string::npos) << "the selected row's word went";
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// On a desktop (openbox): with the tip of a row showing, F8 opens the kanji information window,
+// which becomes the active window; the dictionary's tip goes, though the mouse stays where it was,
+// and while the kanji window is active no tip of the dictionary comes over the rows.
+TEST_F(DictionaryWindowTest, TheHoverTipHidesWhenTheKanjiWindowBecomesActive)
+{
+    ScopedWindowManager windowManager;
+    if (windowManager.Missing()) GTEST_SKIP() << windowManager.Problem();
+    ASSERT_EQ(windowManager.Problem(), "");
+    ASSERT_TRUE(Start());
+    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
+    CListCreator* window = Dictionary();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen() && ScopedWindowManager::Manages(*window); }, 5000));
+    wxPoint onRow;
+    const int row = ShowRowOf("食べる", 1, onRow);
+    ASSERT_GE(row, 0);
+    CGridListCtrl* list = window->GetResultList();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(onRow);
+    Settle();
+    simulator.MouseClick();
+    Settle();
+    ASSERT_TRUE(WaitUntil([window] { return ActiveWindow() == XWindowOf(*window) && window->IsActive(); }, 5000));
+    // The click hid any tip; the pointer moves on to the row's entry, another cell, and rests.
+    const wxRect entryCell = list->GetCellRect(row, 0);
+    simulator.MouseMove(list->ClientToScreen(entryCell.GetPosition() + wxPoint(entryCell.width / 2, entryCell.height / 2)));
+    CHoverTipDlg* tip = list->GetHoverTip();
+    ASSERT_TRUE(WaitUntil([tip] { return tip->IsShown(); }, 3000));
+
+    simulator.Char(WXK_F8);
+    auto manager = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+    wxTopLevelWindow* kanji = manager->GetKanjiInfo();
+    ASSERT_TRUE(WaitUntil([kanji] { return kanji->IsShownOnScreen() && ActiveWindow() == XWindowOf(*kanji); }, 5000));
+    EXPECT_TRUE(WaitUntil([tip] { return !tip->IsShown(); })) << "the tip stayed over the kanji window";
+    ASSERT_FALSE(kanji->GetScreenRect().Contains(onRow + wxPoint(0, list->GetRowHeight())));
+    simulator.MouseMove(onRow + wxPoint(0, list->GetRowHeight()));
+    Settle();
+    Pump(CGridListCtrl::kHoverDelayMs + 300);
+    EXPECT_FALSE(tip->IsShown()) << "a tip came while another window is active";
+    EXPECT_EQ(ActiveWindow(), XWindowOf(*kanji));
+    SaveScreen(wxS("dictionary_tip_after_f8.png"));
 }
 
 TEST_F(DictionaryWindowTest, SelectedRowsPrintAsAListInJapanese)

@@ -13,6 +13,8 @@
 #include "study/wx/entry_edit_dlg.h"
 #include "study/wx/find_entries_dlg.h"
 #include "tests/app/app_fixture.h"
+#include "tests/controls/wx/choose_from_context_menu.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/large_document.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/wait_until.h"
@@ -199,6 +201,53 @@ TEST_F(EntryEditorAppTest, OkAppliesExactlyTheEditsAndTheSavedFileShowsThem)
     CStackFile saved;
     ASSERT_TRUE(saved.LoadText(FromWindowsLineEnds(ReadWholeFile(m_path))));
     EXPECT_EQ(EntryTexts(saved), expected);
+}
+
+// In the modal editor, with row 1 current, a real right click on row 2 and "Remove" chosen with the
+// mouse remove row 2; a right click inside a selection of three keeps it, and all three go.
+TEST_F(EntryEditorAppTest, TheMenuOfARightClickedRowActsOnThatRow)
+{
+    Edit([&](CEntryEditDlg& dialog) {
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        const ScopedDoubleClickTime singleClicks(1);
+        const auto click = [this, grid](int row, int column, int button) {
+            const wxRect cell = grid->GetCellRect(row, column);
+            m_sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+            Settle();
+            m_sim.MouseClick(button);
+            Settle();
+        };
+        click(1, 2, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(WaitUntil([grid] { return grid->GetFocusedItem() == 1 && grid->GetSelectedItemCount() == 1; }));
+        ASSERT_EQ(dialog.GetInPlaceEdit(), nullptr);
+        const std::string first = RowText(grid, 1);
+        const std::string third = RowText(grid, 3);
+        {
+            ChooseFromContextMenu remove(editor::kRemoveSelected);
+            click(2, 0, wxMOUSE_BTN_RIGHT);
+            EXPECT_TRUE(WaitUntil([grid] { return grid->GetItemCount() == kEntries - 1; }, 5000));
+            EXPECT_TRUE(remove.Clicked());
+        }
+        EXPECT_EQ(RowText(grid, 1), first) << "row 1 stayed";
+        EXPECT_EQ(RowText(grid, 2), third) << "row 2 went";
+
+        for (int row = 4; row <= 6; ++row) grid->SelectItem(row, true);
+        grid->SelectItem(grid->GetFocusedItem(), false);
+        ASSERT_EQ(grid->GetSelectedItemCount(), 3);
+        const std::string before = RowText(grid, 3);
+        const std::string after = RowText(grid, 7);
+        {
+            ChooseFromContextMenu remove(editor::kRemoveSelected);
+            click(5, 1, wxMOUSE_BTN_RIGHT);
+            EXPECT_TRUE(WaitUntil([grid] { return grid->GetItemCount() == kEntries - 4; }, 5000));
+            EXPECT_TRUE(remove.Clicked());
+        }
+        EXPECT_EQ(RowText(grid, 3), before);
+        EXPECT_EQ(RowText(grid, 4), after) << "the three selected rows went";
+
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        Press(&dialog, wxID_CANCEL);
+    });
 }
 
 TEST_F(EntryEditorAppTest, ListEntriesShowsEveryEntryOfTheDocument)

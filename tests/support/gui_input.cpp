@@ -1,6 +1,8 @@
 #include "tests/support/gui_input.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <X11/extensions/XTest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
@@ -102,6 +104,18 @@ ScopedDoubleClickTime::ScopedDoubleClickTime(int milliseconds) : m_previous(400)
 ScopedDoubleClickTime::~ScopedDoubleClickTime()
 {
     g_object_set(gtk_settings_get_default(), "gtk-double-click-time", m_previous, nullptr);
+}
+
+void TurnWheel(int notches)
+{
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    // X reports the wheel as buttons 4 (up) and 5 (down), one press and release a notch.
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+    }
+    XFlush(display);
 }
 
 int CancelOpenDialogs()

@@ -34,6 +34,10 @@ private:
     int m_previous;
 };
 
+// Turns the mouse wheel where the pointer is, by real X input: notches > 0 down (towards the
+// user), < 0 up. Settle() waits until it arrived.
+void TurnWheel(int notches);
+
 // Cancels every modal dialog that is open: wx's own and GTK's (message boxes, the file, colour and
 // print choosers, the file chooser's overwrite question). Returns how many it cancelled.
 int CancelOpenDialogs();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -108,6 +109,43 @@ public:
 private:
     std::vector<std::function<void()>> m_steps;
     std::size_t m_next = 0;
+};
+
+// Plays the user's part while a menu or a modal window runs its own loop: each step acts once its
+// condition holds. A step that waits longer than its time fails the test; the last action ends
+// what is open.
+class WhenReady : public wxTimer {
+public:
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    WhenReady(std::vector<Step> steps, std::function<void()> end) : m_steps(std::move(steps)), m_end(std::move(end))
+    {
+        m_since = wxGetLocalTimeMillis();
+        Start(20);
+    }
+    void Notify() override
+    {
+        if (m_next < m_steps.size()) {
+            if (m_steps[m_next].ready()) {
+                m_steps[m_next++].act();
+                m_since = wxGetLocalTimeMillis();
+            }
+            if (m_next < m_steps.size() && wxGetLocalTimeMillis() - m_since < kStepMs) return;
+        }
+        Stop();
+        m_end();
+    }
+    bool Finished() const { return m_next >= m_steps.size(); }
+    std::size_t Next() const { return m_next; }
+
+private:
+    static constexpr int kStepMs = 5000;
+    std::vector<Step> m_steps;
+    std::function<void()> m_end;
+    std::size_t m_next = 0;
+    wxLongLong m_since;
 };
 
 void Key(int keyCode, int character = 0)
@@ -315,6 +353,50 @@ TEST_F(MenuPopupTest, AQuickSecondClickOutsideTheMenuClosesIt)
         EXPECT_EQ(steps.Taken(), 2u) << "the second click closed the menu";
         EXPECT_TRUE(log.empty());
     }
+}
+
+// A window that runs modally (the entry editor) opens a menu with a real right click: the pointer
+// highlights its items, real keys still move in it, and a click chooses.
+TEST_F(MenuPopupTest, MenuOfAModalWindowAnswersThePointer)
+{
+    std::vector<std::string> log;
+    Stack stack{"editor", &log};
+    CContextMenu<Stack> menu(&stack);
+    FillStackMenu(menu);
+    wxDialog dialog(m_frame, wxID_ANY, wxS("Modal"), wxPoint(80, 80), wxSize(360, 280));
+    auto* list = new wxPanel(&dialog);
+    list->Bind(wxEVT_CONTEXT_MENU, [&menu](wxContextMenuEvent& event) {
+        menu.TrackAndDispatch(event.GetPosition().x, event.GetPosition().y);
+    });
+    const auto highlighted = [] {
+        const CMenuTracker* tracker = CMenuTracker::GetActive();
+        return tracker != nullptr && !tracker->GetWindows().empty() ? tracker->GetWindows().front()->GetHighlighted() : -1;
+    };
+    const auto onLearn = [](int dx) {
+        return CMenuTracker::GetActive()->GetWindows().front()->GetItemScreenRect(2).GetLeftTop() + wxPoint(30 + dx, 5);
+    };
+    wxUIActionSimulator simulator;
+    wxPoint inList;
+    WhenReady script(
+        {{[&dialog] { return dialog.IsShownOnScreen(); },
+          [&] {
+              inList = list->ClientToScreen(wxPoint(40, 40));
+              simulator.MouseMove(inList);
+          }},
+         {[&] { return wxGetMousePosition() == inList; }, [&] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); }},
+         {[] { return CMenuTracker::GetActive() != nullptr && CMenuTracker::GetActive()->GetWindows().front()->IsShownOnScreen(); },
+          [&] { simulator.MouseMove(onLearn(0)); }},
+         {[&] { return highlighted() == 2; }, [&] { simulator.Char(WXK_DOWN); }},
+         {[&] { return highlighted() > 2; }, [&] { simulator.MouseMove(onLearn(10)); }},
+         {[&] { return highlighted() == 2; }, [&] { simulator.MouseClick(); }},
+         {[&log] { return !log.empty(); }, [] {}}},
+        [&dialog] {
+            if (CMenuTracker::GetActive()) CMenuTracker::GetActive()->Cancel();
+            dialog.CallAfter([&dialog] { dialog.EndModal(wxID_CANCEL); });
+        });
+    dialog.ShowModal();
+    EXPECT_TRUE(script.Finished()) << "stuck before step " << script.Next();
+    EXPECT_EQ(log, (std::vector<std::string>{"editor:learn"}));
 }
 
 TEST_F(MenuPopupTest, ScreenshotsOfBothStyles)

@@ -5,12 +5,16 @@
 #include "dictionary/wx/kanji_window_support.h"
 
 #include "controls/context_menu.h"
+#include "controls/menu_platform.h"
+#include "controls/wx/wx_menu_platform.h"
 #include "controls/wx/progress_dialog.h"
 #include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/wx/owner_drawn_list_box.h"
 #include "japanese/wx/painted_static.h"
 #include "japanese/wx/strategy_edit.h"
+#include "tests/controls/wx/choose_from_context_menu.h"
 #include "tests/dictionary/wx/kanji_window_fixture.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 
 #include <wx/clipbrd.h>
@@ -231,6 +235,56 @@ TEST_F(KanjiInfoTest, ContextMenuFollowsTheActiveList)
     ASSERT_EQ(m_manager->queries.size(), 1U);
     EXPECT_EQ(Utf8FromSjis(m_manager->queries[0].first), "食");
     EXPECT_EQ(m_manager->queries[0].second, 0);
+}
+
+// A real right click on an item that is not selected, and "Search in dictionary" chosen with the
+// mouse: the dictionary is asked for that item, in each list of the window.
+TEST_F(KanjiInfoTest, TheMenuOfARightClickedItemActsOnThatItem)
+{
+    InstallWxMenuPlatform();
+    Info()->Show();
+    Info()->ShowKanjiOfText(Sjis("食堂"));
+    ASSERT_TRUE(WaitUntil([this] { return Info()->IsShownOnScreen(); }));
+    ASSERT_TRUE(Info()->GetKanjiList()->IsSelected(0));
+    wxListBox* meanings = Info()->GetMeaningsList();
+    // A point inside the item: the native list answers only where a point lies.
+    const auto inside = [meanings](wxWindow* list, int item) {
+        if (list != meanings) {
+            const wxRect rect = static_cast<COwnerDrawListBox*>(list)->GetItemRect(static_cast<size_t>(item));
+            return rect.GetPosition() + wxPoint(8, rect.height / 2);
+        }
+        int top = 0;
+        while (top < list->GetClientSize().y && meanings->HitTest(wxPoint(8, top)) != item) ++top;
+        return wxPoint(8, top + 4);
+    };
+    const struct {
+        const char* name;
+        wxWindow* list;
+        int item;
+        const char* query;
+    } cases[] = {
+        {"kun reading of 食", Info()->GetKunList(), 2, "たべる"},
+        {"kanji", Info()->GetKanjiList(), 1, "堂"},
+        {"on reading of 堂", Info()->GetOnList(), 0, "ドウ"},
+        {"meaning of 堂", meanings, 1, "hall"},
+    };
+    const ScopedDoubleClickTime singleClicks(1);
+    wxUIActionSimulator simulator;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = m_manager->queries.size();
+        {
+            ChooseFromContextMenu choose(CKanjiInfoDialog::kCmdQuery);
+            simulator.MouseMove(c.list->ClientToScreen(inside(c.list, c.item)));
+            Settle();
+            simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+            Settle();
+            EXPECT_TRUE(WaitUntil([this, before] { return m_manager->queries.size() > before; }, 5000));
+        }
+        ASSERT_EQ(m_manager->queries.size(), before + 1);
+        EXPECT_EQ(Utf8FromSjis(m_manager->queries.back().first), c.query);
+    }
+    InstallMenuPlatform(nullptr);
 }
 
 TEST_F(KanjiInfoTest, AMissingDictionaryIsReportedAndChangesNothing)

@@ -3,15 +3,21 @@
 
 #include "dictionary/wx/kanji_selection_dialog.h"
 
+#include "controls/menu_platform.h"
+#include "controls/wx/wx_menu_platform.h"
 #include "dictionary/radical_picker_layout.h"
 #include "dictionary/wx/radical_picker.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/strategy_edit.h"
+#include "tests/controls/wx/choose_from_context_menu.h"
 #include "tests/dictionary/wx/kanji_window_fixture.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/unblocked_fifo.h"
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -131,6 +137,44 @@ TEST_F(KanjiSelectionTest, ThePickerSetsTheRadicalAndSearches)
     EXPECT_EQ(std::find(rows.begin(), rows.end(), "人"), rows.end());
 }
 
+// At the default sizes the radical number box shows three digits whole: 184 typed with real keys
+// stands in its field from the first digit to the last.
+TEST_F(KanjiSelectionTest, TheRadicalNumberBoxShowsThreeDigitsWhole)
+{
+    auto* useRadical = wxDynamicCast(Selection()->FindWindow(CKanjiSelectionDialog::kIdUseRadical), wxCheckBox);
+    auto* combo = wxDynamicCast(Selection()->FindWindow(CKanjiSelectionDialog::kIdRadicalCombo), wxComboBox);
+    ASSERT_NE(useRadical, nullptr);
+    ASSERT_NE(combo, nullptr);
+    Selection()->Raise();
+    ASSERT_TRUE(WaitUntil([this] { return Selection()->IsShownOnScreen(); }));
+    const ScopedDoubleClickTime singleClicks(1);
+    wxUIActionSimulator input;
+    const auto clickOn = [&input](const wxWindow* window, const wxPoint& at) {
+        input.MouseMove(window->GetScreenRect().GetPosition() + at);
+        Settle();
+        input.MouseClick();
+        Settle();
+    };
+    if (!useRadical->IsChecked()) clickOn(useRadical, wxPoint(8, useRadical->GetSize().y / 2));
+    ASSERT_TRUE(WaitUntil([combo] { return combo->IsEnabled(); }));
+    clickOn(combo, wxPoint(16, combo->GetSize().y / 2));
+    ASSERT_TRUE(WaitUntil([combo] { return wxWindow::FindFocus() == combo; })) << "the click missed the field";
+    input.Char(WXK_END);
+    for (int i = 0; i < 3; ++i) input.Char(WXK_BACK);
+    input.Text("184");
+    input.Char(WXK_HOME);
+    Settle();
+    ASSERT_EQ(combo->GetValue(), wxS("184"));
+
+    GtkEntry* entry = GTK_ENTRY(gtk_bin_get_child(GTK_BIN(combo->GetHandle())));
+    GdkRectangle area;
+    gtk_entry_get_text_area(entry, &area);
+    int textWidth = 0;
+    pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &textWidth, nullptr);
+    EXPECT_LE(textWidth, area.width) << "the field is narrower than its three digits";
+    SaveScreenshot(Selection(), wxS("kanji_selection_radical_184.png"));
+}
+
 TEST_F(KanjiSelectionTest, AUserTypesAMeaningAndAddsTheHitsToTheStack)
 {
     Selection()->ChooseRestriction(kNoRestriction);
@@ -156,6 +200,34 @@ TEST_F(KanjiSelectionTest, AUserTypesAMeaningAndAddsTheHitsToTheStack)
     const std::string lines = Utf8FromSjis(*m_clipboard->stackText);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
     EXPECT_EQ(lines.substr(0, lines.find('\t')), rows[0]);
+}
+
+// With one kanji selected, a real right click on another and "Search in dictionary" chosen with the
+// mouse: the dictionary is asked for the clicked kanji.
+TEST_F(KanjiSelectionTest, TheMenuOfARightClickedKanjiActsOnThatKanji)
+{
+    InstallWxMenuPlatform();
+    Selection()->ChooseRestriction(kNoRestriction);
+    Query("water");
+    Selection()->Search();
+    const std::vector<std::string> rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    CGridListCtrl* list = Selection()->GetResultList();
+    list->Focus(0);
+    const wxRect cell = list->GetCellRect(1, 0);
+    const ScopedDoubleClickTime singleClicks(1);
+    {
+        ChooseFromContextMenu choose(CKanjiSelectionDialog::kCmdQuery);
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+        Settle();
+        simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        Settle();
+        EXPECT_TRUE(WaitUntil([this] { return !m_manager->queries.empty(); }, 5000));
+    }
+    ASSERT_EQ(m_manager->queries.size(), 1u);
+    EXPECT_EQ(Utf8FromSjis(m_manager->queries[0].first), rows[1]);
+    InstallMenuPlatform(nullptr);
 }
 
 TEST_F(KanjiSelectionTest, AMissingDictionaryIsReportedAndTheListStays)

@@ -15,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -444,6 +445,74 @@ TEST_F(GridListCtrlTest, DeletingTheSelectedRowsKeepsFocusAndAnchorOnTheirRows)
     }
 }
 
+// A real right click, as the owner's context menu sees the grid when it opens: a row outside the
+// selection becomes the only selected and focused one; inside the selection the selection stays
+// and the clicked row takes the focus; the clicked cell becomes current where cells are edited;
+// beside the rows nothing changes.
+TEST_F(GridListCtrlTest, ARightClickSelectsTheClickedRowBeforeTheMenu)
+{
+    struct Seen {
+        std::vector<int> selected;
+        int focused;
+        int column;
+    };
+    std::vector<Seen> menus;
+    m_owner->Bind(wxEVT_CONTEXT_MENU, [this, &menus](wxContextMenuEvent&) {
+        Seen seen{{}, grid->GetFocusedItem(), grid->GetCurrentColumn()};
+        for (int row = grid->GetFirstSelected(); row >= 0; row = grid->GetNextSelected(row)) seen.selected.push_back(row);
+        menus.push_back(seen);
+    });
+    struct Case {
+        const char* name;
+        std::vector<int> selectedBefore;
+        int focusedBefore;
+        bool beside;  // below the rows instead of on a row
+        int row;
+        int column;
+        Seen expected;
+    };
+    const Case cases[] = {
+        {"outside the selection", {0}, 0, false, 2, 1, {{2}, 2, 1}},
+        {"on the selected row", {1}, 1, false, 1, 3, {{1}, 1, 3}},
+        {"inside a selection of three", {1, 2, 3}, 1, false, 3, 0, {{1, 2, 3}, 3, 0}},
+        {"outside a selection of three", {1, 2, 3}, 1, false, 0, 2, {{0}, 0, 2}},
+        {"beside the rows", {1, 2}, 2, true, 0, 0, {{1, 2}, 2, 0}},
+    };
+    const ScopedDoubleClickTime singleClicks(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row = 0; row < grid->GetItemCount(); ++row) {
+            const bool selected = std::find(c.selectedBefore.begin(), c.selectedBefore.end(), row) != c.selectedBefore.end();
+            grid->SelectItem(row, selected);
+        }
+        grid->SetFocusRow(c.focusedBefore);
+        grid->SetCurrentColumn(0);
+        menus.clear();
+        const wxPoint at = c.beside ? grid->ClientToScreen(grid->GetCellRect(grid->GetItemCount(), 0).GetPosition() + wxPoint(20, 30))
+                                    : CellCentre(c.row, c.column);
+        m_sim.MouseMove(at);
+        Settle();
+        m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        Settle();
+        ASSERT_EQ(menus.size(), 1u) << "one context menu event";
+        EXPECT_EQ(menus[0].selected, c.expected.selected);
+        EXPECT_EQ(menus[0].focused, c.expected.focused);
+        EXPECT_EQ(menus[0].column, c.expected.column);
+    }
+
+    // The list view of the kanji selection window: the item under the pointer.
+    grid->SetView(CGridListCtrl::View::List);
+    grid->Focus(0);
+    menus.clear();
+    m_sim.MouseMove(CellCentre(3, 0));
+    Settle();
+    m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    Settle();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].selected, std::vector<int>{3});
+    EXPECT_EQ(menus[0].focused, 3);
+}
+
 TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
 {
     m_sim.MouseMove(CellCentre(0, 1));
@@ -472,6 +541,74 @@ TEST_F(GridListCtrlTest, TheHoverTipShowsTheRowsTexts)
     EXPECT_TRUE(WaitUntil([tip] { return !tip->IsShown(); }));
     Pump(CGridListCtrl::kHoverDelayMs + 300);  // the hover delay runs out: still no tip
     EXPECT_FALSE(tip->IsShown());
+}
+
+// The row under the resting pointer, as the grid sees it; -1 for none.
+int RowUnderPointer(const CGridListCtrl* grid)
+{
+    int row = -1;
+    int column = -1;
+    return grid->CellFromPoint(grid->ScreenToClient(wxGetMousePosition()), row, column) ? row : -1;
+}
+
+// A turn of the wheel moves other rows under the resting pointer: the tip then describes the row
+// under the pointer, whether it showed before the turn or its delay was still running.
+TEST_F(GridListCtrlTest, AfterTheWheelTheTipDescribesTheRowUnderThePointer)
+{
+    grid->DeleteAllItems();
+    for (int i = 0; i < 60; ++i) grid->InsertItem(i, {"word" + std::to_string(i), "", "meaning", ""});
+    Settle();
+    CHoverTipDlg* tip = grid->GetHoverTip();
+    const auto tipRow = [tip] { return tip->GetField(0)->GetText(); };
+    const auto tipComes = [tip] {
+        return tessra::test::WaitUntil([tip] { return tip->IsShown(); }, CGridListCtrl::kHoverDelayMs + 2000);
+    };
+    // The pointer onto a row (its tip's delay starts), the wheel before the delay is out.
+    m_sim.MouseMove(CellCentre(4, 0));
+    Settle();
+    tessra::test::TurnWheel(1);
+    Settle();
+    ASSERT_GT(grid->GetTopItem(), 0);
+    ASSERT_TRUE(tipComes());
+    EXPECT_EQ(tipRow(), "word" + std::to_string(RowUnderPointer(grid))) << "the tip of the row that was under it";
+
+    // The tip showed: it goes with the turn, and the new row's tip comes.
+    const int top = grid->GetTopItem();
+    tessra::test::TurnWheel(1);
+    Settle();
+    ASSERT_GT(grid->GetTopItem(), top);
+    EXPECT_FALSE(tip->IsShown()) << "the tip of the row that scrolled away";
+    ASSERT_TRUE(tipComes()) << "no tip for the row now under the pointer";
+    EXPECT_EQ(tipRow(), "word" + std::to_string(RowUnderPointer(grid)));
+}
+
+// Near the bottom and the right of the screen the tip stays on the screen: over the pointer when
+// it does not fit below, and it stays while the pointer moves a little.
+TEST_F(GridListCtrlTest, TheTipStaysOnTheScreen)
+{
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    m_frame->Move(screen.GetRight() - m_frame->GetSize().x + 1, screen.GetBottom() - m_frame->GetSize().y + 1);
+    ASSERT_TRUE(tessra::test::WaitUntil([this, screen] { return m_frame->GetScreenRect().GetBottom() == screen.GetBottom(); }));
+    for (int i = 0; i < 30; ++i) grid->InsertItem(grid->GetItemCount(), {Sjis(L"家"), Sjis(L"いえ"), "house;home;family", "a; b"});
+    Settle();
+    CHoverTipDlg* tip = grid->GetHoverTip();
+    const int row = grid->GetCountPerPage() - 1;  // the last row in view, at the bottom of the screen
+    const wxRect cell = grid->GetCellRect(row, 3);
+    const wxPoint at = grid->ClientToScreen(wxPoint(cell.GetRight() - 4, cell.y + cell.height / 2));
+    m_sim.MouseMove(at - wxPoint(3, 0));
+    Settle();
+    m_sim.MouseMove(at);
+    ASSERT_TRUE(tessra::test::WaitUntil([tip] { return tip->IsShown(); }, CGridListCtrl::kHoverDelayMs + 2000));
+    const wxRect place = tip->GetScreenRect();
+    EXPECT_TRUE(screen.Contains(place)) << place.x << "," << place.y << " " << place.width << "x" << place.height;
+    EXPECT_LE(place.GetBottom(), at.y) << "over the pointer";
+    tessra::test::SaveScreen(wxS("grid_tip_at_the_screen_corner.png"));
+    m_sim.MouseMove(at + wxPoint(-6, 4));
+    Settle();
+    EXPECT_TRUE(tip->IsShown()) << "a small move keeps it";
+    m_sim.MouseMove(at + wxPoint(0, 40));
+    Settle();
+    EXPECT_FALSE(tip->IsShown()) << "away from it, it goes";
 }
 
 // The tip goes when the grid's window loses the focus, though the mouse stays on the row and the
