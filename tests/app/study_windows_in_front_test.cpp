@@ -1,22 +1,27 @@
-// The study windows on a desktop: under a window manager (openbox, as on the learner's desktop),
-// a study window that Stack › Learn, Test or Match opens, or brings back for the next run, comes in
-// front of the dictionary and kanji windows that stand over the board, and takes the focus.
+// The study and tool windows on a desktop: under a window manager (openbox, as on the learner's
+// desktop), a study window that Stack › Learn, Test or Match opens, or brings back for the next
+// run, comes in front of the dictionary and kanji windows that stand over the board, and takes the
+// focus; and each tool window is a window of its own, which the learner minimises alone.
 
 #include "app/doc_tool_window_manager.h"
 #include "dictionary/wx/kanji_selection_dialog.h"
 #include "dictionary/wx/list_creator.h"
+#include "dictionary/wx/text_pad_dialog.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "study/wx/flash_frame.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/window_manager.h"
 
 #include <optional>
 #include <sstream>
+
+#include <wx/uiaction.h>
 
 namespace tessra::test {
 namespace {
@@ -79,9 +84,27 @@ protected:
     {
         const wxRect main = Frame()->GetScreenRect();
         tool->Move(main.x + main.width / 2 - tool->GetSize().x / 2 + offset.x, main.y + main.height / 2 - tool->GetSize().y / 2 + offset.y);
-        tool->Raise();
-        ASSERT_TRUE(WaitUntil([tool] { return !WindowStack().empty() && WindowStack().back() == XWindowOf(*tool); }, 5000))
+        PutOnTop(tool);
+    }
+
+    // The window comes to the top of the desktop's windows, so that nothing covers its title bar.
+    static void PutOnTop(wxTopLevelWindow* window)
+    {
+        window->Raise();
+        ASSERT_TRUE(WaitUntil([window] { return !WindowStack().empty() && WindowStack().back() == XWindowOf(*window); }, 5000))
             << Describe();
+    }
+
+    // The learner clicks the minimise button of the window's title bar.
+    static void ClickMinimise(wxTopLevelWindow* window)
+    {
+        PutOnTop(window);
+        const std::optional<wxPoint> button = MinimiseButtonOf(*window);
+        ASSERT_TRUE(button.has_value()) << window->GetTitle().utf8_string();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(*button);
+        mouse.MouseClick();
+        Settle();
     }
 
     std::optional<ScopedWindowManager> m_windowManager;
@@ -137,6 +160,41 @@ TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheF
             PutOverTheBoard(dictionary, wxPoint());
         }
     }
+}
+
+// Minimising the dictionary leaves the main window and the Textpad on the screen, and minimising
+// the main window leaves the tool windows.
+TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)
+{
+    ASSERT_TRUE(Start(kDemoPath));
+    ASSERT_TRUE(WaitUntil([this] { return IsManaged(Frame()); }, 5000));
+    ASSERT_TRUE(Run(cmd::kDictionary));
+    ASSERT_TRUE(Run(cmd::kTextpad));
+    CMainFrame* main = Frame();
+    CListCreator* dictionary = Tools()->GetListCreator();
+    CTextPadDialog* textpad = Tools()->GetTextpad();
+    ASSERT_TRUE(WaitUntil([&] { return IsManaged(main) && IsManaged(dictionary) && IsManaged(textpad); }, 5000));
+    // Over the board, below the main window's title bar.
+    const wxRect board = main->GetScreenRect();
+    dictionary->Move(board.x + 40, board.y + 200);
+    textpad->Move(board.x + board.width / 2, board.y + 260);
+
+    ClickMinimise(dictionary);
+    EXPECT_TRUE(WaitUntil([dictionary] { return IsMinimised(*dictionary); }, 5000)) << "the dictionary stayed";
+    Pump(300);  // the window manager would minimise the others at the same time
+    EXPECT_FALSE(IsMinimised(*main)) << "the main window went with the dictionary";
+    EXPECT_FALSE(IsMinimised(*textpad)) << "the Textpad went with the dictionary";
+    EXPECT_TRUE(main->IsShownOnScreen());
+    SaveScreen(wxS("dictionary_minimised_alone.png"));
+
+    dictionary->Iconize(false);
+    ASSERT_TRUE(WaitUntil([dictionary] { return !IsMinimised(*dictionary); }, 5000));
+    ClickMinimise(main);
+    EXPECT_TRUE(WaitUntil([main] { return IsMinimised(*main); }, 5000)) << "the main window stayed";
+    Pump(300);
+    EXPECT_FALSE(IsMinimised(*dictionary)) << "the dictionary went with the main window";
+    EXPECT_FALSE(IsMinimised(*textpad)) << "the Textpad went with the main window";
+    main->Iconize(false);
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,81 @@ inline Window ActiveWindow()
 {
     const std::vector<Window> active = RootWindowList("_NET_ACTIVE_WINDOW");
     return active.empty() ? 0 : active.front();
+}
+
+// Whether the window manager has minimised the window (its ICCCM state is "iconic").
+inline bool IsMinimised(const wxTopLevelWindow& window)
+{
+    Display* display = TestXDisplay();
+    const Window id = XWindowOf(window);
+    if (display == nullptr || id == 0) return false;
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, id, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data);
+    const bool iconic = status == Success && format == 32 && count > 0 && data != nullptr &&
+                        reinterpret_cast<const unsigned long*>(data)[0] == IconicState;
+    if (data != nullptr) XFree(data);
+    return iconic;
+}
+
+// The screen point in the middle of the minimise button that the window manager drew in the
+// window's title bar; nothing while the window has no such frame. The buttons are small square
+// windows of the frame; with the package's title layout ("NLIMC": the window's icon and title on
+// the left, then minimise, maximise and close on the right) minimise is the first of them right
+// of the frame's middle.
+inline std::optional<wxPoint> MinimiseButtonOf(const wxTopLevelWindow& window)
+{
+    Display* display = TestXDisplay();
+    const Window client = XWindowOf(window);
+    if (display == nullptr || client == 0) return std::nullopt;
+    const Window root = DefaultRootWindow(display);
+    const auto children = [display](Window parent, Window* up) {
+        std::vector<Window> list;
+        Window rootReturn = 0;
+        Window parentReturn = 0;
+        Window* ids = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, parent, &rootReturn, &parentReturn, &ids, &count) != 0) {
+            list.assign(ids, ids + count);
+            if (up != nullptr) *up = parentReturn;
+        }
+        if (ids != nullptr) XFree(ids);
+        return list;
+    };
+    // The frame: the window manager's window around the client, a child of the root.
+    std::vector<Window> clientLine{client};
+    for (Window up = 0; clientLine.back() != root; clientLine.push_back(up)) {
+        children(clientLine.back(), &up);
+        if (up == 0) return std::nullopt;
+    }
+    if (clientLine.size() < 3) return std::nullopt;  // not reparented: no frame
+    const Window frame = clientLine[clientLine.size() - 2];
+    XWindowAttributes frameArea;
+    if (XGetWindowAttributes(display, frame, &frameArea) == 0) return std::nullopt;
+    const int middle = frameArea.x + frameArea.width / 2;
+
+    std::optional<wxPoint> button;
+    std::vector<Window> pending = children(frame, nullptr);
+    while (!pending.empty()) {
+        const Window id = pending.back();
+        pending.pop_back();
+        if (std::find(clientLine.begin(), clientLine.end(), id) != clientLine.end()) continue;  // the client's own
+        XWindowAttributes area;
+        if (XGetWindowAttributes(display, id, &area) == 0 || area.map_state != IsViewable) continue;
+        const std::vector<Window> inner = children(id, nullptr);
+        pending.insert(pending.end(), inner.begin(), inner.end());
+        if (area.width != area.height || area.width < 8) continue;
+        int x = 0;
+        int y = 0;
+        Window ignored = 0;
+        XTranslateCoordinates(display, id, root, area.width / 2, area.height / 2, &x, &y, &ignored);
+        if (x > middle && (!button || x < button->x)) button = wxPoint(x, y);
+    }
+    return button;
 }
 
 class ScopedWindowManager {
