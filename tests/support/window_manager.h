@@ -17,6 +17,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -98,6 +99,51 @@ inline bool IsMinimised(const wxTopLevelWindow& window)
     return iconic;
 }
 
+// The child windows of an X window; `parent` receives the window's own parent.
+inline std::vector<Window> ChildWindows(Window window, Window* parent = nullptr)
+{
+    std::vector<Window> list;
+    Window root = 0;
+    Window up = 0;
+    Window* ids = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(TestXDisplay(), window, &root, &up, &ids, &count) != 0) {
+        list.assign(ids, ids + count);
+        if (parent != nullptr) *parent = up;
+    }
+    if (ids != nullptr) XFree(ids);
+    return list;
+}
+
+// The X windows from the window's own up to the frame that the window manager put around it (the
+// last one, a child of the root); empty while the window has no such frame.
+inline std::vector<Window> WindowsUpToFrame(const wxTopLevelWindow& window)
+{
+    Display* display = TestXDisplay();
+    const Window client = XWindowOf(window);
+    if (display == nullptr || client == 0) return {};
+    const Window root = DefaultRootWindow(display);
+    std::vector<Window> line{client};
+    for (;;) {
+        Window up = 0;
+        ChildWindows(line.back(), &up);
+        if (up == 0) return {};
+        if (up == root) break;
+        line.push_back(up);
+    }
+    if (line.size() < 2) return {};  // not reparented: no frame
+    return line;
+}
+
+// The top left corner of the window's frame on the screen; nothing while it has no frame.
+inline std::optional<wxPoint> FramePosition(const wxTopLevelWindow& window)
+{
+    const std::vector<Window> line = WindowsUpToFrame(window);
+    XWindowAttributes area;
+    if (line.empty() || XGetWindowAttributes(TestXDisplay(), line.back(), &area) == 0) return std::nullopt;
+    return wxPoint(area.x, area.y);
+}
+
 // The screen point in the middle of the minimise button that the window manager drew in the
 // window's title bar; nothing while the window has no such frame. The buttons are small square
 // windows of the frame; with the package's title layout ("NLIMC": the window's icon and title on
@@ -106,49 +152,26 @@ inline bool IsMinimised(const wxTopLevelWindow& window)
 inline std::optional<wxPoint> MinimiseButtonOf(const wxTopLevelWindow& window)
 {
     Display* display = TestXDisplay();
-    const Window client = XWindowOf(window);
-    if (display == nullptr || client == 0) return std::nullopt;
-    const Window root = DefaultRootWindow(display);
-    const auto children = [display](Window parent, Window* up) {
-        std::vector<Window> list;
-        Window rootReturn = 0;
-        Window parentReturn = 0;
-        Window* ids = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display, parent, &rootReturn, &parentReturn, &ids, &count) != 0) {
-            list.assign(ids, ids + count);
-            if (up != nullptr) *up = parentReturn;
-        }
-        if (ids != nullptr) XFree(ids);
-        return list;
-    };
-    // The frame: the window manager's window around the client, a child of the root.
-    std::vector<Window> clientLine{client};
-    for (Window up = 0; clientLine.back() != root; clientLine.push_back(up)) {
-        children(clientLine.back(), &up);
-        if (up == 0) return std::nullopt;
-    }
-    if (clientLine.size() < 3) return std::nullopt;  // not reparented: no frame
-    const Window frame = clientLine[clientLine.size() - 2];
+    const std::vector<Window> clientLine = WindowsUpToFrame(window);
     XWindowAttributes frameArea;
-    if (XGetWindowAttributes(display, frame, &frameArea) == 0) return std::nullopt;
+    if (clientLine.empty() || XGetWindowAttributes(display, clientLine.back(), &frameArea) == 0) return std::nullopt;
     const int middle = frameArea.x + frameArea.width / 2;
 
     std::optional<wxPoint> button;
-    std::vector<Window> pending = children(frame, nullptr);
+    std::vector<Window> pending = ChildWindows(clientLine.back());
     while (!pending.empty()) {
         const Window id = pending.back();
         pending.pop_back();
         if (std::find(clientLine.begin(), clientLine.end(), id) != clientLine.end()) continue;  // the client's own
         XWindowAttributes area;
         if (XGetWindowAttributes(display, id, &area) == 0 || area.map_state != IsViewable) continue;
-        const std::vector<Window> inner = children(id, nullptr);
+        const std::vector<Window> inner = ChildWindows(id);
         pending.insert(pending.end(), inner.begin(), inner.end());
         if (area.width != area.height || area.width < 8) continue;
         int x = 0;
         int y = 0;
         Window ignored = 0;
-        XTranslateCoordinates(display, id, root, area.width / 2, area.height / 2, &x, &y, &ignored);
+        XTranslateCoordinates(display, id, DefaultRootWindow(display), area.width / 2, area.height / 2, &x, &y, &ignored);
         if (x > middle && (!button || x < button->x)) button = wxPoint(x, y);
     }
     return button;
@@ -196,6 +219,13 @@ public:
         if (!WaitUntil([this] { return Running() || Exited(); }, 10000) || !Running()) {
             m_problem = "openbox did not take the display";
             Stop();
+            return;
+        }
+        // openbox takes the display before it has started: a window that the program shows in
+        // between is never managed. Its answer to a request shows that it has started.
+        if (!AnswersRequests()) {
+            m_problem = "openbox did not start";
+            Stop();
         }
     }
 
@@ -224,6 +254,45 @@ private:
         if (display == nullptr) return false;
         const std::string selection = "WM_S" + std::to_string(DefaultScreen(display));
         return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
+    }
+
+    // Asks the window manager for the frame extents of a window of no one's, a request that it
+    // answers once it has started; what reaches it while it starts is lost, so the question is
+    // asked again every 100 ms until the answer comes.
+    static bool AnswersRequests()
+    {
+        Display* display = TestXDisplay();
+        const Window root = DefaultRootWindow(display);
+        const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+        const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+        const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        auto asked = std::chrono::steady_clock::time_point();
+        const bool answered = WaitUntil(
+            [&] {
+                Atom type = None;
+                int format = 0;
+                unsigned long count = 0;
+                unsigned long after = 0;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &after, &data);
+                if (data != nullptr) XFree(data);
+                if (type != None) return true;
+                if (std::chrono::steady_clock::now() - asked >= std::chrono::milliseconds(100)) {
+                    XEvent message{};
+                    message.xclient.type = ClientMessage;
+                    message.xclient.window = probe;
+                    message.xclient.message_type = request;
+                    message.xclient.format = 32;
+                    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+                    XFlush(display);
+                    asked = std::chrono::steady_clock::now();
+                }
+                return false;
+            },
+            10000);
+        XDestroyWindow(display, probe);
+        XFlush(display);
+        return answered;
     }
 
     bool Exited()
