@@ -2,8 +2,6 @@
 // sub-menu (Stack › Print, Window › Toolbars) can be pointed at and opens it; the items inside
 // follow their own rules.
 
-#include "model/lesson_row.h"
-#include "model/level_stack.h"
 #include "model/print_host.h"
 #include "model/wx/pdf_print.h"
 #include "tests/app/app_fixture.h"
@@ -19,8 +17,6 @@
 
 namespace tessra::test {
 namespace {
-
-const std::string kDemoPath = std::string(TESSRA_TESTS_DIR) + "/../resources/demo/Tessra demo.tsq";
 
 bool IsOpen(const wxMenu* menu)
 {
@@ -112,17 +108,9 @@ protected:
 
 TEST_F(MenuBarSubmenuTest, PrintAndToolbarsOpenAndTheirItemsRun)
 {
-    ASSERT_TRUE(Start(kDemoPath));
-    Frame()->Raise();
-    // A stack of the demo that holds at least two cards is the one selected.
-    CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
-    CLevelStack* stack = nullptr;
-    for (int level = 1; level <= 5 && stack == nullptr; ++level) {
-        if (lesson->FindStack(level)->GetEntryCount() >= 2) stack = lesson->FindStack(level);
-    }
-    ASSERT_NE(stack, nullptr);
-    lesson->SelectStack(stack->GetLevel(), true);
-    Idle();
+    ASSERT_TRUE(Start(kDemoDocument));
+    // A stack of the demo that holds two cards is the one selected.
+    ASSERT_NE(SelectStackHolding(2), nullptr);
 
     const std::string pdf = File("stack.pdf");
     InstallPrintHost(std::make_shared<CPdfPrintHost>(pdf, kPaperA4Portrait));

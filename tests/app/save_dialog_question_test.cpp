@@ -1,6 +1,7 @@
-// File › Save As through GTK's own file chooser, as the learner meets it: the question whether to
-// replace a file is asked about the file that the save really writes, which carries ".tsq" when
-// the name typed has none. No keeps the chooser open and the file as it was, byte for byte.
+// The save dialogs (File › Save As, Stack › Export) through GTK's own file chooser, as the learner
+// meets them: the question whether to replace a file is asked about the file that the save really
+// writes, which carries ".tsq" when the name typed for a document has none. No keeps the chooser
+// open and the file as it was, byte for byte.
 
 #include "app/wx_prompter.h"
 #include "base/file_folders.h"
@@ -44,7 +45,9 @@ void ClickResponse(GtkWidget* dialog, GtkResponseType response)
     ClickGtkWidget(button);
 }
 
-class SaveAsQuestionTest : public AppTest {
+enum class Answer { None, No, Yes };
+
+class SaveDialogQuestionTest : public AppTest {
 protected:
     void SetUp() override
     {
@@ -53,6 +56,7 @@ protected:
         // The program's own dialogs, in place of the scripted answers.
         InstallPrompter(std::make_shared<CWxPrompter>());
         KeepLastUsedFolder(kDocumentFiles, File("earlier.tsq"));
+        KeepLastUsedFolder(kExportFiles, File("earlier.txt"));
     }
 
     void TearDown() override
@@ -61,30 +65,47 @@ protected:
         AppTest::TearDown();
     }
 
-    // The user clicks into the chooser's name field, types the name over the one proposed and
-    // presses Return.
-    static void TypeName(DialogSteps& steps, const std::string& name)
+    // Runs the command of a save dialog: the learner clicks into the chooser's name field, types
+    // the name over the one proposed and presses Return, then answers the question that comes
+    // (None: none may come). After No the chooser must still be open, and the learner cancels it.
+    // The question's text, empty when none came.
+    std::string SaveThroughTheDialog(UINT command, const std::string& typed, Answer answer)
     {
+        std::string question;
+        DialogSteps steps;
         steps.Then("the save dialog shows its name field", [] { return FileChooser() != nullptr && ShownGtkEntry(FileChooser()) != nullptr; },
                    [] { ClickGtkWidget(ShownGtkEntry(FileChooser())); });
         steps.Then("the name field has the focus", [] { return gtk_widget_is_focus(ShownGtkEntry(FileChooser())); },
-                   [name] {
+                   [typed] {
                        wxUIActionSimulator keys;
                        keys.Char('a', wxMOD_CONTROL);
-                       keys.Text(name.c_str());
+                       keys.Text(typed.c_str());
                    });
-        steps.Then("the name is typed", [name] { return gtk_entry_get_text(GTK_ENTRY(ShownGtkEntry(FileChooser()))) == name; },
+        steps.Then("the name is typed", [typed] { return gtk_entry_get_text(GTK_ENTRY(ShownGtkEntry(FileChooser()))) == typed; },
                    [] { wxUIActionSimulator().Char(WXK_RETURN); });
+        if (answer != Answer::None) {
+            steps.Then("a question shows", [] { return Question() != nullptr; }, [&question, answer] {
+                question = GtkText(Question(), "text");
+                ClickResponse(Question(), answer == Answer::Yes ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+            });
+        }
+        if (answer == Answer::No) {
+            steps.Then("the question went and the save dialog stays", [] { return Question() == nullptr && FileChooser() != nullptr; },
+                       [] { ClickResponse(FileChooser(), GTK_RESPONSE_CANCEL); });
+        }
+        steps.Then("the save dialog closed", [] { return FileChooser() == nullptr && Question() == nullptr; });
+        Run(command);
+        EXPECT_TRUE(steps.Done());
+        return question;
     }
 };
 
-TEST_F(SaveAsQuestionTest, TheQuestionIsAboutTheFileWrittenAndNoKeepsIt)
+TEST_F(SaveDialogQuestionTest, SaveAsAsksAboutTheFileWrittenAndNoKeepsIt)
 {
     const std::string kept = "#Tessra file format v2.0\r\nthe learner's other words\r\n";
     WriteWholeFile(File("words.tsq"), kept);
     WriteWholeFile(File("notes"), kept);  // a file without extension, which the save leaves alone
 
-    enum class Answer { None, No, Yes };
     struct Case {
         const char* typed;
         Answer answer;         // to the question; None: no question comes
@@ -102,28 +123,8 @@ TEST_F(SaveAsQuestionTest, TheQuestionIsAboutTheFileWrittenAndNoKeepsIt)
         ASSERT_TRUE(Run(cmd::kNewLesson));  // "New 1", modified
         CTessraDoc* doc = ActiveDoc();
 
-        std::string question;
-        DialogSteps steps;
-        TypeName(steps, c.typed);
-        if (c.answer == Answer::None) {
-            steps.Then("the save dialog closed", [] { return FileChooser() == nullptr && Question() == nullptr; });
-        } else {
-            steps.Then("a question shows", [] { return Question() != nullptr; }, [&question, &c] {
-                question = GtkText(Question(), "text");
-                ClickResponse(Question(), c.answer == Answer::Yes ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
-            });
-            if (c.answer == Answer::No) {
-                steps.Then("the question went and the save dialog stays", [] { return Question() == nullptr && FileChooser() != nullptr; },
-                           [] { ClickResponse(FileChooser(), GTK_RESPONSE_CANCEL); });
-            }
-            steps.Then("the save dialog closed", [] { return FileChooser() == nullptr && Question() == nullptr; });
-        }
-        Run(cmd::kFileSaveAs);
-        EXPECT_TRUE(steps.Done());
-
-        if (c.answer != Answer::None) {
-            EXPECT_EQ(question, "words.tsq already exists.\nDo you want to replace it?");
-        }
+        const std::string question = SaveThroughTheDialog(cmd::kFileSaveAs, c.typed, c.answer);
+        EXPECT_EQ(question, c.answer == Answer::None ? "" : "words.tsq already exists.\nDo you want to replace it?");
         EXPECT_EQ(ReadWholeFile(File("notes")), kept);
         if (c.replaced == nullptr) {
             EXPECT_EQ(ReadWholeFile(File("words.tsq")), kept);
@@ -138,6 +139,22 @@ TEST_F(SaveAsQuestionTest, TheQuestionIsAboutTheFileWrittenAndNoKeepsIt)
         Frame()->GetDocumentManager()->CloseDocument(doc, true);
         Idle();
     }
+}
+
+// An export adds no extension: the question is about the file as typed, and No keeps it.
+TEST_F(SaveDialogQuestionTest, ExportAsksBeforeItReplacesAFile)
+{
+    ASSERT_NE(m_app->GetDocManager()->OpenDocumentFile(kDemoDocument), nullptr);
+    ASSERT_NE(SelectStackHolding(1), nullptr);
+    const std::string kept = "the learner's other list\r\n";
+    WriteWholeFile(File("List.txt"), kept);
+
+    EXPECT_EQ(SaveThroughTheDialog(cmd::kExportToFile, "List.txt", Answer::No), "List.txt already exists.\nDo you want to replace it?");
+    EXPECT_EQ(ReadWholeFile(File("List.txt")), kept);
+
+    EXPECT_EQ(SaveThroughTheDialog(cmd::kExportToFile, "List.txt", Answer::Yes), "List.txt already exists.\nDo you want to replace it?");
+    EXPECT_NE(ReadWholeFile(File("List.txt")), kept);
+    EXPECT_FALSE(ReadWholeFile(File("List.txt")).empty());
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include "dictionary/wx/kanji_selection_dialog.h"
 #include "dictionary/wx/list_creator.h"
 #include "dictionary/wx/text_pad_dialog.h"
-#include "model/lesson_row.h"
-#include "model/level_stack.h"
 #include "study/wx/flash_frame.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
@@ -25,8 +23,6 @@
 
 namespace tessra::test {
 namespace {
-
-const std::string kDemoPath = std::string(TESSRA_TESTS_DIR) + "/../resources/demo/Tessra demo.tsq";
 
 class StudyWindowsInFrontTest : public AppTest {
 protected:
@@ -83,8 +79,17 @@ protected:
     void PutOverTheBoard(wxTopLevelWindow* tool, const wxPoint& offset)
     {
         const wxRect main = Frame()->GetScreenRect();
-        tool->Move(main.x + main.width / 2 - tool->GetSize().x / 2 + offset.x, main.y + main.height / 2 - tool->GetSize().y / 2 + offset.y);
+        MoveTo(tool, wxPoint(main.x + main.width / 2 - tool->GetSize().x / 2 + offset.x,
+                             main.y + main.height / 2 - tool->GetSize().y / 2 + offset.y));
         PutOnTop(tool);
+    }
+
+    // The window moves there, and the window manager has put its frame there.
+    static void MoveTo(wxTopLevelWindow* window, const wxPoint& position)
+    {
+        window->Move(position);
+        ASSERT_TRUE(WaitUntil([window, position] { return FramePosition(*window) == position; }, 5000))
+            << window->GetTitle().utf8_string() << " did not move";
     }
 
     // The window comes to the top of the desktop's windows, so that nothing covers its title bar.
@@ -112,7 +117,7 @@ protected:
 
 TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheFocus)
 {
-    ASSERT_TRUE(Start(kDemoPath));
+    ASSERT_TRUE(Start(kDemoDocument));
     ASSERT_TRUE(WaitUntil([this] { return IsManaged(Frame()); }, 5000));
 
     // The dictionary and the kanji selection stand over the board, as the learner left them.
@@ -125,13 +130,7 @@ TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheF
     PutOverTheBoard(dictionary, wxPoint());
 
     // A stack of the demo's first lesson that holds cards.
-    CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
-    CLevelStack* stack = nullptr;
-    for (int level = 1; level <= 5 && stack == nullptr; ++level) {
-        if (lesson->FindStack(level)->GetEntryCount() >= 3) stack = lesson->FindStack(level);
-    }
-    ASSERT_NE(stack, nullptr);
-    lesson->SelectStack(stack->GetLevel(), true);
+    ASSERT_NE(SelectStackHolding(3), nullptr);
 
     struct Case {
         const char* name;
@@ -166,7 +165,7 @@ TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheF
 // the main window leaves the tool windows.
 TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)
 {
-    ASSERT_TRUE(Start(kDemoPath));
+    ASSERT_TRUE(Start(kDemoDocument));
     ASSERT_TRUE(WaitUntil([this] { return IsManaged(Frame()); }, 5000));
     ASSERT_TRUE(Run(cmd::kDictionary));
     ASSERT_TRUE(Run(cmd::kTextpad));
@@ -176,8 +175,8 @@ TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)
     ASSERT_TRUE(WaitUntil([&] { return IsManaged(main) && IsManaged(dictionary) && IsManaged(textpad); }, 5000));
     // Over the board, below the main window's title bar.
     const wxRect board = main->GetScreenRect();
-    dictionary->Move(board.x + 40, board.y + 200);
-    textpad->Move(board.x + board.width / 2, board.y + 260);
+    MoveTo(dictionary, wxPoint(board.x + 40, board.y + 200));
+    MoveTo(textpad, wxPoint(board.x + board.width / 2, board.y + 260));
 
     ClickMinimise(dictionary);
     EXPECT_TRUE(WaitUntil([dictionary] { return IsMinimised(*dictionary); }, 5000)) << "the dictionary stayed";
