@@ -100,14 +100,23 @@ protected:
             << Describe();
     }
 
-    // The learner clicks the minimise button of the window's title bar.
+    // The learner clicks the minimise button of the window's title bar, once the mouse rests on
+    // it (a window that still changes its size moves the button).
     static void ClickMinimise(wxTopLevelWindow* window)
     {
         PutOnTop(window);
-        const std::optional<wxPoint> button = MinimiseButtonOf(*window);
-        ASSERT_TRUE(button.has_value()) << window->GetTitle().utf8_string();
         wxUIActionSimulator mouse;
-        mouse.MouseMove(*button);
+        const bool onTheButton = WaitUntil(
+            [window, &mouse] {
+                const std::optional<FrameButton> button = MinimiseButtonOf(*window);
+                if (!button) return false;
+                if (WindowUnderPointer() == button->window) return true;
+                mouse.MouseMove(button->middle);
+                Settle();
+                return false;
+            },
+            5000);
+        ASSERT_TRUE(onTheButton) << "the mouse did not reach the minimise button of " << window->GetTitle().utf8_string();
         mouse.MouseClick();
         Settle();
     }
@@ -173,10 +182,11 @@ TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)
     CListCreator* dictionary = Tools()->GetListCreator();
     CTextPadDialog* textpad = Tools()->GetTextpad();
     ASSERT_TRUE(WaitUntil([&] { return IsManaged(main) && IsManaged(dictionary) && IsManaged(textpad); }, 5000));
-    // Over the board, below the main window's title bar.
-    const wxRect board = main->GetScreenRect();
-    MoveTo(dictionary, wxPoint(board.x + 40, board.y + 200));
-    MoveTo(textpad, wxPoint(board.x + board.width / 2, board.y + 260));
+    // All on the screen, wherever the window manager first put them: the tool windows over the
+    // board, below the main window's title bar.
+    MoveTo(main, wxPoint(20, 20));
+    MoveTo(dictionary, wxPoint(60, 220));
+    MoveTo(textpad, wxPoint(470, 280));
 
     ClickMinimise(dictionary);
     EXPECT_TRUE(WaitUntil([dictionary] { return IsMinimised(*dictionary); }, 5000)) << "the dictionary stayed";

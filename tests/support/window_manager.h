@@ -144,12 +144,18 @@ inline std::optional<wxPoint> FramePosition(const wxTopLevelWindow& window)
     return wxPoint(area.x, area.y);
 }
 
-// The screen point in the middle of the minimise button that the window manager drew in the
-// window's title bar; nothing while the window has no such frame. The buttons are small square
-// windows of the frame; with the package's title layout ("NLIMC": the window's icon and title on
-// the left, then minimise, maximise and close on the right) minimise is the first of them right
-// of the frame's middle.
-inline std::optional<wxPoint> MinimiseButtonOf(const wxTopLevelWindow& window)
+// A button of the frame that the window manager drew: its X window and the screen point in its
+// middle.
+struct FrameButton {
+    Window window = 0;
+    wxPoint middle;
+};
+
+// The minimise button of the window's title bar; nothing while the window has no such frame. The
+// buttons are small square windows of the frame; with the package's title layout ("NLIMC": the
+// window's icon and title on the left, then minimise, maximise and close on the right) minimise is
+// the first of them right of the frame's middle.
+inline std::optional<FrameButton> MinimiseButtonOf(const wxTopLevelWindow& window)
 {
     Display* display = TestXDisplay();
     const std::vector<Window> clientLine = WindowsUpToFrame(window);
@@ -157,7 +163,7 @@ inline std::optional<wxPoint> MinimiseButtonOf(const wxTopLevelWindow& window)
     if (clientLine.empty() || XGetWindowAttributes(display, clientLine.back(), &frameArea) == 0) return std::nullopt;
     const int middle = frameArea.x + frameArea.width / 2;
 
-    std::optional<wxPoint> button;
+    std::optional<FrameButton> button;
     std::vector<Window> pending = ChildWindows(clientLine.back());
     while (!pending.empty()) {
         const Window id = pending.back();
@@ -172,9 +178,27 @@ inline std::optional<wxPoint> MinimiseButtonOf(const wxTopLevelWindow& window)
         int y = 0;
         Window ignored = 0;
         XTranslateCoordinates(display, id, DefaultRootWindow(display), area.width / 2, area.height / 2, &x, &y, &ignored);
-        if (x > middle && (!button || x < button->x)) button = wxPoint(x, y);
+        if (x > middle && (!button || x < button->middle.x)) button = FrameButton{id, wxPoint(x, y)};
     }
     return button;
+}
+
+// The deepest X window under the mouse pointer.
+inline Window WindowUnderPointer()
+{
+    Display* display = TestXDisplay();
+    Window window = DefaultRootWindow(display);
+    for (;;) {
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int mask = 0;
+        if (XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0 || child == None) return window;
+        window = child;
+    }
 }
 
 class ScopedWindowManager {
