@@ -4,6 +4,7 @@
 #include "app/program_bitmaps.h"
 #include "app/recent_file_history.h"
 #include "app/tessra_doc.h"
+#include "app/tessra_doc_manager.h"
 #include "controls/command_ids.h"
 #include "controls/wx/dock_toolbars.h"
 #include "controls/wx/native_menu_bar.h"
@@ -112,6 +113,9 @@ void CMainFrame::BindCommands()
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDocumentFileCommand, this, PlatformId(command));
     }
     Bind(wxEVT_MENU, &CMainFrame::OnExit, this, PlatformId(cmd::kAppExit));
+    // Bound after the document frame's own close handler, so it runs before that one closes the
+    // documents one by one.
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Bind(wxEVT_TIMER, &CMainFrame::OnKeyIndicatorTimer, this);
 }
@@ -356,6 +360,17 @@ void CMainFrame::OnUpdateDocumentFileCommand(wxUpdateUIEvent& event)
 void CMainFrame::OnExit(wxCommandEvent&)
 {
     Close();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    // Every modified document is asked about before any closes: Cancel keeps them all.
+    auto* manager = dynamic_cast<CTessraDocManager*>(GetDocumentManager());
+    if (event.CanVeto() && manager != nullptr && !manager->SaveAllModified()) {
+        event.Veto();
+        return;
+    }
+    event.Skip();
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event)

@@ -88,6 +88,7 @@ private:
     void OnDocumentFileCommand(wxCommandEvent& event);
     void OnUpdateDocumentFileCommand(wxUpdateUIEvent& event);
     void OnExit(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnKeyIndicatorTimer(wxTimerEvent& event);
     void SetMenuHelpTexts(wxMenuBar* bar);

@@ -375,6 +375,14 @@ void CTessraApp::OnUpdateCommand(wxUpdateUIEvent& event)
         event.Skip();
         return;
     }
+    // An entry that opens a sub-menu is no command: it stays usable, and the items in it follow
+    // their own rules.
+    if (const auto* menu = dynamic_cast<wxMenu*>(source)) {
+        if (const wxMenuItem* item = menu->FindItem(event.GetId()); item != nullptr && item->IsSubMenu()) {
+            event.Enable(true);
+            return;
+        }
+    }
     const UINT command = tessra::FromPlatformCommandId(static_cast<UINT>(event.GetId()));
     if (command == cmd::kSelectKanji || command == cmd::kDictionary) {
         event.Enable(CanLookUpText());

@@ -193,16 +193,26 @@ bool CTessraDoc::SaveAs()
     return true;
 }
 
-bool CTessraDoc::OnSaveModified()
+CTessraDoc::Changes CTessraDoc::AskAboutChanges()
 {
-    if (!IsModified()) return true;
+    if (!IsModified()) return Changes::Kept;
     const std::string name = GetDocumentSaved() ? GetPathName() : ToUtf8(GetPlainTitle());
     switch (tessra::Prompter().MessageBox({"Save changes to " + name + "?", "Tessra!", tessra::PromptButtons::YesNoCancel,
                                            tessra::PromptIcon::Warning})) {
-    case tessra::PromptAnswer::Yes: return Save();
-    case tessra::PromptAnswer::No: Modify(false); return true;
-    default: return false;
+    case tessra::PromptAnswer::Yes: return Save() ? Changes::Kept : Changes::Cancelled;
+    case tessra::PromptAnswer::No: return Changes::Dropped;
+    default: return Changes::Cancelled;
     }
+}
+
+bool CTessraDoc::OnSaveModified()
+{
+    switch (AskAboutChanges()) {
+    case Changes::Kept: return true;
+    case Changes::Dropped: Modify(false); return true;
+    case Changes::Cancelled: break;
+    }
+    return false;
 }
 
 // ---- commands ----

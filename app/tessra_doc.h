@@ -44,6 +44,12 @@ public:
     bool OnSaveDocument(const wxString& path) override;
     // Saves under a name chosen in the file dialog.
     bool SaveAs() override;
+    // What becomes of a modified document's changes before it closes.
+    enum class Changes { Kept, Dropped, Cancelled };
+    // Asks whether to save a modified document: Yes saves (a save that fails counts as Cancel),
+    // No drops the changes without marking the document unmodified yet. Kept without a question
+    // when the document is not modified.
+    Changes AskAboutChanges();
     // Asks whether to save a modified document before it closes.
     bool OnSaveModified() override;
 

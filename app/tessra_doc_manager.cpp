@@ -8,6 +8,8 @@
 
 #include <wx/filename.h>
 
+#include <vector>
+
 CTessraDocTemplate::CTessraDocTemplate(wxDocManager* manager)
     : wxDocTemplate(manager, wxString::FromUTF8(CTessraDocManager::kFilterDescription), wxS("*.tsq"), wxString(), wxS("tsq"),
                     wxS("Tessra.Document"), wxS("Tessra! Document"), wxCLASSINFO(CTessraDoc), wxCLASSINFO(CTessraView))
@@ -99,4 +101,21 @@ CTessraDoc* CTessraDocManager::OpenRecentFile(size_t index)
         }
     }
     return doc;
+}
+
+bool CTessraDocManager::SaveAllModified()
+{
+    std::vector<CTessraDoc*> dropped;
+    for (wxDocument* document : GetDocumentsVector()) {
+        auto* doc = dynamic_cast<CTessraDoc*>(document);
+        if (doc == nullptr) continue;
+        switch (doc->AskAboutChanges()) {
+        case CTessraDoc::Changes::Kept: break;
+        case CTessraDoc::Changes::Dropped: dropped.push_back(doc); break;
+        case CTessraDoc::Changes::Cancelled: return false;
+        }
+    }
+    // Closing asks no more about the changes the user let go.
+    for (CTessraDoc* doc : dropped) doc->Modify(false);
+    return true;
 }

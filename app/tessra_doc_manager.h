@@ -44,6 +44,11 @@ public:
     CTessraDoc* OpenWithDialog();
     // The recent file of the index; one that fails to open leaves the list.
     CTessraDoc* OpenRecentFile(size_t index);
+    // Before all documents close (the program ends): asks about every modified document, in the
+    // order they were opened, before any of them closes. Yes saves it; No lets its changes go when
+    // it closes. False when the user cancelled (or a save failed): every document stays open as it
+    // was, modified where it was.
+    bool SaveAllModified();
 
 private:
     int m_newDocumentCounter = 0;

@@ -50,6 +50,25 @@ long MessageStyle(const tessra::PromptRequest& request)
     return style;
 }
 
+// The file that a save writes: the name chosen, with the default extension when it has none. A
+// file to open is taken as named.
+wxString ChosenFile(const wxString& path, const tessra::FileRequest& request)
+{
+    if (!request.save || request.defaultExtension.empty() || !wxFileName(path).GetExt().empty()) return path;
+    return path + wxS(".") + wxString::FromUTF8(request.defaultExtension);
+}
+
+// Whether the save may write the file: one that does not exist yet, or one the user agrees to
+// replace. The question names the file the save writes, not the name as typed (GTK's own check
+// looks at that one only, before the default extension is added).
+bool MayReplace(wxFileDialog& fileDialog, const wxString& file)
+{
+    if (!wxFileName::Exists(file)) return true;
+    wxMessageDialog question(&fileDialog, wxFileName(file).GetFullName() + wxS(" already exists.\nDo you want to replace it?"),
+                             fileDialog.GetMessage(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return question.ShowModal() == wxID_YES;
+}
+
 }  // namespace
 
 wxString FileDialogWildcard(const std::string& filter)
@@ -84,7 +103,7 @@ std::optional<std::string> CWxPrompter::AskText(const tessra::TextRequest& reque
 
 std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest& request)
 {
-    long style = request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    long style = request.save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
     if (request.multiSelect && !request.save) style |= wxFD_MULTIPLE;
     const wxFileName proposed(wxString::FromUTF8(request.fileName));
     const wxString name = proposed.GetFullName().Contains(wxS("*")) ? wxString() : proposed.GetFullName();
@@ -95,6 +114,15 @@ std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest
     wxFileDialog dialog(DialogParent(), tessra::ModelTextToWx(request.title), folder, name, FileDialogWildcard(request.filter),
                         style);
     if (request.filterIndex > 0) dialog.SetFilterIndex(request.filterIndex - 1);
+    if (request.save) {
+        // Save asks before it replaces a file; No leaves the dialog open for another name.
+        dialog.Bind(
+            wxEVT_BUTTON,
+            [&dialog, &request](wxCommandEvent& event) {
+                if (MayReplace(dialog, ChosenFile(dialog.GetPath(), request))) event.Skip();
+            },
+            wxID_OK);
+    }
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
 
     tessra::FileAnswer answer;
@@ -102,13 +130,7 @@ std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest
     wxArrayString paths;
     if (style & wxFD_MULTIPLE) dialog.GetPaths(paths);
     else paths.Add(dialog.GetPath());
-    for (wxString path : paths) {
-        // The default extension goes to a name saved without one; a file to open is taken as named.
-        if (request.save && !request.defaultExtension.empty() && wxFileName(path).GetExt().empty()) {
-            path += wxS(".") + wxString::FromUTF8(request.defaultExtension);
-        }
-        answer.paths.push_back(ToUtf8(path));
-    }
+    for (const wxString& path : paths) answer.paths.push_back(ToUtf8(ChosenFile(path, request)));
     if (answer.paths.empty()) return std::nullopt;
     answer.path = answer.paths.front();
     tessra::KeepLastUsedFolder(request.folderKind, answer.path);

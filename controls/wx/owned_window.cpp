@@ -13,6 +13,14 @@ void SetWindowOwner(wxTopLevelWindow& window, wxTopLevelWindow* owner)
     gtk_window_set_transient_for(GTK_WINDOW(widget), ownerWidget != nullptr ? GTK_WINDOW(ownerWidget) : nullptr);
 }
 
+void MakeFreeWindow(wxTopLevelWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    if (widget == nullptr) return;
+    gtk_window_set_transient_for(GTK_WINDOW(widget), nullptr);
+    gtk_window_set_type_hint(GTK_WINDOW(widget), GDK_WINDOW_TYPE_HINT_NORMAL);
+}
+
 wxTopLevelWindow* GetWindowOwner(const wxTopLevelWindow& window)
 {
     GtkWidget* widget = window.GetHandle();

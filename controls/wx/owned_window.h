@@ -10,6 +10,12 @@ namespace tessra {
 
 // owner null: the window stands on its own again.
 void SetWindowOwner(wxTopLevelWindow& window, wxTopLevelWindow* owner);
+// Makes a window that is made as a dialog a window of its own on the desktop, as a main window
+// is: it belongs to no other window, and the window manager stacks and minimises it alone (it
+// minimises a window together with the windows that belong to it or to the same owner). Window
+// managers such as openbox keep a dialog that belongs to no window above every window of its
+// program; a normal window they do not. Called before the window first shows.
+void MakeFreeWindow(wxTopLevelWindow& window);
 wxTopLevelWindow* GetWindowOwner(const wxTopLevelWindow& window);
 void BringWindowToFront(wxTopLevelWindow& window);
 

@@ -101,11 +101,9 @@ CToolbarDialog* CJpnToolWindowManager::Place(int index, CToolbarDialog* window)
 {
     if (window == nullptr) return window;
     if (!m_docked) {
-        // A free window belongs to the main frame: it stays above the frame, and a study window
-        // (which the frame owns as well) can come above it. Window managers such as openbox keep
-        // a dialog that belongs to no window above every window of the program, so it would hide
-        // the study window that the user has just opened.
-        if (auto* main = dynamic_cast<wxTopLevelWindow*>(m_mainFrame)) tessra::SetWindowOwner(*window, main);
+        // A free window is a window of its own, as the main frame is: it minimises alone, and a
+        // study window that opens comes above it.
+        tessra::MakeFreeWindow(*window);
         return window;
     }
     DestroyBar(index);

@@ -2,9 +2,9 @@
 // CJpnToolWindowManager: the tool-window manager that owns real windows. It makes the tool
 // windows once (CreateAll), shows, hides and toggles them by index, hands them the requests of
 // the language support and the other windows, updates their controls on idle and destroys them
-// (DestroyAll, also when it goes). Undocked, the windows are free top-level windows that belong to
-// the main frame (they stay above it), hidden until shown; docked, each one sits in a sizing bar, a
-// pane of the main frame.
+// (DestroyAll, also when it goes). Undocked, the windows are free top-level windows of their own
+// (each one minimises alone), hidden until shown; docked, each one sits in a sizing bar, a pane of
+// the main frame.
 //
 // The dictionary window, the kanji windows and the Textpad are made here.
 
@@ -30,8 +30,8 @@ public:
     explicit CJpnToolWindowManager(bool docked);
     ~CJpnToolWindowManager() override;
 
-    // The main frame: the parent of docked windows, whose dock manager holds their bars, and the
-    // owner of free ones. Set before CreateAll.
+    // The main frame: the parent of docked windows, whose dock manager holds their bars. Set
+    // before CreateAll.
     void SetMainFrame(wxWindow* frame) { m_mainFrame = frame; }
     bool IsDocked() const { return m_docked; }
 

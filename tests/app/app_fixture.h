@@ -9,6 +9,8 @@
 #include "base/profile.h"
 #include "controls/command_ids.h"
 #include "model/board_selection.h"
+#include "model/lesson_row.h"
+#include "model/level_stack.h"
 #include "model/stack_file.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -39,6 +41,9 @@ inline void WriteWholeFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// The demo document that the program installs: three lessons whose stacks hold cards.
+inline const std::string kDemoDocument = std::string(TESSRA_TESTS_DIR) + "/../resources/demo/Tessra demo.tsq";
 
 // A valid document from the test data.
 inline std::string SampleDocument()
@@ -126,6 +131,20 @@ protected:
     std::string Title() const { return Frame()->GetTitle().utf8_string(); }
 
     std::string File(const std::string& name) const { return m_folder.File(name); }
+
+    // Selects, alone, the first stack of the active document's first lesson that holds at least
+    // `cards` cards; null when there is none.
+    CLevelStack* SelectStackHolding(int cards)
+    {
+        CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
+        for (int level = 1; level <= lesson->GetLevelCount(); ++level) {
+            if (lesson->FindStack(level)->GetEntryCount() < cards) continue;
+            lesson->SelectStack(level, true);
+            Idle();
+            return lesson->FindStack(level);
+        }
+        return nullptr;
+    }
 
     ScopedFakePrompter m_prompter;
     TempFolder m_folder;

@@ -108,6 +108,52 @@ TEST_F(AppTest, ExitAsksToSaveAndCanBeCancelled)
     EXPECT_EQ(m_prompter->messages.size(), 2u);
 }
 
+// Exit asks about every modified document before it closes any: Cancel at any question leaves
+// every document open as it was, also one that was answered No before, which stays modified.
+TEST_F(AppTest, ExitAsksAboutEveryDocumentBeforeItClosesAny)
+{
+    struct Case {
+        const char* name;
+        bool firstModified;
+        std::vector<PromptAnswer> answers;  // in the order of the documents
+        bool exits;
+    };
+    const Case cases[] = {
+        {"saved document, then a modified one: Cancel", false, {PromptAnswer::Cancel}, false},
+        {"No to the first, Cancel to the second", true, {PromptAnswer::No, PromptAnswer::Cancel}, false},
+        {"No to both", true, {PromptAnswer::No, PromptAnswer::No}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string first = File("first.tsq");
+        WriteWholeFile(first, SampleDocument());
+        ASSERT_TRUE(Start(first));
+        CTessraDoc* saved = ActiveDoc();
+        if (c.firstModified) {
+            ASSERT_TRUE(Run(cmd::kNewLesson));
+        }
+        ASSERT_TRUE(Run(cmd::kFileNew));
+        ASSERT_TRUE(Run(cmd::kNewLesson));
+        m_prompter->messages.clear();
+        for (const PromptAnswer answer : c.answers) m_prompter->QueueAnswer(answer);
+
+        ASSERT_TRUE(Run(cmd::kAppExit));
+        EXPECT_EQ(m_prompter->messages.size(), c.answers.size());
+        EXPECT_EQ(ReadWholeFile(first), SampleDocument());
+        if (c.exits) {
+            EXPECT_EQ(Frame(), nullptr);
+        } else {
+            ASSERT_NE(Frame(), nullptr);
+            ASSERT_EQ(DocumentCount(), 2);
+            EXPECT_EQ(Frame()->GetDocumentManager()->GetDocumentsVector().front(), saved);
+            EXPECT_EQ(saved->IsModified(), c.firstModified);
+            EXPECT_TRUE(ActiveDoc()->IsModified());
+            EXPECT_EQ(saved->GetViewsVector().size(), 1u);
+        }
+        Stop();
+    }
+}
+
 // Without a named or recent document the search opens what it finds: the first document of each
 // visited folder, never through a symbolic link, never below the depth bound.
 TEST_F(AppTest, WithoutRecentFilesTheBoundedSearchOpensTheFirstDocuments)

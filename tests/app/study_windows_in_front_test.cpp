@@ -1,16 +1,17 @@
-// The study windows on a desktop: under a window manager (openbox, as on the learner's desktop),
-// a study window that Stack › Learn, Test or Match opens, or brings back for the next run, comes in
-// front of the dictionary and kanji windows that stand over the board, and takes the focus.
+// The study and tool windows on a desktop: under a window manager (openbox, as on the learner's
+// desktop), a study window that Stack › Learn, Test or Match opens, or brings back for the next
+// run, comes in front of the dictionary and kanji windows that stand over the board, and takes the
+// focus; and each tool window is a window of its own, which the learner minimises alone.
 
 #include "app/doc_tool_window_manager.h"
 #include "dictionary/wx/kanji_selection_dialog.h"
 #include "dictionary/wx/list_creator.h"
-#include "model/lesson_row.h"
-#include "model/level_stack.h"
+#include "dictionary/wx/text_pad_dialog.h"
 #include "study/wx/flash_frame.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/window_manager.h"
@@ -18,10 +19,10 @@
 #include <optional>
 #include <sstream>
 
+#include <wx/uiaction.h>
+
 namespace tessra::test {
 namespace {
-
-const std::string kDemoPath = std::string(TESSRA_TESTS_DIR) + "/../resources/demo/Tessra demo.tsq";
 
 class StudyWindowsInFrontTest : public AppTest {
 protected:
@@ -78,10 +79,46 @@ protected:
     void PutOverTheBoard(wxTopLevelWindow* tool, const wxPoint& offset)
     {
         const wxRect main = Frame()->GetScreenRect();
-        tool->Move(main.x + main.width / 2 - tool->GetSize().x / 2 + offset.x, main.y + main.height / 2 - tool->GetSize().y / 2 + offset.y);
-        tool->Raise();
-        ASSERT_TRUE(WaitUntil([tool] { return !WindowStack().empty() && WindowStack().back() == XWindowOf(*tool); }, 5000))
+        MoveTo(tool, wxPoint(main.x + main.width / 2 - tool->GetSize().x / 2 + offset.x,
+                             main.y + main.height / 2 - tool->GetSize().y / 2 + offset.y));
+        PutOnTop(tool);
+    }
+
+    // The window moves there, and the window manager has put its frame there.
+    static void MoveTo(wxTopLevelWindow* window, const wxPoint& position)
+    {
+        window->Move(position);
+        ASSERT_TRUE(WaitUntil([window, position] { return FramePosition(*window) == position; }, 5000))
+            << window->GetTitle().utf8_string() << " did not move";
+    }
+
+    // The window comes to the top of the desktop's windows, so that nothing covers its title bar.
+    static void PutOnTop(wxTopLevelWindow* window)
+    {
+        window->Raise();
+        ASSERT_TRUE(WaitUntil([window] { return !WindowStack().empty() && WindowStack().back() == XWindowOf(*window); }, 5000))
             << Describe();
+    }
+
+    // The learner clicks the minimise button of the window's title bar, once the mouse rests on
+    // it (a window that still changes its size moves the button).
+    static void ClickMinimise(wxTopLevelWindow* window)
+    {
+        PutOnTop(window);
+        wxUIActionSimulator mouse;
+        const bool onTheButton = WaitUntil(
+            [window, &mouse] {
+                const std::optional<FrameButton> button = MinimiseButtonOf(*window);
+                if (!button) return false;
+                if (WindowUnderPointer() == button->window) return true;
+                mouse.MouseMove(button->middle);
+                Settle();
+                return false;
+            },
+            5000);
+        ASSERT_TRUE(onTheButton) << "the mouse did not reach the minimise button of " << window->GetTitle().utf8_string();
+        mouse.MouseClick();
+        Settle();
     }
 
     std::optional<ScopedWindowManager> m_windowManager;
@@ -89,7 +126,7 @@ protected:
 
 TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheFocus)
 {
-    ASSERT_TRUE(Start(kDemoPath));
+    ASSERT_TRUE(Start(kDemoDocument));
     ASSERT_TRUE(WaitUntil([this] { return IsManaged(Frame()); }, 5000));
 
     // The dictionary and the kanji selection stand over the board, as the learner left them.
@@ -102,13 +139,7 @@ TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheF
     PutOverTheBoard(dictionary, wxPoint());
 
     // A stack of the demo's first lesson that holds cards.
-    CLessonRow* lesson = ActiveDoc()->GetModel()->GetLessons().front().get();
-    CLevelStack* stack = nullptr;
-    for (int level = 1; level <= 5 && stack == nullptr; ++level) {
-        if (lesson->FindStack(level)->GetEntryCount() >= 3) stack = lesson->FindStack(level);
-    }
-    ASSERT_NE(stack, nullptr);
-    lesson->SelectStack(stack->GetLevel(), true);
+    ASSERT_NE(SelectStackHolding(3), nullptr);
 
     struct Case {
         const char* name;
@@ -137,6 +168,42 @@ TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheF
             PutOverTheBoard(dictionary, wxPoint());
         }
     }
+}
+
+// Minimising the dictionary leaves the main window and the Textpad on the screen, and minimising
+// the main window leaves the tool windows.
+TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)
+{
+    ASSERT_TRUE(Start(kDemoDocument));
+    ASSERT_TRUE(WaitUntil([this] { return IsManaged(Frame()); }, 5000));
+    ASSERT_TRUE(Run(cmd::kDictionary));
+    ASSERT_TRUE(Run(cmd::kTextpad));
+    CMainFrame* main = Frame();
+    CListCreator* dictionary = Tools()->GetListCreator();
+    CTextPadDialog* textpad = Tools()->GetTextpad();
+    ASSERT_TRUE(WaitUntil([&] { return IsManaged(main) && IsManaged(dictionary) && IsManaged(textpad); }, 5000));
+    // All on the screen, wherever the window manager first put them: the tool windows over the
+    // board, below the main window's title bar.
+    MoveTo(main, wxPoint(20, 20));
+    MoveTo(dictionary, wxPoint(60, 220));
+    MoveTo(textpad, wxPoint(470, 280));
+
+    ClickMinimise(dictionary);
+    EXPECT_TRUE(WaitUntil([dictionary] { return IsMinimised(*dictionary); }, 5000)) << "the dictionary stayed";
+    Pump(300);  // the window manager would minimise the others at the same time
+    EXPECT_FALSE(IsMinimised(*main)) << "the main window went with the dictionary";
+    EXPECT_FALSE(IsMinimised(*textpad)) << "the Textpad went with the dictionary";
+    EXPECT_TRUE(main->IsShownOnScreen());
+    SaveScreen(wxS("dictionary_minimised_alone.png"));
+
+    dictionary->Iconize(false);
+    ASSERT_TRUE(WaitUntil([dictionary] { return !IsMinimised(*dictionary); }, 5000));
+    ClickMinimise(main);
+    EXPECT_TRUE(WaitUntil([main] { return IsMinimised(*main); }, 5000)) << "the main window stayed";
+    Pump(300);
+    EXPECT_FALSE(IsMinimised(*dictionary)) << "the dictionary went with the main window";
+    EXPECT_FALSE(IsMinimised(*textpad)) << "the Textpad went with the main window";
+    main->Iconize(false);
 }
 
 }  // namespace

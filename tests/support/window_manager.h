@@ -11,13 +11,17 @@
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +81,127 @@ inline Window ActiveWindow()
     return active.empty() ? 0 : active.front();
 }
 
+// Whether the window manager has minimised the window (its ICCCM state is "iconic").
+inline bool IsMinimised(const wxTopLevelWindow& window)
+{
+    Display* display = TestXDisplay();
+    const Window id = XWindowOf(window);
+    if (display == nullptr || id == 0) return false;
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, id, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data);
+    const bool iconic = status == Success && format == 32 && count > 0 && data != nullptr &&
+                        reinterpret_cast<const unsigned long*>(data)[0] == IconicState;
+    if (data != nullptr) XFree(data);
+    return iconic;
+}
+
+// The child windows of an X window; `parent` receives the window's own parent.
+inline std::vector<Window> ChildWindows(Window window, Window* parent = nullptr)
+{
+    std::vector<Window> list;
+    Window root = 0;
+    Window up = 0;
+    Window* ids = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(TestXDisplay(), window, &root, &up, &ids, &count) != 0) {
+        list.assign(ids, ids + count);
+        if (parent != nullptr) *parent = up;
+    }
+    if (ids != nullptr) XFree(ids);
+    return list;
+}
+
+// The X windows from the window's own up to the frame that the window manager put around it (the
+// last one, a child of the root); empty while the window has no such frame.
+inline std::vector<Window> WindowsUpToFrame(const wxTopLevelWindow& window)
+{
+    Display* display = TestXDisplay();
+    const Window client = XWindowOf(window);
+    if (display == nullptr || client == 0) return {};
+    const Window root = DefaultRootWindow(display);
+    std::vector<Window> line{client};
+    for (;;) {
+        Window up = 0;
+        ChildWindows(line.back(), &up);
+        if (up == 0) return {};
+        if (up == root) break;
+        line.push_back(up);
+    }
+    if (line.size() < 2) return {};  // not reparented: no frame
+    return line;
+}
+
+// The top left corner of the window's frame on the screen; nothing while it has no frame.
+inline std::optional<wxPoint> FramePosition(const wxTopLevelWindow& window)
+{
+    const std::vector<Window> line = WindowsUpToFrame(window);
+    XWindowAttributes area;
+    if (line.empty() || XGetWindowAttributes(TestXDisplay(), line.back(), &area) == 0) return std::nullopt;
+    return wxPoint(area.x, area.y);
+}
+
+// A button of the frame that the window manager drew: its X window and the screen point in its
+// middle.
+struct FrameButton {
+    Window window = 0;
+    wxPoint middle;
+};
+
+// The minimise button of the window's title bar; nothing while the window has no such frame. The
+// buttons are small square windows of the frame; with the package's title layout ("NLIMC": the
+// window's icon and title on the left, then minimise, maximise and close on the right) minimise is
+// the first of them right of the frame's middle.
+inline std::optional<FrameButton> MinimiseButtonOf(const wxTopLevelWindow& window)
+{
+    Display* display = TestXDisplay();
+    const std::vector<Window> clientLine = WindowsUpToFrame(window);
+    XWindowAttributes frameArea;
+    if (clientLine.empty() || XGetWindowAttributes(display, clientLine.back(), &frameArea) == 0) return std::nullopt;
+    const int middle = frameArea.x + frameArea.width / 2;
+
+    std::optional<FrameButton> button;
+    std::vector<Window> pending = ChildWindows(clientLine.back());
+    while (!pending.empty()) {
+        const Window id = pending.back();
+        pending.pop_back();
+        if (std::find(clientLine.begin(), clientLine.end(), id) != clientLine.end()) continue;  // the client's own
+        XWindowAttributes area;
+        if (XGetWindowAttributes(display, id, &area) == 0 || area.map_state != IsViewable) continue;
+        const std::vector<Window> inner = ChildWindows(id);
+        pending.insert(pending.end(), inner.begin(), inner.end());
+        if (area.width != area.height || area.width < 8) continue;
+        int x = 0;
+        int y = 0;
+        Window ignored = 0;
+        XTranslateCoordinates(display, id, DefaultRootWindow(display), area.width / 2, area.height / 2, &x, &y, &ignored);
+        if (x > middle && (!button || x < button->middle.x)) button = FrameButton{id, wxPoint(x, y)};
+    }
+    return button;
+}
+
+// The deepest X window under the mouse pointer.
+inline Window WindowUnderPointer()
+{
+    Display* display = TestXDisplay();
+    Window window = DefaultRootWindow(display);
+    for (;;) {
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int mask = 0;
+        if (XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0 || child == None) return window;
+        window = child;
+    }
+}
+
 class ScopedWindowManager {
 public:
     ScopedWindowManager()
@@ -119,6 +244,13 @@ public:
         if (!WaitUntil([this] { return Running() || Exited(); }, 10000) || !Running()) {
             m_problem = "openbox did not take the display";
             Stop();
+            return;
+        }
+        // openbox takes the display before it has started: a window that the program shows in
+        // between is never managed. Its answer to a request shows that it has started.
+        if (!AnswersRequests()) {
+            m_problem = "openbox did not start";
+            Stop();
         }
     }
 
@@ -147,6 +279,45 @@ private:
         if (display == nullptr) return false;
         const std::string selection = "WM_S" + std::to_string(DefaultScreen(display));
         return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
+    }
+
+    // Asks the window manager for the frame extents of a window of no one's, a request that it
+    // answers once it has started; what reaches it while it starts is lost, so the question is
+    // asked again every 100 ms until the answer comes.
+    static bool AnswersRequests()
+    {
+        Display* display = TestXDisplay();
+        const Window root = DefaultRootWindow(display);
+        const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+        const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+        const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        auto asked = std::chrono::steady_clock::time_point();
+        const bool answered = WaitUntil(
+            [&] {
+                Atom type = None;
+                int format = 0;
+                unsigned long count = 0;
+                unsigned long after = 0;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &after, &data);
+                if (data != nullptr) XFree(data);
+                if (type != None) return true;
+                if (std::chrono::steady_clock::now() - asked >= std::chrono::milliseconds(100)) {
+                    XEvent message{};
+                    message.xclient.type = ClientMessage;
+                    message.xclient.window = probe;
+                    message.xclient.message_type = request;
+                    message.xclient.format = 32;
+                    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+                    XFlush(display);
+                    asked = std::chrono::steady_clock::now();
+                }
+                return false;
+            },
+            10000);
+        XDestroyWindow(display, probe);
+        XFlush(display);
+        return answered;
     }
 
     bool Exited()
