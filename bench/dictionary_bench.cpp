@@ -209,9 +209,11 @@ void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana_many_hits, "かく")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-// The one-kana term with the most keys (116,172; scanned), and the one with the most keys that the
-// index still answers (て, 22,541).
+// The one-kana term with the most keys (116,172; scanned, its lines put in key order), two more
+// that are scanned (か, ア), and the one with the most keys that the index still answers (て, 22,541).
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys, "ん")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_ka, "か")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_katakana_a, "ア")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_indexed, "て")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
