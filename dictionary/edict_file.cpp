@@ -83,6 +83,7 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     if (m_range <= 0) m_range = static_cast<int>(std::min<std::uint64_t>(m_dictSize / 64, 0x7FFFFFFF));
     m_stopped = false;
     m_scanDone = false;
+    m_scanInKeyOrder = false;
     m_useIndex = OpenIndex(info);
     if (m_useIndex) {
         m_curTerm = 0;
@@ -205,7 +206,6 @@ bool CEdictFile::OpenIndex(const EdictFileInfo& info)
     const bool answers = std::all_of(m_terms.begin(), m_terms.end(),
                                      [](const std::string& term) { return static_cast<unsigned char>(term[0]) >= 0x80; });
     m_keyRanges.clear();
-    m_scanInKeyOrder = false;
     std::uint64_t keys = 0;
     if (state == EdictIndexState::Matches && answers) {
         for (const std::string& term : m_terms) {
