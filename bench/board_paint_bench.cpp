@@ -1,10 +1,12 @@
 // Painting the board of a 1,000-lesson document into a bitmap, as the board canvas paints its
 // update region: the visible window (what an exposed window or a jump of the scroll bar costs), a
-// scroll step of 20 pixels, and one stack after its state changed. Each is reported beside the
-// repaint of the whole board (every row drawn: what the board would cost if it painted
-// everything), measured once in the same run. The program draws with wxWidgets and needs a
-// display: run it under xvfb-run.
+// scroll step of 20 pixels, and one stack after its state changed. Each stands beside the repaint
+// of the whole board (every row drawn: what the board would cost if it painted everything), timed
+// by turns with it in the same loop (bench_timing.h: median_ms, whole_board_ms,
+// ratio_to_whole_board); a small repaint is timed as often as fits into 50 ms, each. The program
+// draws with wxWidgets and needs a display: run it under xvfb-run.
 
+#include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
 #include "board/wx/board_drawing.h"
 #include "board/wx/board_painter.h"
@@ -19,9 +21,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -30,7 +29,8 @@ constexpr int kLessons = 1000;
 constexpr int kViewWidth = 540;
 constexpr int kViewHeight = 640;
 
-using Clock = std::chrono::steady_clock;
+using tessra::bench::Clock;
+using tessra::bench::SecondsSince;
 
 struct Board {
     Board() : file(tessra::test::MakeBoardDocument(kLessons, tessra::Clock().Now()))
@@ -64,53 +64,48 @@ double PaintWholeBoard(BoardPaintStats& stats)
     const wxRect area(0, 0, board.layout.GetRowWidth(), board.layout.GetRowPitch());
     const Clock::time_point start = Clock::now();
     for (int row = 0; row < kLessons; ++row) Paint(dc, board, board.layout.GetRowTop(row), area, stats);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The whole board's repaint, the median of three.
-double WholeBoardSeconds()
-{
-    static const double seconds = [] {
-        std::vector<double> runs;
-        for (int i = 0; i < 3; ++i) {
-            BoardPaintStats stats;
-            runs.push_back(PaintWholeBoard(stats));
-        }
-        std::sort(runs.begin(), runs.end());
-        return runs[1];
-    }();
-    return seconds;
+    return SecondsSince(start);
 }
 
 void RunPaint(benchmark::State& state, const wxRect& area)
 {
     const Board& board = Board::Get();
-    const double whole = WholeBoardSeconds();
     wxBitmap bitmap(kViewWidth, kViewHeight);
     wxMemoryDC dc(bitmap);
     const int scrollY = board.layout.GetRowTop(kLessons / 2);
     BoardPaintStats stats;
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state) Paint(dc, board, scrollY, area, stats);
-    const double each = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["rows"] = stats.rows / iterations;
-    state.counters["stacks"] = stats.stacks / iterations;
-    state.counters["whole_board_ms"] = whole * 1000.0;
-    state.counters["ratio_to_whole_board"] = whole > 0.0 ? each / whole : 0.0;
+    long paints = 0;
+    const auto paint = [&] {
+        return tessra::bench::SecondsEach(
+            [&] {
+                Paint(dc, board, scrollY, area, stats);
+                ++paints;
+            },
+            0.05);
+    };
+    BoardPaintStats wholeStats;
+    tessra::bench::MeasureByTurns(state, "whole_board", paint, [&] { return PaintWholeBoard(wholeStats); });
+    state.counters["rows"] = static_cast<double>(stats.rows) / static_cast<double>(paints);
+    state.counters["stacks"] = static_cast<double>(stats.stacks) / static_cast<double>(paints);
+    state.counters["whole_board_stacks"] = static_cast<double>(wholeStats.stacks) / static_cast<double>(state.iterations());
+}
+
+void Painted(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(7)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 void BM_RepaintVisibleBoard(benchmark::State& state)
 {
     RunPaint(state, wxRect(0, 0, kViewWidth, kViewHeight));
 }
-BENCHMARK(BM_RepaintVisibleBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintVisibleBoard)->Apply(Painted);
 
 void BM_RepaintScrollStep(benchmark::State& state)
 {
     RunPaint(state, wxRect(0, kViewHeight - 20, kViewWidth, 20));
 }
-BENCHMARK(BM_RepaintScrollStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintScrollStep)->Apply(Painted);
 
 void BM_RepaintOneStack(benchmark::State& state)
 {
@@ -119,15 +114,7 @@ void BM_RepaintOneStack(benchmark::State& state)
     const int scrollY = board.layout.GetRowTop(kLessons / 2);
     RunPaint(state, wxRect(cell.left, cell.top - scrollY, cell.right - cell.left, cell.bottom - cell.top));
 }
-BENCHMARK(BM_RepaintOneStack)->Unit(benchmark::kMicrosecond);
-
-void BM_RepaintWholeBoard(benchmark::State& state)
-{
-    BoardPaintStats stats;
-    for (auto _ : state) PaintWholeBoard(stats);
-    state.counters["stacks"] = stats.stacks / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_RepaintWholeBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintOneStack)->Apply(Painted);
 
 }  // namespace
 

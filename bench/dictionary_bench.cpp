@@ -1,12 +1,15 @@
 // The dictionary engine against Debian's EDICT and KANJIDIC files, all in this process: the scan of
 // the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
-// inside headwords, a kana word of many hits, the one-kana terms of the most keys and two English
+// inside headwords, a kana word of many hits, one-kana terms of very many keys and two English
 // words, the index build, a kanji look-up with and without the kanji cache, the analysis of an
-// inflected word, and the lookup popup's list. Each figure stands beside a baseline measured in the
-// same run: a plain read of the EDICT file in 1 MB blocks (the median of seven runs; read_ms,
-// x_read), and for the index search and the popup the same with the scan, measured by turns with
-// it (medians: index_ms, scan_ms, x_scan). Every search builds the card entry of each hit.
+// inflected word, and the lookup popup's list. Every figure stands beside its baseline timed in the
+// same loop (bench_timing.h: median_ms, <baseline>_ms, ratio_to_<baseline>): a plain read of the
+// EDICT file in 1 MB blocks (read), the same search or lookup without the index, by turns (scan), a
+// plain pass over the KANJIDIC file (kanjidic_pass), or the look-up without the cache (uncached).
+// Every search builds the card entry of each hit, and each way of searching has a reader of its
+// own that lives through the benchmark, as the dictionary window and the lookup popup keep theirs.
 
+#include "bench/bench_timing.h"
 #include "base/code_page.h"
 #include "base/profile.h"
 #include "dictionary/analysis_candidates.h"
@@ -15,18 +18,15 @@
 #include "dictionary/edict_key_lines.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/kanjidic_file.h"
+#include "dictionary/line_reader.h"
 #include "dictionary/popup_lookup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -37,25 +37,23 @@ namespace {
 constexpr const char* kEdict = "/usr/share/edict/edict";
 constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using tessra::bench::Clock;
+using tessra::bench::MeasureByTurns;
+using tessra::bench::SecondsSince;
 
 std::string Euc(const char* utf8)
 {
     return tessra::Utf8ToCodePage(tessra::kCodePageEucJp, utf8);
 }
 
-// One plain read of the EDICT file in the process, in 1 MB blocks (the scan reads it so). Seconds.
+// One plain read of the EDICT file in 1 MB blocks (the scan reads it so), into a block that lives
+// through the run. Seconds.
 double PlainRead()
 {
+    static std::vector<char> block(1 << 20);
     const Clock::time_point start = Clock::now();
     std::FILE* file = std::fopen(kEdict, "rb");
     if (file == nullptr) return -1;
-    std::vector<char> block(1 << 20);
     std::size_t bytes = 0;
     while (const std::size_t got = std::fread(block.data(), 1, block.size(), file)) bytes += got;
     std::fclose(file);
@@ -63,54 +61,16 @@ double PlainRead()
     return SecondsSince(start);
 }
 
-// The median of seven runs of a measurement, taken once per run of this program and name.
-double Median(const std::string& name, const std::function<double()>& measure)
+// One plain pass over the KANJIDIC file, every line read whole. Seconds.
+double PlainKanjidicPass()
 {
-    static std::map<std::string, double> measured;
-    auto found = measured.find(name);
-    if (found != measured.end()) return found->second;
-    std::vector<double> runs;
-    for (int i = 0; i < 7; ++i) runs.push_back(measure());
-    std::sort(runs.begin(), runs.end());
-    return measured[name] = runs[runs.size() / 2];
-}
-
-// Reports the mean time of an iteration beside a baseline: counters NAME_ms and x_NAME.
-void ReportBeside(benchmark::State& state, double seconds, const std::string& name, double baseline)
-{
-    state.counters[name + "_ms"] = baseline * 1e3;
-    state.counters["x_" + name] = baseline > 0 ? seconds / static_cast<double>(state.iterations()) / baseline : 0;
-}
-
-void ReportBesideRead(benchmark::State& state, double seconds)
-{
-    ReportBeside(state, seconds, "read", Median("read", PlainRead));
-}
-
-// Takes a measurement with the index (true) and without it (false: the scan) by turns, so that a
-// change of the machine's load meets both alike, each first in every other iteration (the second
-// of two searches runs on the memory the first left); an iteration's time is the one with the
-// index. Counters: the medians of both (index_ms, scan_ms) and their ratio (x_scan).
-void MeasureByTurns(benchmark::State& state, const std::function<double(bool indexed)>& measure)
-{
-    std::vector<double> index;
-    std::vector<double> scan;
-    for (auto _ : state) {
-        const bool indexFirst = index.size() % 2 == 0;
-        if (!indexFirst) scan.push_back(measure(false));
-        index.push_back(measure(true));
-        state.SetIterationTime(index.back());
-        if (indexFirst) scan.push_back(measure(false));
-    }
-    const auto median = [](std::vector<double>& runs) {
-        std::sort(runs.begin(), runs.end());
-        return runs[runs.size() / 2];
-    };
-    const double indexMedian = median(index);
-    const double scanMedian = median(scan);
-    state.counters["index_ms"] = indexMedian * 1e3;
-    state.counters["scan_ms"] = scanMedian * 1e3;
-    state.counters["x_scan"] = indexMedian / scanMedian;
+    const Clock::time_point start = Clock::now();
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(kKanjidic, "rb"));
+    std::string line;
+    std::size_t lines = 0;
+    while (file && ReadWholeLine(file.get(), line)) ++lines;
+    benchmark::DoNotOptimize(lines);
+    return SecondsSince(start);
 }
 
 bool FilesPresent(benchmark::State& state)
@@ -146,35 +106,34 @@ EdictFileInfo Info(const std::string& index)
     return info;
 }
 
-std::size_t SearchAll(CEdictFile& reader, const std::string& term, const EdictFileInfo& info)
+std::size_t SearchAll(CEdictFile& reader, const CJString& query, const EdictFileInfo& info, int mode)
 {
     std::size_t hits = 0;
-    if (!reader.Open(CJString(term, kEncodingEuc), info, 0)) return 0;
+    if (!reader.Open(query, info, mode)) return 0;
     while (reader.Search()) ++hits;
     reader.Close();
     return hits;
 }
 
 // One whole search (seconds), every hit built as a card entry.
-double TimedSearch(const std::string& term, const EdictFileInfo& info)
+double TimedSearch(CEdictFile& reader, const CJString& query, const EdictFileInfo& info, int mode = 0)
 {
-    CEdictFile reader;
     const Clock::time_point start = Clock::now();
-    benchmark::DoNotOptimize(SearchAll(reader, term, info));
+    benchmark::DoNotOptimize(SearchAll(reader, query, info, mode));
     return SecondsSince(start);
 }
 
+// The scan of the whole file beside a plain read of it.
 void BM_EdictScan(benchmark::State& state, const char* utf8)
 {
     if (!FilesPresent(state)) return;
-    const std::string term = Euc(utf8);
-    double seconds = 0;
-    for (auto _ : state) seconds += TimedSearch(term, Info({}));
-    ReportBesideRead(state, seconds);
+    const CJString query(Euc(utf8), kEncodingEuc);
+    CEdictFile reader;
+    MeasureByTurns(state, "read", [&] { return TimedSearch(reader, query, Info({})); }, PlainRead);
 }
-BENCHMARK_CAPTURE(BM_EdictScan, kana, "たべる")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EdictScan, kanji, "食べる")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EdictScan, english, "water")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EdictScan, kana, "たべる")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EdictScan, kanji, "食べる")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EdictScan, english, "water")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The number of index keys whose text begins with the term (0 for a term that begins with ASCII).
 std::uint32_t IndexKeys(const std::string& term)
@@ -192,76 +151,118 @@ std::uint32_t IndexKeys(const std::string& term)
 }
 
 // The search with the index configured beside the scan for the same query, by turns. Counters
-// besides: the hits, the index keys of the term (keys) and whether the search went through the
-// index (via_index): terms that begin with ASCII are not in the index, and a term with so many keys
-// that the scan costs less is scanned; then both measure the scan.
+// besides: the hits, the index keys of the term (keys) and whether the search found its lines
+// through the index (via_index): terms that begin with ASCII are not in the index and are scanned
+// for as without it; a term with so many keys that the scan costs less is scanned for, and its
+// hits are put in the index's order.
 void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
 {
     if (!FilesPresent(state)) return;
     const std::string term = Euc(utf8);
-    const EdictFileInfo info = Info(IndexPath());
-    MeasureByTurns(state, [&](bool indexed) { return TimedSearch(term, indexed ? info : Info({})); });
-    CEdictFile reader;
-    state.counters["hits"] = static_cast<double>(SearchAll(reader, term, info));
-    state.counters["via_index"] = reader.UsesIndex() ? 1 : 0;
+    const CJString query(term, kEncodingEuc);
+    const EdictFileInfo indexed = Info(IndexPath());
+    CEdictFile withIndex;
+    CEdictFile scan;
+    MeasureByTurns(
+        state, "scan", [&] { return TimedSearch(withIndex, query, indexed); }, [&] { return TimedSearch(scan, query, Info({})); });
+    state.counters["hits"] = static_cast<double>(SearchAll(withIndex, query, indexed, 0));
+    state.counters["via_index"] = withIndex.UsesIndex() ? 1 : 0;
     state.counters["keys"] = IndexKeys(term);
 }
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana_many_hits, "かく")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-// The one-kana term with the most keys (116,172; scanned), and the one with the most keys that the
-// index still answers (て, 22,541).
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys, "ん")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_indexed, "て")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+void ByTurns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(15)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana, "たべる")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kanji_inside, "食")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, kana_many_hits, "かく")->Apply(ByTurns);
+// The one-kana term with the most keys that the index still answers (て, 22,541), and three that
+// are scanned for: か, ア and ん, the one of the most keys (116,172).
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_indexed, "て")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_ka, "か")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_katakana_a, "ア")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys, "ん")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->Apply(ByTurns);
 
+// The index build beside a plain read of the dictionary.
 void BM_EdictIndexBuild(benchmark::State& state)
 {
     if (!FilesPresent(state)) return;
     const std::string index = IndexPath() + ".bench";
-    double seconds = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        std::string error;
-        if (!BuildEdictIndex(kEdict, index, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        seconds += SecondsSince(start);
-    }
+    MeasureByTurns(
+        state, "read",
+        [&] {
+            const Clock::time_point start = Clock::now();
+            std::string error;
+            if (!BuildEdictIndex(kEdict, index, error)) state.SkipWithError(error.c_str());
+            return SecondsSince(start);
+        },
+        PlainRead);
     std::remove(index.c_str());
-    ReportBesideRead(state, seconds);
 }
-BENCHMARK(BM_EdictIndexBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EdictIndexBuild)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The kanji of the last record of KANJIDIC: a look-up without the cache reads the whole file.
-void BM_KanjiLookup(benchmark::State& state)
-{
-    if (!FilesPresent(state)) return;
-    const bool cached = state.range(0) != 0;
-    auto profile = std::make_shared<tessra::MemoryProfile>();
-    profile->WriteProfileString("DictFiles", "Kanjidic", kKanjidic);
-    tessra::InstallProfile(profile);
-    const CJString kanji(Euc("熙"), kEncodingEuc);
-    CKanjidicFile reader;
-    CKanjidicRecord record;
-    CacheClear();
-    reader.GetKanjiRecord(kanji, record);
-    if (record.IsEmpty()) state.SkipWithError("the kanji is not in KANJIDIC");
-    double seconds = 0;
-    for (auto _ : state) {
-        if (!cached) CacheClear();
+struct KanjiLookup {
+    KanjiLookup() : profile(std::make_shared<tessra::MemoryProfile>()), kanji(Euc("熙"), kEncodingEuc)
+    {
+        profile->WriteProfileString("DictFiles", "Kanjidic", kKanjidic);
+        tessra::InstallProfile(profile);
+        CacheClear();
+    }
+    ~KanjiLookup()
+    {
+        CacheClear();
+        tessra::InstallProfile(nullptr);
+    }
+    // One look-up with the cache emptied first (outside the time). Seconds.
+    double Uncached()
+    {
+        CacheClear();
         const Clock::time_point start = Clock::now();
         reader.GetKanjiRecord(kanji, record);
         benchmark::DoNotOptimize(record);
-        seconds += SecondsSince(start);
+        return SecondsSince(start);
     }
-    CacheClear();
-    tessra::InstallProfile(nullptr);
-    ReportBesideRead(state, seconds);
+    // One look-up answered by the cache: the time of kRepeats, each. Seconds.
+    double Cached()
+    {
+        static constexpr int kRepeats = 1000;
+        reader.GetKanjiRecord(kanji, record);
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kRepeats; ++i) {
+            reader.GetKanjiRecord(kanji, record);
+            benchmark::DoNotOptimize(record);
+        }
+        return SecondsSince(start) / kRepeats;
+    }
+
+    std::shared_ptr<tessra::MemoryProfile> profile;
+    const CJString kanji;
+    CKanjidicFile reader;
+    CKanjidicRecord record;
+};
+
+// Without the cache beside a plain pass over the KANJIDIC file.
+void BM_KanjiLookupUncached(benchmark::State& state)
+{
+    if (!FilesPresent(state)) return;
+    KanjiLookup lookup;
+    MeasureByTurns(state, "kanjidic_pass", [&] { return lookup.Uncached(); }, PlainKanjidicPass);
+    if (lookup.record.IsEmpty()) state.SkipWithError("the kanji is not in KANJIDIC");
 }
-BENCHMARK(BM_KanjiLookup)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KanjiLookupUncached)->Iterations(15)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// From the cache beside the look-up without it.
+void BM_KanjiLookupCached(benchmark::State& state)
+{
+    if (!FilesPresent(state)) return;
+    KanjiLookup lookup;
+    MeasureByTurns(state, "uncached", [&] { return lookup.Cached(); }, [&] { return lookup.Uncached(); });
+    if (lookup.record.IsEmpty()) state.SkipWithError("the kanji is not in KANJIDIC");
+}
+BENCHMARK(BM_KanjiLookupCached)->Iterations(15)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One lookup of the popup (the KANJIDIC query and the EDICT files of the profile, each line of the
 // list made) over the EDICT file with its index, beside the same lookup without it (the scan), by
@@ -275,44 +276,40 @@ void BM_PopupLookup(benchmark::State& state, const char* utf8)
     tessra::InstallProfile(profile);
     const std::string text = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
     CKanjidicFile kanjidic;
-    CEdictFile edict;
+    CEdictFile withIndex;
+    CEdictFile scan;
     std::size_t lines = 0;
     const PopupLookupSink sink{[&lines](const std::string&) { ++lines; }, [] { return true; }};
-    MeasureByTurns(state, [&](bool indexed) {
+    const auto lookup = [&](bool indexed) {
         WriteEdictFileInfo(0, Info(indexed ? IndexPath() : std::string()));
         lines = 0;
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(RunPopupLookup(text, kanjidic, edict, sink));
+        benchmark::DoNotOptimize(RunPopupLookup(text, kanjidic, indexed ? withIndex : scan, sink));
         return SecondsSince(start);
-    });
+    };
+    MeasureByTurns(state, "scan", [&] { return lookup(true); }, [&] { return lookup(false); });
     tessra::InstallProfile(nullptr);
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK_CAPTURE(BM_PopupLookup, taberu, "たべる")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PopupLookup, kaku, "かく")->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PopupLookup, taberu, "たべる")->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_PopupLookup, kaku, "かく")->Apply(ByTurns);
 
-// The candidates of an inflected word (the ending analyser at work), and their exact search through
-// the index.
+// The candidates of an inflected word (the ending analyser at work) and their exact search, with
+// the index beside the same without it, by turns.
 void BM_AnalyzeInflectedWord(benchmark::State& state)
 {
     if (!FilesPresent(state)) return;
     const CJString word(tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, "食べなかった"), kEncodingSjis);
-    const EdictFileInfo info = Info(IndexPath());
-    CEdictFile reader;
-    double seconds = 0;
-    for (auto _ : state) {
+    const EdictFileInfo indexed = Info(IndexPath());
+    CEdictFile withIndex;
+    CEdictFile scan;
+    const auto analyse = [&](CEdictFile& reader, const EdictFileInfo& info) {
         const Clock::time_point start = Clock::now();
-        const CJString query = BuildAnalysisCandidates(word).ToEuc();
-        std::size_t hits = 0;
-        if (reader.Open(query, info, 1)) {
-            while (reader.Search()) ++hits;
-            reader.Close();
-        }
-        benchmark::DoNotOptimize(hits);
-        seconds += SecondsSince(start);
-    }
-    ReportBesideRead(state, seconds);
+        benchmark::DoNotOptimize(SearchAll(reader, BuildAnalysisCandidates(word).ToEuc(), info, 1));
+        return SecondsSince(start);
+    };
+    MeasureByTurns(state, "scan", [&] { return analyse(withIndex, indexed); }, [&] { return analyse(scan, Info({})); });
 }
-BENCHMARK(BM_AnalyzeInflectedWord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalyzeInflectedWord)->Apply(ByTurns);
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Go! in the dictionary window, end to end: the search of Debian's EDICT, the filter and the hits
 // into the result list, for the kana word たべる (a few hits) and the English word "to" (tens of
 // thousands of hits), with and without the project's index. Each Go! stands beside the raw search
-// of the same query run right before it in the same loop (the reader alone, building the card
-// entry of every hit): raw_ms is the raw search's median, ratio_to_raw the median of the
-// iterations' ratios. The window draws with wxWidgets: run the program under xvfb-run.
+// of the same query (a reader alone, building the card entry of every hit), timed by turns with it
+// in the same loop, the raw search's reader in the state of the window's own: raw_ms is the raw
+// search's median, ratio_to_raw the median of the iterations' ratios. The window's first query of
+// that many hits runs in a fresh window that has answered one other query (so have the raw
+// search's readers); the same query again runs in one window that answers it in every iteration
+// (and one raw reader that does the same). The window draws with wxWidgets: run the program under
+// xvfb-run.
 
 #include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
@@ -21,14 +25,11 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -64,9 +65,8 @@ EdictFileInfo Info(bool withIndex)
 }
 
 // The raw search: the reader alone, every hit built as a card entry. Seconds.
-double RawSearch(const std::string& sjis, bool withIndex)
+double RawSearch(CEdictFile& reader, const std::string& sjis, bool withIndex)
 {
-    CEdictFile reader;
     const CJString euc = CJString(sjis, kEncodingSjis).ToEuc();
     const Clock::time_point start = Clock::now();
     std::size_t hits = 0;
@@ -75,6 +75,13 @@ double RawSearch(const std::string& sjis, bool withIndex)
         reader.Close();
     }
     benchmark::DoNotOptimize(hits);
+    return SecondsSince(start);
+}
+
+double Go(CListCreator& window, const std::string& sjis)
+{
+    const Clock::time_point start = Clock::now();
+    window.Query(sjis);
     return SecondsSince(start);
 }
 
@@ -89,29 +96,42 @@ void BM_DictionaryGo(benchmark::State& state, const char* utf8, bool withIndex, 
     WriteEdictFileInfo(0, Info(withIndex));
     profile->WriteProfileInt("DictFiles", "EdictCount", 1);
     const std::string sjis = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, utf8);
-    const std::string warmUp = again ? sjis : tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, "みず");
+    const std::string other = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, "みず");
 
-    std::vector<double> goes;
-    std::vector<double> raws;
     double rows = 0;
-    for (auto _ : state) {
-        // Each Go! in a fresh window that has answered one query before: another one, so that its
-        // list and hits have not yet held as many (what a window does once is no part of a Go!),
-        // or the same one ("again": the window's memory is ready for it).
+    if (again) {
+        // One window and one raw reader, each of which has answered the query before.
         auto* window = new CListCreator();
-        window->Query(warmUp);
-        raws.push_back(RawSearch(sjis, withIndex));
-        const Clock::time_point start = Clock::now();
+        CEdictFile raw;
         window->Query(sjis);
-        goes.push_back(SecondsSince(start));
-        state.SetIterationTime(goes.back());
+        RawSearch(raw, sjis, withIndex);
+        tessra::bench::MeasureByTurns(state, "raw", [&] { return Go(*window, sjis); }, [&] { return RawSearch(raw, sjis, withIndex); });
         rows = static_cast<double>(window->GetResultList()->GetItemCount());
         window->Destroy();
-        wxTheApp->ProcessPendingEvents();
+    } else {
+        // Each Go! in a fresh window that has answered one other query, so that its list and hits
+        // have not yet held as many (what a window does once is no part of a Go!); the raw search
+        // in a fresh reader that has done the same.
+        CListCreator* window = nullptr;
+        std::unique_ptr<CEdictFile> raw;
+        const auto prepare = [&] {
+            if (window != nullptr) window->Destroy();
+            wxTheApp->ProcessPendingEvents();
+            window = new CListCreator();
+            window->Query(other);
+            raw = std::make_unique<CEdictFile>();
+            RawSearch(*raw, other, withIndex);
+        };
+        tessra::bench::MeasureByTurns(
+            state, "raw", prepare, [&] { return Go(*window, sjis); }, [&] { return RawSearch(*raw, sjis, withIndex); });
+        if (window != nullptr) {
+            rows = static_cast<double>(window->GetResultList()->GetItemCount());
+            window->Destroy();
+        }
     }
+    wxTheApp->ProcessPendingEvents();
     tessra::InstallProfile(nullptr);
     state.counters["rows"] = rows;
-    tessra::bench::ReportBeside(state, "raw", goes, raws);
 }
 
 void Timed(benchmark::internal::Benchmark* benchmark, int iterations)
@@ -120,10 +140,10 @@ void Timed(benchmark::internal::Benchmark* benchmark, int iterations)
 }
 BENCHMARK_CAPTURE(BM_DictionaryGo, kana_scan, "たべる", false, false)->Apply([](auto* b) { Timed(b, 21); });
 BENCHMARK_CAPTURE(BM_DictionaryGo, kana_index, "たべる", true, false)->Apply([](auto* b) { Timed(b, 21); });
-BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan, "to", false, false)->Apply([](auto* b) { Timed(b, 7); });
-BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index, "to", true, false)->Apply([](auto* b) { Timed(b, 7); });
-BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan_again, "to", false, true)->Apply([](auto* b) { Timed(b, 7); });
-BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index_again, "to", true, true)->Apply([](auto* b) { Timed(b, 7); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan, "to", false, false)->Apply([](auto* b) { Timed(b, 9); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index, "to", true, false)->Apply([](auto* b) { Timed(b, 9); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan_again, "to", false, true)->Apply([](auto* b) { Timed(b, 9); });
+BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index_again, "to", true, true)->Apply([](auto* b) { Timed(b, 9); });
 
 }  // namespace
 

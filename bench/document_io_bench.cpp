@@ -1,12 +1,13 @@
-// Loading and saving a document of 100,000 entries, each beside a baseline measured in the same
-// run. The load as the program meets it: a fresh process (bench/load_document_once.cpp) opens the
-// file, beside a plain read() of the file in that same process, the median of several processes.
-// The warm load beside it repeats the load in this process, whose heap keeps the memory freed by
-// the loads before (as in a program that has run for a while), beside reading the same bytes into
-// memory. The save beside a plain write of the same bytes (and a plain write with fsync, since
-// the save flushes its file to the disk). And the load of 100,000 lessons in the oldest form
-// without a header, which orders them by name, beside the same lessons in a v2.0 document.
-// The counters show each baseline's median and the median of the iterations' ratios.
+// Loading and saving a document of 100,000 entries, each beside a baseline timed in the same loop.
+// The load as the program meets it: a fresh process (bench/load_document_once.cpp) opens the file,
+// beside a plain read() of the file in that same process (the two by turns from process to
+// process), the median of several processes. The warm load beside it repeats the load in this
+// process, whose heap keeps the memory freed by the loads before (as in a program that has run for
+// a while), beside a plain read() of the file into memory that this process holds already. The
+// save beside a plain write of the same bytes (and a plain write with fsync, since the save
+// flushes its file to the disk). And the load of 100,000 lessons in the oldest form without a
+// header, which orders them by name, beside the same lessons in a v2.0 document. The counters show
+// the medians (median_ms, <baseline>_ms) and the median of the iterations' ratios.
 
 #include "bench/bench_timing.h"
 #include "base/whole_file.h"
@@ -58,6 +59,7 @@ struct LargeDocumentFile {
         if (!SaveDocumentFile(*document, path)) throw std::runtime_error("the document was not saved");
         std::string error;
         if (!tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) throw std::runtime_error(error);
+        readInto.assign(bytes.size(), '\0');
     }
     ~LargeDocumentFile()
     {
@@ -79,16 +81,23 @@ struct LargeDocumentFile {
     std::string plain;
     std::unique_ptr<CStackFile> document;
     std::string bytes;
+    std::string readInto;  // the memory of the warm load's plain read
 };
 
-double ReadBaseline(const std::string& path)
+// The whole file read with read() into memory the process holds already. Seconds.
+double ReadBaseline(const std::string& path, std::string& into)
 {
     const Clock::time_point start = Clock::now();
-    std::string bytes;
-    std::string error;
-    tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error);
-    benchmark::DoNotOptimize(bytes.data());
-    return SecondsSince(start);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t done = 0;
+    if (fd >= 0) {
+        for (ssize_t got; done < into.size() && (got = ::read(fd, into.data() + done, into.size() - done)) > 0;) {
+            done += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+    }
+    benchmark::DoNotOptimize(into.data());
+    return done == into.size() ? SecondsSince(start) : -1.0;
 }
 
 double WriteBaseline(const std::string& path, const std::string& bytes, bool sync)
@@ -103,9 +112,9 @@ double WriteBaseline(const std::string& path, const std::string& bytes, bool syn
     return SecondsSince(start);
 }
 
-// One load in a fresh process: its load time and its plain read's, in seconds. False when the
-// process failed.
-bool LoadInFreshProcess(const std::string& path, double& load, double& read)
+// One load in a fresh process, its plain read first or after it: both times in seconds. False
+// when the process failed.
+bool LoadInFreshProcess(const std::string& path, bool readFirst, double& load, double& read)
 {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return false;
@@ -114,7 +123,8 @@ bool LoadInFreshProcess(const std::string& path, double& load, double& read)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     std::string program = TESSRA_LOAD_DOCUMENT_ONCE;
     std::string argument = path;
-    char* argv[] = {program.data(), argument.data(), nullptr};
+    std::string order = readFirst ? "read-first" : "load-first";
+    char* argv[] = {program.data(), argument.data(), order.data(), nullptr};
     pid_t child = 0;
     const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -138,7 +148,7 @@ void BM_LoadDocumentFreshProcess(benchmark::State& state)
     for (auto _ : state) {
         double load = 0.0;
         double read = 0.0;
-        if (!LoadInFreshProcess(file.path, load, read)) {
+        if (!LoadInFreshProcess(file.path, loads.size() % 2 == 1, load, read)) {
             state.SkipWithError("the fresh process did not load the document");
             return;
         }
@@ -146,7 +156,6 @@ void BM_LoadDocumentFreshProcess(benchmark::State& state)
         reads.push_back(read);
         state.SetIterationTime(load);
     }
-    state.counters["load_median_ms"] = tessra::bench::Median(loads) * 1000.0;
     ReportBeside(state, "read", loads, reads);
 }
 BENCHMARK(BM_LoadDocumentFreshProcess)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -154,26 +163,22 @@ BENCHMARK(BM_LoadDocumentFreshProcess)->Iterations(9)->UseManualTime()->Unit(ben
 void BM_LoadDocumentWarm(benchmark::State& state)
 {
     LargeDocumentFile& file = LargeDocumentFile::Get();
-    std::vector<double> loads;
-    std::vector<double> reads;
-    for (auto _ : state) {
+    const auto load = [&] {
         auto document = std::make_unique<CStackFile>();
         const Clock::time_point start = Clock::now();
         if (!LoadDocumentFile(*document, file.path)) state.SkipWithError("the document did not load");
         const double seconds = SecondsSince(start);
-        loads.push_back(seconds);
-        state.SetIterationTime(seconds);
         if (document->GetEntryCount() != kEntries) state.SkipWithError("entries were lost");
         // Closing is not loading: outside the measured time, as is the tidying of the freed
         // entries that the next large allocation would otherwise pay for.
         document.reset();
         std::free(std::malloc(file.bytes.size() * 2));
-        reads.push_back(ReadBaseline(file.path));
-    }
+        return seconds;
+    };
+    tessra::bench::MeasureByTurns(state, "read", load, [&] { return ReadBaseline(file.path, file.readInto); });
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.bytes.size()));
-    ReportBeside(state, "read", loads, reads);
 }
-BENCHMARK(BM_LoadDocumentWarm)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocumentWarm)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveDocument(benchmark::State& state)
 {
@@ -194,7 +199,7 @@ void BM_SaveDocument(benchmark::State& state)
     ReportBeside(state, "write", saves, plain);
     ReportBeside(state, "write_fsync", saves, synced);
 }
-BENCHMARK(BM_SaveDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same lessons in both forms on disk, made once for the whole run.
 struct ManyLessonsFiles {
@@ -243,16 +248,9 @@ double LoadSeconds(const std::string& path, benchmark::State& state)
 void BM_LoadHeaderlessLessons(benchmark::State& state)
 {
     ManyLessonsFiles& files = ManyLessonsFiles::Get();
-    std::vector<double> headerless;
-    std::vector<double> headed;
-    for (auto _ : state) {
-        const double seconds = LoadSeconds(files.headerless, state);
-        headerless.push_back(seconds);
-        state.SetIterationTime(seconds);
-        headed.push_back(LoadSeconds(files.headed, state));
-    }
-    ReportBeside(state, "v20", headerless, headed);
+    tessra::bench::MeasureByTurns(
+        state, "v20", [&] { return LoadSeconds(files.headerless, state); }, [&] { return LoadSeconds(files.headed, state); });
 }
-BENCHMARK(BM_LoadHeaderlessLessons)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHeaderlessLessons)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

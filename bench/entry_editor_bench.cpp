@@ -1,15 +1,13 @@
-// The entry editor on "Edit selected stacks" over every entry of a generated document of 1,000,
-// 10,000 and 100,000 entries: opening it (every row written), removing a tenth of the rows
-// (selected evenly over the list), editing a cell in a tenth of the rows and applying. Each step
-// does the same share of the work at every size, so what matters is its growth: "growth" is the
-// step's median time over its median at a tenth of the size, measured earlier in the same run
-// (linear work grows 10 times while it stays in the cache). Beside it, "walk_growth": the same
-// growth of a plain walk over the document's entries (each entry's date read once), timed in the
-// same loop after the step, which shows what the machine's caches add to linear work over the
-// whole document. Beside them, the find dialog with an empty filter over a 100,000-entry
-// document, reported beside the same search run without the dialog (the document's find walk
-// collecting the same texts), measured in the same loop. The program draws with wxWidgets: run it
-// under xvfb-run.
+// The entry editor on "Edit selected stacks" over every entry of a generated document of 10,000
+// and 100,000 entries: opening it (every row written), removing a tenth of the rows (selected
+// evenly over the list), editing a cell in a tenth of the rows and applying. Each step does the
+// same share of the work at every size, so what matters is its growth: each step stands beside the
+// same step on an editor of a tenth of the size, both prepared before and timed by turns in the
+// same loop (bench_timing.h: median_ms, tenth_ms, and ratio_to_tenth, the growth; linear work grows
+// 10 times while it stays in the cache). Beside them, the find dialog with an empty filter over a
+// 100,000-entry document, reported beside the same search run without the dialog (the document's
+// find walk collecting the same texts), measured in the same loop. The program draws with
+// wxWidgets: run it under xvfb-run.
 
 #include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
@@ -30,7 +28,6 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,73 +83,39 @@ struct OpenEditor {
     CEntryEditDlg* editor = nullptr;
 };
 
-// The median times by size of each step and of its walk, for the growth of the next size.
-std::map<std::string, std::map<int, double>>& Medians()
-{
-    static std::map<std::string, std::map<int, double>> medians;
-    return medians;
-}
-
-// The median, and its growth over the median at a tenth of the size as the counter.
-double ReportGrowth(benchmark::State& state, const std::string& key, const std::string& counter,
-                    const std::vector<double>& seconds)
+// Runs the step on freshly opened editors of the benchmark's size and of a tenth of it, by turns
+// in every iteration; prepare readies each editor before the times.
+template <class Prepare, class Step>
+void RunStep(benchmark::State& state, Prepare prepare, Step step)
 {
     const int size = static_cast<int>(state.range(0));
-    const double median = tessra::bench::Median(seconds);
-    std::map<int, double>& bySize = Medians()[key];
-    bySize[size] = median;
-    const auto tenth = bySize.find(size / 10);
-    if (tenth != bySize.end() && tenth->second > 0.0) state.counters[counter] = median / tenth->second;
-    return median;
-}
-
-// Every entry of the document read once, in the order of its stacks.
-double WalkSeconds(const CStackFile& file)
-{
-    return tessra::bench::Seconds([&file] {
-        tessra::Seconds sum = 0;
-        for (const auto& lesson : file.GetLessons()) {
-            for (const auto& stack : lesson->GetStacks()) {
-                for (const CStackEntry* entry : stack->GetEntries()) sum += entry->GetRefreshDate();
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-    });
-}
-
-// Runs the step on a freshly opened editor in every iteration; prepare runs before the clock, the
-// walk after the step.
-template <class Prepare, class Step>
-void RunStep(benchmark::State& state, const std::string& name, Prepare prepare, Step step)
-{
-    std::vector<double> seconds;
-    std::vector<double> walks;
-    for (auto _ : state) {
-        OpenEditor fixture(static_cast<int>(state.range(0)));
-        prepare(fixture);
-        const Clock::time_point start = Clock::now();
-        step(fixture);
-        seconds.push_back(SecondsSince(start));
-        state.SetIterationTime(seconds.back());
-        walks.push_back(WalkSeconds(*fixture.file));
-    }
-    const double median = ReportGrowth(state, name, "growth", seconds);
-    ReportGrowth(state, name + " walk", "walk_growth", walks);
-    state.counters["median_ms"] = median * 1000.0;
-    state.counters["per_entry_us"] = median * 1e6 / static_cast<double>(state.range(0));
+    std::unique_ptr<OpenEditor> full;
+    std::unique_ptr<OpenEditor> tenth;
+    const auto ready = [&] {
+        full.reset();
+        tenth.reset();
+        full = std::make_unique<OpenEditor>(size);
+        prepare(*full);
+        tenth = std::make_unique<OpenEditor>(size / 10);
+        prepare(*tenth);
+    };
+    const auto timed = [&step](OpenEditor& fixture) { return tessra::bench::Seconds([&] { step(fixture); }); };
+    tessra::bench::MeasureByTurns(state, "tenth", ready, [&] { return timed(*full); }, [&] { return timed(*tenth); });
+    full.reset();
+    tenth.reset();
 }
 
 void Nothing(OpenEditor&) {}
 
 void BM_OpenEditor(benchmark::State& state)
 {
-    RunStep(state, "open", Nothing, [](OpenEditor& fixture) { fixture.Open(); });
+    RunStep(state, Nothing, [](OpenEditor& fixture) { fixture.Open(); });
 }
 
 void BM_RemoveSelectedRows(benchmark::State& state)
 {
     RunStep(
-        state, "remove",
+        state,
         [](OpenEditor& fixture) {
             fixture.Open();
             fixture.SelectEveryTenthRow();
@@ -163,14 +126,14 @@ void BM_RemoveSelectedRows(benchmark::State& state)
 void BM_EditCells(benchmark::State& state)
 {
     RunStep(
-        state, "edit", [](OpenEditor& fixture) { fixture.Open(); },
+        state, [](OpenEditor& fixture) { fixture.Open(); },
         [](OpenEditor& fixture) { fixture.EditEveryTenthRow(); });
 }
 
 void BM_Apply(benchmark::State& state)
 {
     RunStep(
-        state, "apply",
+        state,
         [](OpenEditor& fixture) {
             fixture.Open();
             fixture.SelectEveryTenthRow();
@@ -180,10 +143,10 @@ void BM_Apply(benchmark::State& state)
         [](OpenEditor& fixture) { fixture.editor->GetSession()->Apply(); });
 }
 
-// The sizes in rising order: each growth compares with the size run before it.
+// The sizes: 10,000 beside 1,000 and 100,000 beside 10,000.
 void EditorSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_OpenEditor)->Apply(EditorSizes);
 BENCHMARK(BM_RemoveSelectedRows)->Apply(EditorSizes);

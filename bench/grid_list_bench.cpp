@@ -4,12 +4,14 @@
 // frequency. Each fill and sort stands beside its baseline measured in the same loop, right
 // before it: a std::stable_sort of the same texts (the sorted column's texts, copied beforehand);
 // stable_sort_ms is the baseline's median, ratio_to_stable_sort the median of the iterations'
-// ratios. The memory the grid holds per row is reported as counters. The program draws with
-// wxWidgets: run it under xvfb-run.
+// ratios. The repaint stands beside the visible cells' texts drawn plainly (see
+// BM_RepaintVisibleWindow). The memory the grid holds per row is reported as counters. The program
+// draws with wxWidgets: run it under xvfb-run.
 
 #include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
 #include "base/clock.h"
+#include "base/code_page.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "dictionary/wx/japanese_support.h"
 #include "model/level_stack.h"
@@ -150,19 +152,43 @@ void BM_FillWithTexts(benchmark::State& state)
 }
 BENCHMARK(BM_FillWithTexts)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The repaint of the visible rows beside its baseline: the same area filled and each visible
+// cell's text (converted beforehand) drawn with a plain wxDC::DrawText at its cell, by turns in the
+// same loop, each as often as fits into 50 ms.
 void BM_RepaintVisibleWindow(benchmark::State& state)
 {
     Fixture& fixture = Fixture::Get();
+    CGridListCtrl& grid = *fixture.grid;
     fixture.FillFromDocument();
-    fixture.grid->Focus(kEntries / 2);
-    const wxSize size = fixture.grid->GetClientSize();
+    grid.Focus(kEntries / 2);
+    const wxSize size = grid.GetClientSize();
     wxBitmap bitmap(size);
     wxMemoryDC dc(bitmap);
-    for (auto _ : state) fixture.grid->PaintRows(dc, wxRect(size));
-    state.counters["rows_drawn"] = fixture.grid->GetCountPerPage() + 1;
-    state.counters["frame_budget_ms"] = 16.0;
+    struct Cell {
+        wxRect rect;
+        wxString text;
+    };
+    std::vector<Cell> cells;
+    const int rows = grid.GetCountPerPage() + 1;
+    for (int row = grid.GetTopItem(); row < grid.GetTopItem() + rows && row < grid.GetItemCount(); ++row) {
+        for (int column = 0; column < grid.GetColumnCount(); ++column) {
+            const std::string utf8 = tessra::CodePageToUtf8(tessra::kCodePageShiftJis, grid.GetItemText(row, column));
+            cells.push_back({grid.GetCellRect(row, column), wxString::FromUTF8(utf8.data(), utf8.size())});
+        }
+    }
+    const auto plainText = [&] {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(wxRect(size));
+        dc.SetFont(grid.GetFont());
+        for (const Cell& cell : cells) dc.DrawText(cell.text, cell.rect.x + 2, cell.rect.y + 1);
+    };
+    tessra::bench::MeasureByTurns(
+        state, "plain_text", [&] { return tessra::bench::SecondsEach([&] { grid.PaintRows(dc, wxRect(size)); }, 0.05); },
+        [&] { return tessra::bench::SecondsEach(plainText, 0.05); });
+    state.counters["rows_drawn"] = rows;
 }
-BENCHMARK(BM_RepaintVisibleWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintVisibleWindow)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SortByColumn(benchmark::State& state)
 {

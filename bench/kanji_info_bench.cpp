@@ -2,10 +2,11 @@
 // twice, as the Textpad's F8 sends it), end to end: the look-up of every kanji, the kanji list
 // filled and the first kanji's data shown. Measured with the kanji cache empty (first time), with
 // the cache filled and the list empty, and with the list already holding the kanji (the same text
-// sent again). Each figure stands beside one plain pass over the KANJIDIC file measured in the same
-// run (the median of seven runs: every line read whole; pass_ms, x_pass). The window draws with
-// wxWidgets: run the program under xvfb-run.
+// sent again). Each stands beside one plain pass over the KANJIDIC file (every line read whole),
+// timed by turns with it in the same loop (bench_timing.h: median_ms, kanjidic_pass_ms,
+// ratio_to_kanjidic_pass). The window draws with wxWidgets: run the program under xvfb-run.
 
+#include "bench/bench_timing.h"
 #include "bench/gui_bench_main.h"
 #include "base/code_page.h"
 #include "base/profile.h"
@@ -19,8 +20,6 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,12 +30,8 @@ namespace {
 
 constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using tessra::bench::Clock;
+using tessra::bench::SecondsSince;
 
 // One pass over the KANJIDIC file, every line read whole. Seconds.
 double PlainPass()
@@ -48,17 +43,6 @@ double PlainPass()
     while (file && ReadWholeLine(file.get(), line)) ++lines;
     benchmark::DoNotOptimize(lines);
     return SecondsSince(start);
-}
-
-double MedianPlainPass()
-{
-    static const double median = [] {
-        std::vector<double> runs;
-        for (int i = 0; i < 7; ++i) runs.push_back(PlainPass());
-        std::sort(runs.begin(), runs.end());
-        return runs[runs.size() / 2];
-    }();
-    return median;
 }
 
 // Every kanji of the file twice, in Shift-JIS.
@@ -95,28 +79,25 @@ void BM_KanjiInfoShowText(benchmark::State& state, Start start)
     wxTheApp->ProcessPendingEvents();
     CacheClear();
     if (start != kCacheEmpty) window->ShowKanjiOfText(text);
-    double seconds = 0;
-    for (auto _ : state) {
+    const auto show = [&] {
+        // The state the measurement starts from, outside the time.
         if (start == kCacheEmpty) CacheClear();
         if (start != kListFilled) window->Clear();
         const Clock::time_point begin = Clock::now();
         window->ShowKanjiOfText(text);
-        seconds += SecondsSince(begin);
-    }
+        return SecondsSince(begin);
+    };
+    tessra::bench::MeasureByTurns(state, "kanjidic_pass", show, PlainPass);
     state.counters["kanji"] = static_cast<double>(text.size() / 2);
     state.counters["listed"] = static_cast<double>(window->GetKanjiList()->GetCount());
     window->Destroy();
     wxTheApp->ProcessPendingEvents();
     CacheClear();
     tessra::InstallProfile(nullptr);
-
-    const double pass = MedianPlainPass();
-    state.counters["pass_ms"] = pass * 1e3;
-    state.counters["x_pass"] = pass > 0 ? seconds / static_cast<double>(state.iterations()) / pass : 0;
 }
-BENCHMARK_CAPTURE(BM_KanjiInfoShowText, cache_empty, kCacheEmpty)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KanjiInfoShowText, cache_filled, kCacheFilled)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KanjiInfoShowText, list_filled, kListFilled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KanjiInfoShowText, cache_empty, kCacheEmpty)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KanjiInfoShowText, cache_filled, kCacheFilled)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KanjiInfoShowText, list_filled, kListFilled)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

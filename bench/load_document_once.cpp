@@ -1,7 +1,8 @@
 // One load of a document as the program meets it: a fresh process, whose heap has served nothing
-// yet, reads the file plainly with read() and then opens it as a document. Prints both times in
-// seconds and the entry count: "<load> <read> <entries>". Started by the load benchmark
-// (document_io_bench.cpp), once per iteration.
+// yet, opens the file as a document and reads it plainly with read(), in the order given
+// ("read-first" or "load-first"). Prints both times in seconds and the entry count: "<load> <read>
+// <entries>". Started by the load benchmark (document_io_bench.cpp), once per iteration, the order
+// changing from one to the next.
 
 #include "model/document_file.h"
 #include "model/stack_file.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,15 +52,17 @@ double PlainRead(const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DOCUMENT\n", argv[0]);
+    const std::string order = argc == 3 ? argv[2] : "";
+    if (order != "read-first" && order != "load-first") {
+        std::fprintf(stderr, "usage: %s DOCUMENT read-first|load-first\n", argv[0]);
         return 2;
     }
-    const double read = PlainRead(argv[1]);
+    double read = order == "read-first" ? PlainRead(argv[1]) : 0.0;
     auto document = std::make_unique<CStackFile>();
     const Clock::time_point start = Clock::now();
     const bool loaded = LoadDocumentFile(*document, argv[1]);
     const double load = SecondsSince(start);
+    if (order == "load-first") read = PlainRead(argv[1]);
     if (!loaded || read < 0.0) return 1;
     std::printf("%.9f %.9f %d\n", load, read, document->GetEntryCount());
     return 0;

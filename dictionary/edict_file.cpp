@@ -81,10 +81,12 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     m_dictSize = stamp.size;
     // A record without a line count: the bar follows an estimate from the file size.
     if (m_range <= 0) m_range = static_cast<int>(std::min<std::uint64_t>(m_dictSize / 64, 0x7FFFFFFF));
+    m_stopped = false;
+    m_scanDone = false;
+    m_scanInKeyOrder = false;
     m_useIndex = OpenIndex(info);
     if (m_useIndex) {
         m_curTerm = 0;
-        m_nextLine = 0;
         GetProgress().SetMode(tessra::IProgress::kTextMode);
     } else {
         // A small file gets a block of its own size (a line longer than the block grows it).
@@ -106,8 +108,9 @@ void CEdictFile::CloseFiles()
     m_index.Close();
     m_reported = {};
     m_keyLines.Clear();
+    m_heldLines.Clear();
+    m_scanOrder.Clear();
     m_block.clear();
-    m_block.shrink_to_fit();
 }
 
 void CEdictFile::Close()
@@ -119,7 +122,8 @@ void CEdictFile::Close()
 std::unique_ptr<CStackEntry> CEdictFile::Search()
 {
     if (!m_dict) return nullptr;
-    return m_useIndex ? SearchIndex() : SearchLinear();
+    if (m_useIndex) return SearchIndex();
+    return m_scanInKeyOrder ? SearchLinearInKeyOrder() : SearchLinear();
 }
 
 std::unique_ptr<CStackEntry> CEdictFile::MakeEntry(std::string_view line)
@@ -209,33 +213,43 @@ bool CEdictFile::OpenIndex(const EdictFileInfo& info)
             keys += m_keyRanges.back().Count();
         }
         if (!CEdictKeyLines::ScanIsCheaper(keys, m_dictSize)) return true;
+        m_scanOrder.Start(m_index, m_terms, m_keyRanges, m_dictSize);
+        m_scanInKeyOrder = true;
     }
     m_index.Close();
     return false;
 }
 
+std::unique_ptr<CStackEntry> CEdictFile::NextHeldLine()
+{
+    std::string_view line;
+    if (!m_heldLines.HasNext() || (!m_stopped && AskStop()) || !m_heldLines.Next(line)) return nullptr;
+    return MakeEntry(line);
+}
+
 std::unique_ptr<CStackEntry> CEdictFile::SearchIndex()
 {
     for (;;) {
-        if (m_nextLine < m_keyLines.GetCount()) {
-            if (AskStop()) return nullptr;
-            return MakeEntry(m_keyLines.GetLine(m_nextLine++).text);
-        }
+        if (m_heldLines.HasNext()) return NextHeldLine();
         if (m_curTerm >= m_terms.size()) return nullptr;
-        // The lines of the next term. A line that an earlier term gave is not given again.
+        // The hits of the next term. A line that an earlier term gave is not given again.
         const EdictKeyRange& range = m_keyRanges[m_curTerm];
         const std::string& term = m_terms[m_curTerm++];
         const int fd = ::fileno(m_dict.get());
-        const auto keep = [this](const EdictLine& line, bool keyHoldsTerm) {
-            return (m_terms.size() == 1 || m_reported.insert(line.start).second) && LineMatches(line.start, line.text, keyHoldsTerm);
+        const auto take = [this](const EdictLine& line, const EdictLineKeys& keys) {
+            if ((m_terms.size() == 1 || m_reported.insert(line.start).second) && LineMatches(line.start, line.text, keys.holdsTerm)) {
+                m_heldLines.Hold(keys.rank, line.text);
+            }
         };
         const auto stop = [this](long keys) { return AskStop(keys); };
-        m_nextLine = 0;
-        if (!m_keyLines.Collect(fd, m_dictSize, m_index, term, range, keep, stop)) {
+        m_heldLines.Clear();
+        if (!m_keyLines.Collect(fd, m_dictSize, m_index, term, range, take, stop)) {
             m_curTerm = m_terms.size();
-            m_keyLines.Clear();
+            m_heldLines.Clear();
             return nullptr;
         }
+        // A rank is the first key of one line at most.
+        m_heldLines.Order(range.Count());
     }
 }
 
@@ -272,8 +286,29 @@ bool CEdictFile::FillBuffer()
 
 std::unique_ptr<CStackEntry> CEdictFile::SearchLinear()
 {
+    EdictLine line;
+    std::uint64_t following = 0;
+    return ScanNextLine(line, following) ? MakeEntry(line.text) : nullptr;
+}
+
+std::unique_ptr<CStackEntry> CEdictFile::SearchLinearInKeyOrder()
+{
+    if (!m_scanDone) {
+        // The whole scan first; a Stop ends it, and the lines found until then are reported.
+        EdictLine line;
+        std::uint64_t following = 0;
+        while (ScanNextLine(line, following)) m_heldLines.Hold(m_scanOrder.Place(line, following), line.text);
+        m_heldLines.Order(m_scanOrder.GetPlaceCount());
+        m_scanOrder.Clear();
+        m_scanDone = true;
+    }
+    return NextHeldLine();
+}
+
+bool CEdictFile::ScanNextLine(EdictLine& line, std::uint64_t& following)
+{
     for (;;) {
-        if (m_scan >= m_whole && !FillBuffer()) return nullptr;
+        if (m_scan >= m_whole && !FillBuffer()) return false;
         const std::string_view block(m_block.data(), m_whole);
         std::size_t hit = npos;
         for (std::size_t t = 0; t < m_terms.size(); ++t) {
@@ -286,7 +321,7 @@ std::unique_ptr<CStackEntry> CEdictFile::SearchLinear()
         if (hit == npos) {
             const std::size_t lines = CountByte(block.substr(m_scan), '\n') + (block.back() != '\n' ? 1 : 0);
             m_scan = m_whole;
-            if (CountLines(static_cast<long>(lines))) return nullptr;
+            if (CountLines(static_cast<long>(lines))) break;
             continue;
         }
         const void* before = ::memrchr(m_block.data() + m_scan, '\n', hit - m_scan);
@@ -295,11 +330,17 @@ std::unique_ptr<CStackEntry> CEdictFile::SearchLinear()
         if (lineEnd == npos) lineEnd = m_whole;
         const std::size_t linesBefore = CountByte(block.substr(m_scan, lineStart - m_scan), '\n');
         m_scan = std::min(lineEnd + 1, m_whole);
-        if (CountLines(static_cast<long>(linesBefore) + 1)) return nullptr;
-        std::string_view line = block.substr(lineStart, lineEnd - lineStart);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (LineMatches(m_blockStart + lineStart, line)) return MakeEntry(line);
+        if (CountLines(static_cast<long>(linesBefore) + 1)) break;
+        std::string_view text = block.substr(lineStart, lineEnd - lineStart);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (LineMatches(m_blockStart + lineStart, text)) {
+            line = {m_blockStart + lineStart, text};
+            following = m_blockStart + m_scan;
+            return true;
+        }
     }
+    m_stopped = true;
+    return false;
 }
 
 CEdictFile& GetProcessEdictFile()

@@ -7,17 +7,25 @@
 // file's header line is never one. With an index file that matches the dictionary, and terms that
 // all begin with a character that is not ASCII, the reader finds candidates by binary search in it
 // (keys that begin with the term, letters without case, katakana as hiragana), reads their lines
-// in file order (see CEdictKeyLines) and reports them term after term in key order, unless the
-// terms have so many keys that the scan costs less. Otherwise it scans the whole file, reading it
-// in large blocks (lines whole, however long), and reports the lines in file order. An index that
-// no longer matches its dictionary is not used, and the user is told so once.
+// in file order (see CEdictKeyLines) and reports them term after term in key order. When the terms
+// have so many keys that the scan costs less, it scans instead and reports the lines it found in
+// the same key order (see CEdictScanOrder). Otherwise (no index, or a term that begins with ASCII)
+// it scans the whole file, reading it in large blocks (lines whole, however long), and reports the
+// lines in file order. An index that no longer matches its dictionary is not used, and the user is
+// told so once.
+//
+// A reader keeps the memory of a search (the scan's block, the keys and held lines of a term with
+// very many keys: megabytes) for its next search and frees it with itself: on a virtual machine
+// the first touch of fresh memory can cost more than the work done in it.
 //
 // Use: Open (true: call Search until it gives no entry, then Close), for each configured file.
 
 #include "dictionary/dict_file.h"
 #include "dictionary/edict_entry.h"
+#include "dictionary/edict_held_lines.h"
 #include "dictionary/edict_index.h"
 #include "dictionary/edict_key_lines.h"
+#include "dictionary/edict_scan_order.h"
 #include "dictionary/line_reader.h"
 #include "japanese/jstring.h"
 #include "model/stack_entry.h"
@@ -61,8 +69,8 @@ public:
 
     const std::vector<std::string>& GetTerms() const { return m_terms; }
     int GetMode() const { return m_mode; }
-    // The running search goes through the index (only then do hits of one term come together, in
-    // key order).
+    // The running search finds its lines through the index (else it scans the file; with a
+    // matching index it then reports them in key order all the same).
     bool UsesIndex() const { return m_useIndex; }
 
     // Splits a query into its terms: one a line (CR LF, or LF alone), the white space at the start
@@ -81,12 +89,21 @@ public:
 private:
     void CloseFiles();
     // Opens the configured index when it matches the dictionary, can answer the terms and finds
-    // them faster than the scan (see CEdictKeyLines::ScanIsCheaper); m_keyRanges: their keys.
+    // them faster than the scan (see CEdictKeyLines::ScanIsCheaper); m_keyRanges: their keys. When
+    // it matches and has the terms' keys but the scan costs less, the scan is to report its lines
+    // in key order (m_scanInKeyOrder, m_scanOrder).
     bool OpenIndex(const EdictFileInfo& info);
     bool EntryMatches(const CEdictEntry& entry) const;
     static std::unique_ptr<CStackEntry> MakeEntry(const CEdictEntry& edict);
     std::unique_ptr<CStackEntry> SearchIndex();
     std::unique_ptr<CStackEntry> SearchLinear();
+    std::unique_ptr<CStackEntry> SearchLinearInKeyOrder();
+    // The next held line as an entry; null after the last or when the user pressed Stop (not
+    // asked once a Stop ended the scan that found the lines: they are reported).
+    std::unique_ptr<CStackEntry> NextHeldLine();
+    // The next line of the scan that is a hit, and following: where the line after it starts;
+    // false at the end of the file or when the user pressed Stop (m_stopped).
+    bool ScanNextLine(EdictLine& line, std::uint64_t& following);
     bool FillBuffer();
 
     std::unique_ptr<std::FILE, FileCloser> m_dict;
@@ -94,8 +111,12 @@ private:
     CEdictIndexFile m_index;
     std::unordered_set<std::uint64_t> m_reported;  // start offsets of the lines the index search gave
     std::vector<EdictKeyRange> m_keyRanges;        // the keys of each term
-    CEdictKeyLines m_keyLines;                     // the lines of the current term's keys
-    std::size_t m_nextLine = 0;                    // the next of them to report
+    CEdictKeyLines m_keyLines;                     // reads the lines of the current term's keys
+    CEdictHeldLines m_heldLines;                   // hits in key order: the current term's, or the scan's
+    bool m_scanInKeyOrder = false;                 // the scan holds its hits and reports them in key order
+    CEdictScanOrder m_scanOrder;                   // the places of its hits
+    bool m_scanDone = false;                       // it has found them all (or was stopped)
+    bool m_stopped = false;                        // the user pressed Stop during the scan
     std::vector<std::string> m_terms;
     std::vector<std::string> m_lowerTerms;  // lower-cased terms for the scan; empty: no letter
     bool m_useIndex = true;

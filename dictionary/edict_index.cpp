@@ -134,23 +134,22 @@ bool CEdictIndexFile::GetOffset(std::uint32_t i, std::uint32_t& offset)
     return true;
 }
 
-std::vector<std::uint32_t> CEdictIndexFile::GetOffsets(std::uint32_t first, std::uint32_t count)
+void CEdictIndexFile::GetOffsets(std::uint32_t first, std::uint32_t count, std::vector<std::uint32_t>& offsets)
 {
-    std::vector<std::uint32_t> offsets;
-    const auto take = [&offsets](std::string_view words) {
-        offsets.reserve(words.size() / 4);
-        for (std::size_t at = 0; at + 4 <= words.size(); at += 4) offsets.push_back(static_cast<std::uint32_t>(GetWord(words, at, 4)));
-    };
-    if (m_fd < 0 || first >= m_count) return offsets;
+    offsets.clear();
+    if (m_fd < 0 || first >= m_count) return;
     count = std::min(count, m_count - first);
     if (first >= m_blockFirst && first - m_blockFirst + std::uint64_t{count} <= m_block.size() / 4) {
         // Within the last block read: the keys of a term lie where the search for them ended.
-        take(std::string_view(m_block).substr(4 * static_cast<std::size_t>(first - m_blockFirst), 4 * static_cast<std::size_t>(count)));
-        return offsets;
+        const std::string_view words = std::string_view(m_block).substr(4 * static_cast<std::size_t>(first - m_blockFirst), 4 * static_cast<std::size_t>(count));
+        for (std::size_t at = 0; at + 4 <= words.size(); at += 4) offsets.push_back(static_cast<std::uint32_t>(GetWord(words, at, 4)));
+        return;
     }
-    std::string words(4 * static_cast<std::size_t>(count), '\0');
+    // Read straight into the offsets, then each word turned into its value where it lies.
+    offsets.resize(count);
+    char* const words = reinterpret_cast<char*>(offsets.data());
     std::size_t got = 0;
-    if (!ReadFileAt(m_fd, kEdictIndexHeaderSize + 4 * static_cast<std::uint64_t>(first), words.data(), words.size(), got)) got = 0;
-    take(std::string_view(words).substr(0, got));
-    return offsets;
+    if (!ReadFileAt(m_fd, kEdictIndexHeaderSize + 4 * static_cast<std::uint64_t>(first), words, 4 * static_cast<std::size_t>(count), got)) got = 0;
+    offsets.resize(got / 4);
+    for (std::size_t i = 0; i < offsets.size(); ++i) offsets[i] = static_cast<std::uint32_t>(GetWord(std::string_view(words + 4 * i, 4), 0, 4));
 }

@@ -79,8 +79,8 @@ public:
     // The 1-based dictionary offset of key i; false when i is past the end or cannot be read.
     bool GetOffset(std::uint32_t i, std::uint32_t& offset);
     // The 1-based dictionary offsets of the keys from first on, count of them, in one read (fewer
-    // when the file ends before them or cannot be read).
-    std::vector<std::uint32_t> GetOffsets(std::uint32_t first, std::uint32_t count);
+    // when the file ends before them or cannot be read), into offsets (its memory is reused).
+    void GetOffsets(std::uint32_t first, std::uint32_t count, std::vector<std::uint32_t>& offsets);
 
 private:
     int m_fd = -1;

@@ -27,7 +27,7 @@ constexpr std::uint64_t kScanBytesPerKey = 768;
 // Orders keys of the form offset << 32 | rank by offset: many by three counting passes over 11
 // bits each (a one-kana term has some 100,000 keys, which a comparison sort takes several times as
 // long for), a few by comparison.
-void SortByOffset(std::vector<std::uint64_t>& keys)
+void SortByOffset(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& sorted)
 {
     if (keys.size() < 4096) {
         std::sort(keys.begin(), keys.end());
@@ -35,7 +35,7 @@ void SortByOffset(std::vector<std::uint64_t>& keys)
     }
     constexpr int kBits = 11;
     constexpr std::uint64_t kMask = (1 << kBits) - 1;
-    std::vector<std::uint64_t> sorted(keys.size());
+    sorted.resize(keys.size());
     for (int shift = 32; shift < 64; shift += kBits) {
         std::array<std::size_t, kMask + 2> starts{};
         for (const std::uint64_t key : keys) ++starts[(key >> shift & kMask) + 1];
@@ -87,18 +87,48 @@ bool CEdictKeyLines::ScanIsCheaper(std::uint64_t keys, std::uint64_t dictSize)
     return dictSize > kMaxBlock && keys * kScanBytesPerKey > dictSize;
 }
 
+void CEdictKeyLines::FindKeysInFileOrder(CEdictIndexFile& index, const EdictKeyRange& range, std::uint64_t dictSize,
+                                         EdictKeysInFileOrder& keys)
+{
+    index.GetOffsets(range.first, range.Count(), keys.offsets);
+    keys.keys.clear();
+    keys.keys.reserve(keys.offsets.size());
+    for (std::size_t rank = 0; rank < keys.offsets.size(); ++rank) {
+        const std::uint32_t offset = keys.offsets[rank];
+        if (offset > 0 && offset <= dictSize) keys.keys.push_back(std::uint64_t{offset - 1} << 32 | rank);
+    }
+    SortByOffset(keys.keys, keys.sorting);
+}
+
+EdictLineKeys CEdictKeyLines::TakeLineKeys(const std::vector<std::uint64_t>& keys, std::size_t& i, const EdictLine& line,
+                                           std::uint64_t next, std::string_view term, bool termHasLetters)
+{
+    const auto at = [&keys](std::size_t k) { return keys[k] >> 32; };
+    while (i < keys.size() && at(i) < line.start) ++i;
+    // Every key of the line: it counts at its first key in key order.
+    EdictLineKeys found;
+    bool any = false;
+    for (; i < keys.size() && at(i) < next; ++i) {
+        const std::string_view key = line.text.substr(std::min<std::size_t>(at(i) - line.start, line.text.size()));
+        if (CompareKey(term, key, term.size()) != 0) continue;
+        const auto keyRank = static_cast<std::uint32_t>(keys[i]);
+        found.rank = any ? std::min(found.rank, keyRank) : keyRank;
+        any = true;
+        found.holdsTerm = found.holdsTerm || key.substr(0, term.size()) == term;
+    }
+    // A term without ASCII letters occurs in a line (on a character boundary, as the scan matches)
+    // only where a key begins with it byte for byte. A term with letters may stand in the glosses
+    // in another case: the caller decides.
+    found.hit = any && (found.holdsTerm || termHasLetters);
+    return found;
+}
+
 bool CEdictKeyLines::Collect(int dictFd, std::uint64_t dictSize, CEdictIndexFile& index, const std::string& term,
-                             const EdictKeyRange& range, const Keep& keep, const Stop& stop)
+                             const EdictKeyRange& range, const Take& take, const Stop& stop)
 {
     Clear();
-    // The keys in file order: the 0-based dictionary offset above, the key's rank in the range below.
-    std::vector<std::uint64_t> keys;
-    const std::vector<std::uint32_t> offsets = index.GetOffsets(range.first, range.Count());
-    keys.reserve(offsets.size());
-    for (std::size_t rank = 0; rank < offsets.size(); ++rank) {
-        if (offsets[rank] > 0 && offsets[rank] <= dictSize) keys.push_back(std::uint64_t{offsets[rank] - 1} << 32 | rank);
-    }
-    SortByOffset(keys);
+    FindKeysInFileOrder(index, range, dictSize, m_keys);
+    const std::vector<std::uint64_t>& keys = m_keys.keys;
     const auto at = [&keys](std::size_t i) { return keys[i] >> 32; };
 
     const bool letters = HasAsciiLetter(term);
@@ -119,51 +149,15 @@ bool CEdictKeyLines::Collect(int dictFd, std::uint64_t dictSize, CEdictIndexFile
                 continue;
             }
         }
-        // Every key of the line: it counts at its first key in key order.
-        std::uint32_t rank = 0;
-        bool found = false;
-        bool holdsTerm = false;
-        for (; i < keys.size() && at(i) < next; ++i) {
-            const std::string_view key = line.text.substr(std::min<std::size_t>(at(i) - line.start, line.text.size()));
-            if (CompareKey(term, key, term.size()) != 0) continue;
-            const auto keyRank = static_cast<std::uint32_t>(keys[i]);
-            rank = found ? std::min(rank, keyRank) : keyRank;
-            found = true;
-            holdsTerm = holdsTerm || key.substr(0, term.size()) == term;
-        }
-        // A term without ASCII letters occurs in a line (on a character boundary, as the scan
-        // matches) only where a key begins with it byte for byte: a line whose keys begin with it
-        // only folded (katakana for hiragana) does not hold it. A term with letters may stand in the
-        // glosses in another case: the caller decides.
-        if (found && (holdsTerm || letters) && keep(line, holdsTerm)) {
-            m_lines.push_back({rank, line.start, m_text.size(), line.text.size()});
-            m_text.append(line.text);
-        }
+        const EdictLineKeys found = TakeLineKeys(keys, i, line, next, term, letters);
+        if (found.hit) take(line, found);
     }
-    // Into key order: a rank is the first key of one line at most.
-    constexpr std::uint32_t kNone = ~std::uint32_t{0};
-    std::vector<std::uint32_t> lineOfRank(offsets.size(), kNone);
-    for (std::size_t line = 0; line < m_lines.size(); ++line) lineOfRank[m_lines[line].rank] = static_cast<std::uint32_t>(line);
-    std::vector<HeldLine> inKeyOrder;
-    inKeyOrder.reserve(m_lines.size());
-    for (const std::uint32_t line : lineOfRank) {
-        if (line != kNone) inKeyOrder.push_back(m_lines[line]);
-    }
-    m_lines.swap(inKeyOrder);
     return true;
-}
-
-EdictLine CEdictKeyLines::GetLine(std::size_t i) const
-{
-    const HeldLine& held = m_lines[i];
-    return {held.start, std::string_view(m_text).substr(held.textAt, held.length)};
 }
 
 void CEdictKeyLines::Clear()
 {
-    m_lines = {};
-    m_text = {};
-    m_block = {};
+    m_block.clear();
     m_blockStart = 0;
     m_blockShort = false;
 }

@@ -315,11 +315,13 @@ void CJpnSetupDlg::OnKanjidicChange()
     const std::string path = tessra::ToUtf8(m_kanjidic->GetValue());
     const tessra::RegularFile file(path);
     FindWindow(kCacheReadAllId)->Enable(file.IsOpen());
-    // Only a file that opens is stored and read into the cache. Any other path (on the way to a
+    // Only a file that opens is stored and read into the cache, which first forgets the records of
+    // the file before: look-ups answer from the new file alone. Any other path (on the way to a
     // file while it is typed, a FIFO, a device, a folder) leaves both alone: the configured file
     // stays in use, and the cache holds its records. The line below the field names the reason.
     if (file.IsOpen()) {
         tessra::Profile().WriteProfileString(kDictFilesSection, kKanjidicKey, path);
+        CacheClear();
         FillCache(true);
     }
     m_kanjidicState->SetLabel(path.empty() || file.IsOpen() ? wxString() : wxS("Kanjidic file: ") + FromUtf8(file.Error()));

@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_setup.h"
 #include "dictionary/edict_index.h"
 #include "dictionary/kanji_cache.h"
+#include "dictionary/kanjidic_file.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "dictionary/wx/list_creator.h"
@@ -227,6 +228,52 @@ TEST_F(SetupDialogTest, AWrongKanjidicFileKeepsTheDialogOpenAndATypedOneStaysOnC
     ASSERT_EQ(m_script.titles.size(), 1u);
     EXPECT_EQ(Profile("Kanjidic"), kanjidic);
     EXPECT_EQ(GetEdictFileInfo(0).title, "Small");  // Cancel stores no list
+}
+
+// A change of the field to another KANJIDIC file that opens answers from that file alone: the
+// records the cache held from the file before are gone, and a kanji that only the old file holds is
+// no longer found.
+TEST_F(SetupDialogTest, AnotherKanjidicFileTakesThePlaceOfTheCachedRecords)
+{
+    const auto record = [](const char* utf8) { return Utf8ToCodePage(kCodePageEucJp, utf8) + "\n"; };
+    const std::string both = File("kanjidic");
+    WriteWholeFile(both, record("食 3F29 U98df {eat}") + record("水 3F65 U6c34 {water}"));
+    const std::string waterOnly = File("kanjidic2");
+    const std::string water = record("水 3F65 U6c34 {water} {river}");
+    WriteWholeFile(waterOnly, water);
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Small|" + SmallEdict() + "||2");
+    m_profile->WriteProfileString("DictFiles", "Kanjidic", both);
+    // The record of a kanji as the program's readers find it ("" when none).
+    const auto lookUp = [](const char* utf8) {
+        CKanjidicRecord found;
+        CKanjidicFile().GetKanjiRecord(CJString(Utf8ToCodePage(kCodePageEucJp, utf8), kEncodingEuc), found);
+        return found.IsEmpty() ? std::string() : CodePageToUtf8(kCodePageEucJp, found.GetText());
+    };
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        ASSERT_EQ(CacheCount(), 2);  // read from the stored file
+        auto* field = Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId);
+        // Typed key by key: on the way the field names the first file again (kanjidic is the
+        // start of kanjidic2), and each file that opens replaces what the cache held.
+        for (std::size_t length = 1; length <= waterOnly.size(); ++length) {
+            field->SetValue(wxString::FromUTF8(waterOnly.substr(0, length)));
+        }
+        EXPECT_EQ(Profile("Kanjidic"), waterOnly);
+        EXPECT_EQ(CacheCount(), 1);
+        EXPECT_EQ(Label(dialog, Dlg::kCacheTextId), wxString::Format(wxS("Info of 1 Kanji cached (%zu bytes)"), water.size() - 1));
+        EXPECT_EQ(lookUp("食"), "");
+        EXPECT_EQ(lookUp("水"), "水 3F65 U6c34 {water} {river}");
+        // And back: the first file's records again.
+        field->SetValue(wxString::FromUTF8(both));
+        EXPECT_EQ(CacheCount(), 2);
+        EXPECT_EQ(lookUp("食"), "食 3F29 U98df {eat}");
+        EXPECT_EQ(lookUp("水"), "水 3F65 U6c34 {water}");
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(Profile("Kanjidic"), both);
 }
 
 // A FIFO or a device typed or chosen as a dictionary or KANJIDIC file is named with the reason at
