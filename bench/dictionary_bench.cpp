@@ -10,6 +10,7 @@
 // own that lives through the benchmark, as the dictionary window and the lookup popup keep theirs.
 
 #include "bench/bench_timing.h"
+#include "bench/debian_dictionaries.h"
 #include "base/code_page.h"
 #include "base/profile.h"
 #include "dictionary/analysis_candidates.h"
@@ -34,10 +35,11 @@
 
 namespace {
 
-constexpr const char* kEdict = "/usr/share/edict/edict";
-constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
-
 using tessra::bench::Clock;
+using tessra::bench::EdictIndexPath;
+using tessra::bench::kEdict;
+using tessra::bench::kKanjidic;
+using tessra::bench::PlainKanjidicPass;
 using tessra::bench::MeasureByTurns;
 using tessra::bench::SecondsSince;
 
@@ -61,18 +63,6 @@ double PlainRead()
     return SecondsSince(start);
 }
 
-// One plain pass over the KANJIDIC file, every line read whole. Seconds.
-double PlainKanjidicPass()
-{
-    const Clock::time_point start = Clock::now();
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(kKanjidic, "rb"));
-    std::string line;
-    std::size_t lines = 0;
-    while (file && ReadWholeLine(file.get(), line)) ++lines;
-    benchmark::DoNotOptimize(lines);
-    return SecondsSince(start);
-}
-
 bool FilesPresent(benchmark::State& state)
 {
     if (std::filesystem::exists(kEdict) && std::filesystem::exists(kKanjidic)) return true;
@@ -80,30 +70,9 @@ bool FilesPresent(benchmark::State& state)
     return false;
 }
 
-// The index of the EDICT file, built once into a temporary folder.
-const std::string& IndexPath()
-{
-    static const std::string path = [] {
-        const std::string folder = std::filesystem::temp_directory_path() / ("tessra-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        const std::string index = folder + "/edict.idx";
-        std::string error;
-        if (!BuildEdictIndex(kEdict, index, error)) std::fprintf(stderr, "%s\n", error.c_str());
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::path(IndexPath()).parent_path()); });
-        return index;
-    }();
-    return path;
-}
-
 EdictFileInfo Info(const std::string& index)
 {
-    EdictFileInfo info;
-    info.active = true;
-    info.title = "EDICT";
-    info.dictFile = kEdict;
-    info.indexFile = index;
-    info.lineCount = 267381;
-    return info;
+    return tessra::bench::EdictInfo(index);
 }
 
 std::size_t SearchAll(CEdictFile& reader, const CJString& query, const EdictFileInfo& info, int mode)
@@ -143,7 +112,7 @@ std::uint32_t IndexKeys(const std::string& term)
     EdictFileStamp stamp;
     CEdictIndexFile index;
     std::uint32_t keys = 0;
-    if (fd >= 0 && GetFileStamp(fd, stamp) && index.Open(IndexPath(), stamp) == EdictIndexState::Matches) {
+    if (fd >= 0 && GetFileStamp(fd, stamp) && index.Open(EdictIndexPath(), stamp) == EdictIndexState::Matches) {
         keys = CEdictKeyLines::FindKeys(fd, index, term).Count();
     }
     if (fd >= 0) ::close(fd);
@@ -160,7 +129,7 @@ void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
     if (!FilesPresent(state)) return;
     const std::string term = Euc(utf8);
     const CJString query(term, kEncodingEuc);
-    const EdictFileInfo indexed = Info(IndexPath());
+    const EdictFileInfo indexed = Info(EdictIndexPath());
     CEdictFile withIndex;
     CEdictFile scan;
     MeasureByTurns(
@@ -189,7 +158,7 @@ BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->Apply(ByTurns);
 void BM_EdictIndexBuild(benchmark::State& state)
 {
     if (!FilesPresent(state)) return;
-    const std::string index = IndexPath() + ".bench";
+    const std::string index = EdictIndexPath() + ".bench";
     MeasureByTurns(
         state, "read",
         [&] {
@@ -281,7 +250,7 @@ void BM_PopupLookup(benchmark::State& state, const char* utf8)
     std::size_t lines = 0;
     const PopupLookupSink sink{[&lines](const std::string&) { ++lines; }, [] { return true; }};
     const auto lookup = [&](bool indexed) {
-        WriteEdictFileInfo(0, Info(indexed ? IndexPath() : std::string()));
+        WriteEdictFileInfo(0, Info(indexed ? EdictIndexPath() : std::string()));
         lines = 0;
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(RunPopupLookup(text, kanjidic, indexed ? withIndex : scan, sink));
@@ -300,7 +269,7 @@ void BM_AnalyzeInflectedWord(benchmark::State& state)
 {
     if (!FilesPresent(state)) return;
     const CJString word(tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, "食べなかった"), kEncodingSjis);
-    const EdictFileInfo indexed = Info(IndexPath());
+    const EdictFileInfo indexed = Info(EdictIndexPath());
     CEdictFile withIndex;
     CEdictFile scan;
     const auto analyse = [&](CEdictFile& reader, const EdictFileInfo& info) {

@@ -10,11 +10,11 @@
 // xvfb-run.
 
 #include "bench/bench_timing.h"
+#include "bench/debian_dictionaries.h"
 #include "bench/gui_bench_main.h"
 #include "base/code_page.h"
 #include "base/profile.h"
 #include "dictionary/edict_file.h"
-#include "dictionary/edict_index_builder.h"
 #include "dictionary/wx/japanese_support.h"
 #include "dictionary/wx/list_creator.h"
 #include "japanese/wx/grid_list_ctrl.h"
@@ -33,35 +33,13 @@
 
 namespace {
 
-constexpr const char* kEdict = "/usr/share/edict/edict";
-
 using tessra::bench::Clock;
+using tessra::bench::kEdict;
 using tessra::bench::SecondsSince;
-
-const std::string& IndexPath()
-{
-    static const std::string path = [] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("tessra-window-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        const std::string index = (folder / "edict.idx").string();
-        std::string error;
-        if (!BuildEdictIndex(kEdict, index, error)) std::fprintf(stderr, "%s\n", error.c_str());
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::path(IndexPath()).parent_path()); });
-        return index;
-    }();
-    return path;
-}
 
 EdictFileInfo Info(bool withIndex)
 {
-    EdictFileInfo info;
-    info.active = true;
-    info.title = "EDICT";
-    info.dictFile = kEdict;
-    info.indexFile = withIndex ? IndexPath() : std::string();
-    info.lineCount = 267381;
-    return info;
+    return tessra::bench::EdictInfo(withIndex ? tessra::bench::EdictIndexPath() : std::string());
 }
 
 // The raw search: the reader alone, every hit built as a card entry. Seconds.

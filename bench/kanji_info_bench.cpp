@@ -7,6 +7,7 @@
 // ratio_to_kanjidic_pass). The window draws with wxWidgets: run the program under xvfb-run.
 
 #include "bench/bench_timing.h"
+#include "bench/debian_dictionaries.h"
 #include "bench/gui_bench_main.h"
 #include "base/code_page.h"
 #include "base/profile.h"
@@ -28,22 +29,9 @@
 
 namespace {
 
-constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
-
 using tessra::bench::Clock;
+using tessra::bench::kKanjidic;
 using tessra::bench::SecondsSince;
-
-// One pass over the KANJIDIC file, every line read whole. Seconds.
-double PlainPass()
-{
-    const Clock::time_point start = Clock::now();
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(kKanjidic, "rb"));
-    std::string line;
-    std::size_t lines = 0;
-    while (file && ReadWholeLine(file.get(), line)) ++lines;
-    benchmark::DoNotOptimize(lines);
-    return SecondsSince(start);
-}
 
 // Every kanji of the file twice, in Shift-JIS.
 const std::string& EveryKanjiTwice()
@@ -87,7 +75,7 @@ void BM_KanjiInfoShowText(benchmark::State& state, Start start)
         window->ShowKanjiOfText(text);
         return SecondsSince(begin);
     };
-    tessra::bench::MeasureByTurns(state, "kanjidic_pass", show, PlainPass);
+    tessra::bench::MeasureByTurns(state, "kanjidic_pass", show, tessra::bench::PlainKanjidicPass);
     state.counters["kanji"] = static_cast<double>(text.size() / 2);
     state.counters["listed"] = static_cast<double>(window->GetKanjiList()->GetCount());
     window->Destroy();

@@ -5,6 +5,7 @@
 #include "model/print_host.h"
 #include "model/wx/pdf_print.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gtk_dialogs.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/wait_until.h"
 
@@ -26,29 +27,19 @@ bool IsOpen(const wxMenu* menu)
 // A click with the real mouse into the middle of a GTK widget (a menu title or item).
 void ClickWidget(GtkWidget* widget)
 {
-    GtkAllocation area;
-    gtk_widget_get_allocation(widget, &area);
-    int left = 0;
-    int top = 0;
-    gdk_window_get_origin(gtk_widget_get_window(widget), &left, &top);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(left + area.x + area.width / 2, top + area.y + area.height / 2);
-    mouse.MouseClick();
+    ClickGtkWidget(widget);
     Settle();
 }
 
 void PointAt(GtkWidget* widget)
 {
-    GtkAllocation area;
-    gtk_widget_get_allocation(widget, &area);
-    int left = 0;
-    int top = 0;
-    gdk_window_get_origin(gtk_widget_get_window(widget), &left, &top);
     // From the item's left part towards its middle, as a hand moves, so that GTK sees the pointer
     // enter the item.
+    const wxRect rect = GtkWidgetScreenRect(widget);
+    const int middle = rect.GetTop() + rect.GetHeight() / 2;
     wxUIActionSimulator mouse;
-    mouse.MouseMove(left + area.x + 8, top + area.y + area.height / 2);
-    mouse.MouseMove(left + area.x + area.width / 2, top + area.y + area.height / 2);
+    mouse.MouseMove(rect.GetLeft() + 8, middle);
+    mouse.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, middle);
     Settle();
 }
 

@@ -4,6 +4,7 @@
 // programs that link GTK include this.
 
 #include <gtk/gtk.h>
+#include <wx/gdicmn.h>
 #include <wx/uiaction.h>
 
 namespace tessra::test {
@@ -48,20 +49,25 @@ inline void ClickInGtkDialog(GtkWidget* dialog, int x, int y)
     mouse.MouseClick();
 }
 
-// A click with the real mouse into the middle of a widget.
-inline void ClickGtkWidget(GtkWidget* widget)
+// Where a widget stands on the screen.
+inline wxRect GtkWidgetScreenRect(GtkWidget* widget)
 {
     GtkAllocation area;
     gtk_widget_get_allocation(widget, &area);
     int left = 0;
     int top = 0;
     gdk_window_get_origin(gtk_widget_get_window(widget), &left, &top);
+    // A top-level widget's allocation counts from its own window, a child's from its parent's.
+    if (gtk_widget_get_has_window(widget) && gtk_widget_is_toplevel(widget)) return {left, top, area.width, area.height};
+    return {left + area.x, top + area.y, area.width, area.height};
+}
+
+// A click with the real mouse into the middle of a widget.
+inline void ClickGtkWidget(GtkWidget* widget)
+{
     wxUIActionSimulator mouse;
-    if (gtk_widget_get_has_window(widget) && gtk_widget_is_toplevel(widget)) {
-        mouse.MouseMove(left + area.width / 2, top + area.height / 2);
-    } else {
-        mouse.MouseMove(left + area.x + area.width / 2, top + area.y + area.height / 2);
-    }
+    const wxRect rect = GtkWidgetScreenRect(widget);
+    mouse.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
     mouse.MouseClick();
 }
 
