@@ -23,6 +23,41 @@ namespace {
 
 const std::string kDemoPath = std::string(TESSRA_TESTS_DIR) + "/../resources/demo/Tessra demo.tsq";
 
+// The window that the window manager names as its own in the property (_NET_SUPPORTING_WM_CHECK)
+// of the window; 0 when the window has none or is gone.
+Window CheckWindowNamedBy(Window window)
+{
+    Display* display = TestXDisplay();
+    GdkDisplay* gdkDisplay = gdk_display_get_default();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    gdk_x11_display_error_trap_push(gdkDisplay);
+    const int status = XGetWindowProperty(display, window, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                                          False, XA_WINDOW, &type, &format, &count, &after, &data);
+    const bool gone = gdk_x11_display_error_trap_pop(gdkDisplay) != 0;
+    Window named = 0;
+    if (!gone && status == Success && type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
+        named = static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
+    }
+    if (data != nullptr) XFree(data);
+    return named;
+}
+
+// The window manager takes the display's requests: the root names its check window, and that
+// window names itself. openbox names it once it takes the requests, a moment after it took the
+// manager's selection (where ScopedWindowManager stops waiting). A window shown in that moment
+// asks the manager for its frame (GTK asks before it shows a window where a manager says it
+// answers), nobody answers, and wxWidgets keeps the window unshown for good once a manager of
+// the program's display has answered before.
+bool ManagerTakesRequests()
+{
+    const std::vector<Window> named = RootWindowList("_NET_SUPPORTING_WM_CHECK");
+    return named.size() == 1 && CheckWindowNamedBy(named.front()) == named.front();
+}
+
 class StudyWindowsInFrontTest : public AppTest {
 protected:
     void SetUp() override
@@ -31,12 +66,26 @@ protected:
         m_windowManager.emplace();
         if (m_windowManager->Missing()) GTEST_SKIP() << m_windowManager->Problem();
         ASSERT_EQ(m_windowManager->Problem(), "");
+        ASSERT_TRUE(WaitUntil(ManagerTakesRequests, 10000)) << "openbox took the display but not its requests";
     }
 
     void TearDown() override
     {
         AppTest::TearDown();
         m_windowManager.reset();
+        ForgetTheManager();
+    }
+
+    // openbox leaves its names on the root as it quits. The next manager's check window may get
+    // the same number: GTK, seeing the old name point to a window again, would take the new
+    // manager for running before it takes requests.
+    static void ForgetTheManager()
+    {
+        Display* display = TestXDisplay();
+        for (const char* property : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_ACTIVE_WINDOW"}) {
+            XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False));
+        }
+        gdk_display_sync(gdk_display_get_default());
     }
 
     std::shared_ptr<CJpnToolWindowManager> Tools() const
