@@ -11,16 +11,11 @@
 #include "model/board_selection.h"
 #include "model/stack_file.h"
 #include "tests/support/fake_prompter.h"
-#include "tests/support/gui_input.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
-#include <gtk/gtk.h>
 #include <wx/timer.h>
-#include <wx/toplevel.h>
-#include <wx/uiaction.h>
 
 #include <fstream>
 #include <functional>
@@ -49,41 +44,6 @@ inline void WriteWholeFile(const std::string& path, const std::string& bytes)
 inline std::string SampleDocument()
 {
     return ReadWholeFile(std::string(TESSRA_TEST_DATA_DIR) + "/documents/v20.tsq");
-}
-
-// Whether the window is on the screen: GTK has mapped it (a top-level window shows only after the
-// window manager answered, where there is one).
-inline bool IsMapped(const wxWindow& window)
-{
-    GtkWidget* widget = window.GetHandle();
-    return widget != nullptr && gtk_widget_get_mapped(widget);
-}
-
-// Whether the top-level window gets the keys: it has the X server's focus, its own or that of the
-// pointer above it.
-inline bool HasKeyboard(const wxTopLevelWindow& window)
-{
-    GtkWidget* widget = window.GetHandle();
-    return widget != nullptr && GTK_IS_WINDOW(widget) && gtk_window_has_toplevel_focus(GTK_WINDOW(widget));
-}
-
-// Gives the window the keyboard as a user does before typing: a click at the point of the screen
-// (a place where a click changes nothing), and the window takes the focus, as a window manager
-// gives it on a click. Without a window manager the X server takes a focus request only when it
-// is newer than the last change of the focus (one that a window manager made as it quit, say), and
-// GTK dates the request with the program's last input: the click makes that the newest. False when
-// the window did not get the keyboard.
-inline bool ClickForKeyboard(wxTopLevelWindow& window, const wxPoint& screen)
-{
-    if (!WaitUntil([&window] { return IsMapped(window); })) return false;
-    Settle();  // the X server has mapped it
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(screen);
-    Settle();
-    mouse.MouseClick();
-    Settle();
-    window.Raise();
-    return WaitUntil([&window] { return HasKeyboard(window); });
 }
 
 class AppTest : public testing::Test {

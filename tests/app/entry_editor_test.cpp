@@ -13,6 +13,7 @@
 #include "study/wx/entry_edit_dlg.h"
 #include "study/wx/find_entries_dlg.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/on_screen.h"
 #include "tests/support/large_document.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"

@@ -12,6 +12,7 @@
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/on_screen.h"
 #include "tests/app/zoom_outline_watch.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/gui_input.h"
