@@ -106,6 +106,18 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     click();
     EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
     EXPECT_EQ(support->requests, std::vector<std::string>{"dictionary"});
+
+    // Two clicks further apart than the double-click time are two single clicks, also when the
+    // program, busy in between, gets to them together: what counts is when the user pressed.
+    support->requests.clear();
+    {
+        const ScopedDoubleClickTime apart(100);
+        input.MouseClick();
+        wxMilliSleep(300);  // the user's pause, while the program handles nothing
+        input.MouseClick();
+        Settle();
+        EXPECT_TRUE(support->requests.empty()) << "two clicks 300 ms apart made a double click";
+    }
     // The icon goes before the notification area: GTK's embedding of an icon whose area dies
     // under it reads freed memory of its own.
     Stop();
