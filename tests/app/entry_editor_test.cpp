@@ -14,8 +14,8 @@
 #include "study/wx/find_entries_dlg.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/on_screen.h"
-#include "tests/support/large_document.h"
 #include "tests/support/gui_input.h"
+#include "tests/support/large_document.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/wait_until.h"
 
