@@ -6,13 +6,17 @@
 #include "controls/system_menu.h"
 #include "controls/wx/native_menu_bar.h"
 
+#include <gtk/gtk.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/taskbar.h>
 
+#include <optional>
+
 // The icon as wx shows it: its menu and its double click go back to the tray object. GTK's tray
 // icon reports every single left click as an activation (which wx passes on as a double click),
-// so the double click is told from the presses themselves.
+// so the double click is told from the presses themselves: from when the user made them, which GTK
+// tells while it reports a press, not from when the program got to them.
 class CSystemTray::Icon final : public wxTaskBarIcon {
 public:
     explicit Icon(CSystemTray& tray) : m_tray(tray)
@@ -33,11 +37,16 @@ protected:
 private:
     void OnLeftDown(wxTaskBarIconEvent&)
     {
-        const wxLongLong now = wxGetLocalTimeMillis();
+        const guint32 now = gtk_get_current_event_time();
+        if (now == GDK_CURRENT_TIME) {  // no press of the user's
+            m_lastPress.reset();
+            return;
+        }
         int interval = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
         if (interval <= 0) interval = kDefaultDoubleClickMs;
-        if (m_lastPress != 0 && now - m_lastPress <= interval) {
-            m_lastPress = 0;
+        // The X server's clock in milliseconds: the difference holds where the clock wraps.
+        if (m_lastPress && now - *m_lastPress < static_cast<guint32>(interval)) {
+            m_lastPress.reset();
             m_tray.OnDoubleClick();
             return;
         }
@@ -46,7 +55,7 @@ private:
 
     static constexpr int kDefaultDoubleClickMs = 500;
     CSystemTray& m_tray;
-    wxLongLong m_lastPress = 0;
+    std::optional<guint32> m_lastPress;
 };
 
 CSystemTray::CSystemTray() = default;

@@ -12,8 +12,10 @@
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_file.h"
+#include "tests/app/zoom_outline_watch.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -82,12 +84,16 @@ protected:
         return started;
     }
 
+    // Ends the program and leaves no window of it behind for the next test.
     void Stop()
     {
         if (!m_running) return;
+        // A zoom outline on its way is a window of its own; it ends after a few steps.
+        EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000)) << "a zoom outline went on and on";
         if (CMainFrame* frame = Frame()) frame->Close(true);
         Idle();
         m_app->ExitInstance();
+        m_app->ProcessIdle();  // the windows that went with the program are deleted now
         m_running = false;
     }
 

@@ -21,9 +21,12 @@
 #include "app/system_tray.h"
 #include "tests/app/app_fixture.h"
 #include "tests/controls/wx/choose_from_context_menu.h"
+#include "tests/support/shown_window.h"
 #include "tests/app/stand_alone_tray.h"
+#include "tests/app/zoom_outline_watch.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/window_manager.h"
 
 #include <gtk/gtk.h>
@@ -69,14 +72,15 @@ protected:
     {
         wxUIActionSimulator simulator;
         simulator.MouseMove(screen);
-        Pump(50);
+        Settle();
         simulator.MouseClick();
-        Pump(100);
+        Settle();
     }
-    static void ClickOn(const wxWindow* window)
+    static wxPoint Centre(const wxWindow* window)
     {
-        ClickAt(window->GetScreenRect().GetPosition() + wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
+        return window->GetScreenRect().GetPosition() + wxPoint(window->GetSize().x / 2, window->GetSize().y / 2);
     }
+    static void ClickOn(const wxWindow* window) { ClickAt(Centre(window)); }
 
     static GtkWidget* FindGtkToolbar(GtkWidget* widget)
     {
@@ -113,7 +117,8 @@ protected:
         CLevelStack* stack = ActiveDoc()->GetModel()->GetLessons().front()->FindStack(1);
         if (stack == nullptr) return nullptr;
         Frame()->Raise();
-        Pump(200);
+        if (!WaitUntil([this] { return IsMapped(*Frame()); })) return nullptr;
+        Settle();  // the frame is in front and laid out
         const std::optional<Rect> button = CDocToolWindowManager::StackButtonOnScreen(*stack);
         if (!button.has_value()) return nullptr;
         ClickAt(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2));
@@ -136,7 +141,7 @@ protected:
         CGridListCtrl* list = Dictionary()->GetResultList();
         const int row = RowOf(entry);
         list->EnsureVisible(row);
-        Pump(100);
+        Settle();
         const wxRect cell = list->GetCellRect(row, column);
         cellCentre = list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
         return row;
@@ -154,11 +159,10 @@ TEST_F(DictionaryWindowTest, TheLearnersRoadFromRomajiToANewCard)
     ASSERT_TRUE(Run(cmd::kDictionary));
     CListCreator* window = Dictionary();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
-    Pump(200);
+    ASSERT_TRUE(WaitUntil([window] { return IsMapped(*window); }));
 
     // Into the query field; romaji becomes hiragana there.
-    ClickOn(window->GetQueryField());
+    ASSERT_TRUE(ClickForKeyboard(*window, Centre(window->GetQueryField())));
     if (!CRomajiTable::GetInstance().IsRomajiMode()) {
         ASSERT_TRUE(window->RunCommand(listcmd::kHiraganaMode));
     }
@@ -246,10 +250,11 @@ TEST_F(DictionaryWindowTest, TheHoverTipLeavesWithTheMouse)
     ASSERT_TRUE(board.Contains(away));
     simulator.MouseMove(away);
     EXPECT_TRUE(WaitUntil([tip] { return !tip->IsShown(); })) << "the tip stayed over the board";
-    Pump(600);  // the zoom from the window to the stack ends
+    EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000)) << "the zoom to the stack never ended";
+    Settle();
     SaveScreen(wxS("dictionary_tip_after_add_to_stack.png"));
     window->Move(window->GetPosition() + wxPoint(30, 30));
-    Pump(300);
+    Pump(CGridListCtrl::kHoverDelayMs + 100);  // the hover delay runs out: a delay left running would show the tip
     EXPECT_FALSE(tip->IsShown());
 }
 
@@ -353,7 +358,7 @@ TEST_F(DictionaryWindowTest, TheHoverTipHidesWhenTheKanjiWindowBecomesActive)
     ASSERT_FALSE(kanji->GetScreenRect().Contains(onRow + wxPoint(0, list->GetRowHeight())));
     simulator.MouseMove(onRow + wxPoint(0, list->GetRowHeight()));
     Settle();
-    Pump(CGridListCtrl::kHoverDelayMs + 300);
+    Pump(CGridListCtrl::kHoverDelayMs + 300);  // the hover delay runs out: no tip may come
     EXPECT_FALSE(tip->IsShown()) << "a tip came while another window is active";
     EXPECT_EQ(ActiveWindow(), XWindowOf(*kanji));
     SaveScreen(wxS("dictionary_tip_after_f8.png"));
@@ -401,28 +406,22 @@ TEST_F(DictionaryWindowTest, ClosingTheMainWindowEndsTheProgramWithTheTrayAndAHi
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
     ASSERT_GT(window->GetResultList()->GetItemCount(), 0);
-    ClickOn(window->GetResultList());
+    ASSERT_TRUE(ClickForKeyboard(*window, Centre(window->GetResultList())));
     wxUIActionSimulator input;
     input.Char(WXK_ESCAPE);
     ASSERT_TRUE(WaitUntil([window] { return !window->IsShown(); }));
     EXPECT_GT(window->GetResultList()->GetItemCount(), 0) << "hidden, the window keeps its rows";
 
     // The tray's menu, opened and dismissed.
-    Pump(300);
-    const wxPoint icon = StandAloneTray::IconCentre();
-    ASSERT_NE(icon, wxDefaultPosition);
-    wxTimer dismiss;
-    bool dismissed = false;
-    dismiss.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        input.Char(WXK_ESCAPE);
-        dismissed = true;
-    });
-    dismiss.StartOnce(600);
+    wxPoint icon;
+    ASSERT_TRUE(WaitUntil([&icon] { return (icon = StandAloneTray::IconCentre()) != wxDefaultPosition; }, 5000))
+        << "the tray never showed the icon";
+    const KeysInTrayMenu dismiss({WXK_ESCAPE});
     input.MouseMove(icon);
-    Pump(50);
+    Settle();
     input.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(WaitUntil([&] { return dismissed; }, 3000));
-    Pump(200);
+    ASSERT_TRUE(WaitUntil([&] { return dismiss.Pressed(); }, 3000)) << "the tray's menu never showed";
+    ASSERT_TRUE(WaitUntil([] { return ShownGtkMenu() == nullptr; })) << "Escape left the tray's menu open";
 
     EXPECT_TRUE(MainLoopEndsAfter([this] { Frame()->Close(); })) << "the program ran on after its main window closed";
     EXPECT_EQ(Frame(), nullptr);

@@ -13,6 +13,7 @@
 #include "study/wx/entry_edit_dlg.h"
 #include "study/wx/find_entries_dlg.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/shown_window.h"
 #include "tests/controls/wx/choose_from_context_menu.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/large_document.h"
@@ -78,15 +79,18 @@ protected:
 
     CLevelStack* Stack() const { return ActiveDoc()->GetModel()->GetLessons().front()->FindStack(1); }
 
-    // Runs the editor through the stack's Edit command; act runs once it is up and closes it.
+    // Runs the editor through the stack's Edit command; act runs once it is up, has the keyboard
+    // (a click beside its buttons) and closes it.
     void Edit(const std::function<void(CEntryEditDlg&)>& act)
     {
         bool acted = false;
         Frame()->CallAfter([&] {
-            Pump(200);
             CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
             ASSERT_NE(dialog, nullptr);
             const CancelIfLeftOpen guard(*dialog);
+            const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
+            const wxPoint besideTheButtons(dialog->GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.GetHeight() / 2);
+            ASSERT_TRUE(ClickForKeyboard(*dialog, besideTheButtons));
             acted = true;
             act(*dialog);
         });
@@ -97,7 +101,22 @@ protected:
     void Key(int key)
     {
         m_sim.Char(key);
-        Pump(150);
+        Settle();
+    }
+
+    // The in-place editor opens: F2 and Insert open it once their key is done.
+    static bool CellEditorOpens(CEntryEditDlg& dialog)
+    {
+        return WaitUntil([&dialog] { return dialog.GetInPlaceEdit() != nullptr; });
+    }
+
+    // Types the text into the in-place editor and ends the edit with Return; false when the edit
+    // did not end.
+    bool TypeAndReturn(CEntryEditDlg& dialog, const char* text)
+    {
+        m_sim.Text(text);
+        Key(WXK_RETURN);
+        return WaitUntil([&dialog] { return dialog.GetInPlaceEdit() == nullptr; });
     }
 
     // F2 on a cell, the text typed over the old one, Return.
@@ -107,12 +126,9 @@ protected:
         grid->SetFocus();
         grid->Focus(row);
         grid->SetCurrentColumn(column);
-        Pump(50);
         Key(WXK_F2);
-        ASSERT_NE(dialog.GetInPlaceEdit(), nullptr);
-        m_sim.Text(text);
-        Pump(100);
-        Key(WXK_RETURN);
+        ASSERT_TRUE(CellEditorOpens(dialog));
+        ASSERT_TRUE(TypeAndReturn(dialog, text));
         EXPECT_EQ(std::string(grid->GetItemText(row, column)), text);
     }
 
@@ -141,9 +157,8 @@ TEST_F(EntryEditorAppTest, CancelAsksAndNoLeavesTheDocumentAsItWas)
         EXPECT_EQ(grid->GetItemCount(), kEntries - 1);
         Key(WXK_INSERT);
         EXPECT_EQ(grid->GetItemCount(), kEntries);
-        m_sim.Text("neko");
-        Pump(100);
-        Key(WXK_RETURN);
+        ASSERT_TRUE(CellEditorOpens(dialog));
+        ASSERT_TRUE(TypeAndReturn(dialog, "neko"));
         EXPECT_EQ(dialog.GetTitle(), wxS("Edit: Lesson 1, Level 1 [500 entries] *")) << "the model's count until apply";
         m_prompter->QueueAnswer(PromptAnswer::No);
         Press(&dialog, wxID_CANCEL);
@@ -172,19 +187,16 @@ TEST_F(EntryEditorAppTest, OkAppliesExactlyTheEditsAndTheSavedFileShowsThem)
         Key(WXK_DELETE);
 
         Key(WXK_INSERT);
-        ASSERT_NE(dialog.GetInPlaceEdit(), nullptr);
-        m_sim.Text("neko");
-        Pump(100);
-        Key(WXK_RETURN);
+        ASSERT_TRUE(CellEditorOpens(dialog));
+        ASSERT_TRUE(TypeAndReturn(dialog, "neko"));
         expected.push_back("neko||");
 
         // Cut a row and paste it back through the system clipboard: it comes back at the end.
         grid->Focus(20);
         const std::string moved = RowText(grid, 20);
         ASSERT_TRUE(dialog.RunCommand(editor::kCut));
-        Pump(200);
         EXPECT_EQ(grid->GetItemCount(), kEntries - 1);
-        ASSERT_TRUE(dialog.IsCommandEnabled(editor::kPaste));
+        ASSERT_TRUE(WaitUntil([&dialog] { return dialog.IsCommandEnabled(editor::kPaste); }));
         ASSERT_TRUE(dialog.RunCommand(editor::kPaste));
         ASSERT_EQ(grid->GetItemCount(), kEntries);
         EXPECT_EQ(RowText(grid, kEntries - 1), moved);
@@ -254,20 +266,22 @@ TEST_F(EntryEditorAppTest, ListEntriesShowsEveryEntryOfTheDocument)
 {
     bool acted = false;
     Frame()->CallAfter([&] {
-        Pump(200);
         CFindEntriesDlg* dialog = FindOpen<CFindEntriesDlg>();
         ASSERT_NE(dialog, nullptr);
         const CancelIfLeftOpen guard(*dialog);
         acted = true;
         EXPECT_TRUE(WaitUntil([dialog] { return !dialog->IsSearching(); }));
         EXPECT_EQ(dialog->GetResultList()->GetItemCount(), kEntries);
+        // Into the filter field, Return.
+        const wxRect filter = dialog->GetFilterEdit()->GetScreenRect();
+        ASSERT_TRUE(ClickForKeyboard(*dialog, filter.GetPosition() + wxPoint(filter.width / 2, filter.height / 2)));
         dialog->GetFilterEdit()->SetFocus();
         Key(WXK_RETURN);
         EXPECT_TRUE(WaitUntil([dialog] { return !dialog->IsSearching(); }));
         EXPECT_TRUE(dialog->IsShown());
         EXPECT_EQ(dialog->GetResultList()->GetItemCount(), kEntries);
         Key(WXK_ESCAPE);
-        EXPECT_FALSE(dialog->IsModal()) << "Escape did not close the find dialog";
+        EXPECT_TRUE(WaitUntil([dialog] { return !dialog->IsModal(); })) << "Escape did not close the find dialog";
     });
     ASSERT_TRUE(Run(cmd::kListEntries));
     EXPECT_TRUE(acted);

@@ -15,6 +15,8 @@
 #include "model/level_stack.h"
 #include "model/stack_file.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gui_screenshot.h"
+#include "tests/support/shown_window.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/html/helpctrl.h>
@@ -28,6 +30,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace tessra::test {
 namespace {
@@ -268,12 +271,17 @@ TEST_F(FrameTest, Screenshots)
     ASSERT_TRUE(Run(cmd::kNewLesson));
     Frame()->SetSize(1000, 700);
     const auto shoot = [&](const wchar_t* name) {
-        for (int i = 0; i < 50; ++i) {
-            wxYield();
-            Idle();
-            wxMilliSleep(20);
+        Idle();
+        std::vector<wxWeakRef<wxTopLevelWindow>> shown;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (window->IsShown()) shown.emplace_back(static_cast<wxTopLevelWindow*>(window));
         }
-        wxExecute(wxS("import -window root ") + wxString::FromUTF8(folder) + wxS("/") + name, wxEXEC_SYNC);
+        for (const wxWeakRef<wxTopLevelWindow>& window : shown) {
+            if (window) {
+                EXPECT_TRUE(PaintNow(*window)) << window->GetTitle().utf8_string();
+            }
+        }
+        wxExecute(wxS("import -window root ") + wxString::FromUTF8(folder) + wxS("/") + name, wxEXEC_SYNC | wxEXEC_NOEVENTS);
     };
     shoot(L"two_documents.png");
     Frame()->ActivatePrevious();

@@ -21,6 +21,8 @@
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gui_screenshot.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/modal_script.h"
 
 #include <wx/app.h>
@@ -413,24 +415,23 @@ TEST_F(OptionsSheetTest, TypedBadSizeKeepsTheSheetOpen)
         COptionsPropSheet& sheet = Sheet(dialog);
         TurnTo(sheet, COptionsPropSheet::kMatchDialogPage);
         auto* field = Control<wxTextCtrl>(sheet.GetMatchPage(), COptMatchdlgPage::kListSizeId);
+        // A click into the field, then each time: its text selected, the new one typed, Enter.
+        const wxRect place = field->GetScreenRect();
+        ASSERT_TRUE(ClickForKeyboard(dialog, place.GetPosition() + wxPoint(place.width / 2, place.height / 2)));
         const auto type = [&](const char* text) {
             field->SetFocus();
             field->SelectAll();
-            for (int i = 0; i < 20 && wxWindow::FindFocus() != field; ++i) {
-                wxYield();
-                wxMilliSleep(10);
-            }
+            EXPECT_TRUE(WaitUntil([field] { return wxWindow::FindFocus() == field; }));
             wxUIActionSimulator keys;
             keys.Text(text);
             keys.Char(WXK_RETURN);
-            for (int i = 0; i < 20; ++i) {
-                wxYield();
-                wxMilliSleep(10);
-            }
+            Settle();
         };
         type("abc");
+        EXPECT_TRUE(WaitUntil([this] { return !m_prompter->messages.empty(); })) << "Enter never pressed OK";
         openAfterLetters = dialog.IsModal();
         type("50");
+        EXPECT_TRUE(WaitUntil([&dialog] { return !dialog.IsModal(); })) << "Enter never pressed OK";
     });
     doc->OnFileOptions();
     EXPECT_TRUE(openAfterLetters);
@@ -475,25 +476,23 @@ TEST_F(OptionsSheetTest, Screenshots)
     WriteWholeFile(path, text);
     m_prompter->QueueFile(FileAnswer{path, 1, {}});
     ASSERT_TRUE(Run(cmd::kFileOpen));
-    const auto shoot = [&](const char* name) {
-        for (int i = 0; i < 30; ++i) {
-            wxYield();
-            wxMilliSleep(20);
-        }
-        wxExecute(wxS("import -window root ") + wxString::FromUTF8(folder) + wxS("/") + wxString::FromUTF8(name), wxEXEC_SYNC);
+    const auto shoot = [&](wxDialog& shown, const char* name) {
+        EXPECT_TRUE(PaintNow(shown)) << name;
+        wxExecute(wxS("import -window root ") + wxString::FromUTF8(folder) + wxS("/") + wxString::FromUTF8(name),
+                  wxEXEC_SYNC | wxEXEC_NOEVENTS);
     };
     m_script.Then([&](wxDialog& dialog) {
         COptionsPropSheet& sheet = Sheet(dialog);
         Choose(sheet.GetColorModePage(), COptRepAdvPage::kModeId, wxS("RefreshDate"));
-        shoot("options-colormode.png");
+        shoot(dialog, "options-colormode.png");
         m_script.Then([&](wxDialog& details) {
-            shoot("options-refreshdate-details.png");
+            shoot(details, "options-refreshdate-details.png");
             details.EndModal(wxID_CANCEL);
         });
         Press(sheet.GetColorModePage(), COptRepAdvPage::kAdvancedId);
         Choose(sheet.GetColorModePage(), COptRepAdvPage::kModeId, wxS("RepeatAdvisor"));
         m_script.Then([&](wxDialog& details) {
-            shoot("options-repeatadvisor-details.png");
+            shoot(details, "options-repeatadvisor-details.png");
             details.EndModal(wxID_CANCEL);
         });
         Press(sheet.GetColorModePage(), COptRepAdvPage::kAdvancedId);
@@ -501,7 +500,7 @@ TEST_F(OptionsSheetTest, Screenshots)
                                "options-matchdialog.png"};
         for (int page = COptionsPropSheet::kEntriesPage; page < COptionsPropSheet::kPageCount; ++page) {
             TurnTo(sheet, page);
-            shoot(pages[page]);
+            shoot(dialog, pages[page]);
         }
         dialog.EndModal(wxID_CANCEL);
     });

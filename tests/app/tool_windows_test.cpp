@@ -12,9 +12,12 @@
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/shown_window.h"
 #include "tests/app/zoom_outline_watch.h"
 #include "tests/support/fake_clipboard.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
 
 #include <wx/frame.h>
 #include <wx/weakref.h>
@@ -52,13 +55,20 @@ protected:
         return ActiveDoc()->GetModel()->GetLessons().front().get();
     }
 
-    // A window of the tools that asks for the add.
+    void TearDown() override
+    {
+        if (m_toolWindow != nullptr) m_toolWindow->Destroy();
+        AppTest::TearDown();
+    }
+
+    // A window of the tools that asks for the add, on the screen; it goes with the test.
     wxFrame* ToolWindow()
     {
-        auto* window = new wxFrame(nullptr, wxID_ANY, wxS("\u8F9E\u66F8"), wxPoint(820, 620), wxSize(300, 200));
-        window->Show();
-        Pump(50);
-        return window;
+        m_toolWindow = new wxFrame(nullptr, wxID_ANY, wxS("\u8F9E\u66F8"), wxPoint(820, 620), wxSize(300, 200));
+        m_toolWindow->Show();
+        EXPECT_TRUE(WaitUntil([this] { return IsMapped(*m_toolWindow); }));
+        Settle();
+        return m_toolWindow;
     }
 
     static Rect ScreenRect(const wxWindow* window)
@@ -66,6 +76,8 @@ protected:
         const wxRect r = window->GetScreenRect();
         return {r.x, r.y, r.x + r.width, r.y + r.height};
     }
+
+    wxWeakRef<wxFrame> m_toolWindow;
 };
 
 TEST_F(ToolWindowsTest, TheTextpadIsAToolWindowFromStartUp)
@@ -98,7 +110,7 @@ TEST_F(ToolWindowsTest, AddToStackPastesIntoTheOneSelectedStackOnly)
     ASSERT_EQ(lesson->FindStack(2)->GetEntryCount(), 2);
     EXPECT_EQ(lesson->FindStack(2)->GetEntries()[0]->GetAttr1(), Sjis("水"));
     EXPECT_TRUE(m_prompter->messages.empty());
-    WaitUntil([] { return FindZoomOutline() == nullptr; });
+    EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000));
 
     // Two selected stacks: the box, and nothing changes.
     lesson->SelectStack(4, false);
@@ -119,7 +131,6 @@ TEST_F(ToolWindowsTest, AddToStackPastesIntoTheOneSelectedStackOnly)
     EXPECT_EQ(lesson->FindStack(3)->GetEntryCount(), 0);
     ASSERT_EQ(m_prompter->messages.size(), 2u);
     EXPECT_EQ(m_prompter->messages[1].caption, "Add to stack");
-    tool->Destroy();
 }
 
 TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
@@ -150,10 +161,9 @@ TEST_F(ToolWindowsTest, TheOutlineZoomsFromTheToolWindowToTheStack)
     }
     ASSERT_TRUE(midway.has_value()) << "the outline was never seen between the window and the stack";
     EXPECT_LT(midway->width, from.Width());
-    Pump(100);
+    Settle();  // the board drew itself where the outline was
     SaveScreen(wxS("zoom_after.png"));
     EXPECT_EQ(lesson->FindStack(4)->GetEntryCount(), 1);
-    tool->Destroy();
 }
 
 TEST_F(ToolWindowsTest, GenerateListMakesANewDocumentWhoseThirdStackHoldsTheEntries)
@@ -220,21 +230,25 @@ TEST_F(ToolWindowsTest, AFontChangeMakesTheWindowsAgain)
     ASSERT_TRUE(Run(cmd::kTextpad));
     const wxWeakRef<CTextPadDialog> old = Pad();
     ASSERT_TRUE(Run(cmd::kDefaultFont));
-    Pump(50);
-    ASSERT_NE(Pad(), nullptr);
-    EXPECT_NE(Pad(), old.get());
+    ASSERT_TRUE(WaitUntil([&] { return Pad() != nullptr && Pad() != old.get(); })) << "no new Textpad";
     EXPECT_TRUE(old.get() == nullptr || old->IsBeingDeleted());
     EXPECT_EQ(Pad()->GetTextField()->GetEditFont()->GetLogFont().faceName, "IPAGothic");
     EXPECT_EQ(Pad()->GetTextField()->GetEditFont(), GetLanguageSupport()->GetGeneralFont().get());
 }
 
+// The program ends with its main window, and the tool windows go with it: the shown Textpad does
+// not keep it running, nor does it stay behind hidden.
 TEST_F(ToolWindowsTest, ExitWithTheTextpadShownEndsTheProgram)
 {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Run(cmd::kTextpad));
-    ASSERT_TRUE(Pad()->IsShown());
+    const wxWeakRef<CTextPadDialog> pad = Pad();
+    ASSERT_TRUE(pad->IsShown());
     EXPECT_TRUE(MainLoopEndsAfter([this] { Frame()->ExecuteCommand(cmd::kAppExit); }));
     EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(Pad(), nullptr) << "the tool windows went with the main window";
+    Idle();
+    EXPECT_EQ(pad.get(), nullptr) << "the Textpad stayed behind";
 }
 
 }  // namespace

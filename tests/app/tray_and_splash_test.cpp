@@ -8,8 +8,11 @@
 #include "tests/app/app_fixture.h"
 #include "tests/app/stand_alone_tray.h"
 #include "tests/app/zoom_outline_watch.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/wait_until.h"
 
+#include <wx/eventfilter.h>
 #include <wx/taskbar.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -18,6 +21,28 @@
 
 namespace tessra::test {
 namespace {
+
+// Counts the timer events that reach the window, as they come.
+class TimerTicks final : public wxEventFilter {
+public:
+    explicit TimerTicks(const wxWindow& window) : m_window(window) { wxEvtHandler::AddFilter(this); }
+    ~TimerTicks() override { wxEvtHandler::RemoveFilter(this); }
+    TimerTicks(const TimerTicks&) = delete;
+    TimerTicks& operator=(const TimerTicks&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_TIMER && static_cast<wxTimerEvent&>(event).GetTimer().GetOwner() == &m_window) {
+            ++m_count;
+        }
+        return Event_Skip;
+    }
+    int Count() const { return m_count; }
+
+private:
+    const wxWindow& m_window;
+    int m_count = 0;
+};
 
 // Records the paste requests that the tray's commands make.
 class RecordingSupport : public CJapaneseSupport {
@@ -46,38 +71,53 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     EXPECT_EQ(m_app->GetTray()->GetDefaultCommand(), cmd::kPasteToDictionary);
     auto support = std::make_shared<RecordingSupport>();
     SetLanguageSupport(support);
-    Pump(500);
-    const wxPoint icon = StandAloneTray::IconCentre();
-    ASSERT_NE(icon, wxDefaultPosition);
+    wxPoint icon;
+    ASSERT_TRUE(WaitUntil([&icon] { return (icon = StandAloneTray::IconCentre()) != wxDefaultPosition; }, 5000))
+        << "the tray never showed the icon";
     SaveScreen(wxS("tray_icon.png"), wxRect(1280 - 200, 0, 200, 40));
 
     // A right click opens the menu; the keys choose its first item while it is open.
     wxUIActionSimulator input;
-    wxTimer choose;
-    choose.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        SaveScreen(wxS("tray_menu.png"), wxRect(1280 - 320, 0, 320, 160));
-        input.Char(WXK_DOWN);
-        input.Char(WXK_RETURN);
-    });
-    choose.StartOnce(600);
+    const KeysInTrayMenu choose({WXK_DOWN, WXK_RETURN}, [] { SaveScreen(wxS("tray_menu.png"), wxRect(1280 - 320, 0, 320, 160)); });
     input.MouseMove(icon);
-    Pump(50);
+    Settle();
     input.MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
+    EXPECT_TRUE(choose.Pressed()) << "the menu never showed";
     EXPECT_EQ(support->requests, std::vector<std::string>{"kanji"});
+    ASSERT_TRUE(WaitUntil([] { return ShownGtkMenu() == nullptr; }));
 
     // A single click runs nothing (GTK reports it as an activation); a double click runs the
     // default item.
     support->requests.clear();
-    Pump(300);
-    input.MouseMove(icon);
-    Pump(50);
-    input.MouseClick();
-    Pump(800);
-    EXPECT_TRUE(support->requests.empty());
-    input.MouseDblClick();
+    const auto click = [&input] {
+        input.MouseClick();
+        Settle();
+    };
+    {
+        const ScopedDoubleClickTime single(1);
+        click();
+        EXPECT_TRUE(support->requests.empty()) << "the first single click";
+        wxMilliSleep(2);  // the next click comes later than the double-click time after it
+        click();
+        EXPECT_TRUE(support->requests.empty()) << "the second single click";
+    }
+    const ScopedDoubleClickTime quick(60 * 1000);  // with the click before, a double click
+    click();
     EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
     EXPECT_EQ(support->requests, std::vector<std::string>{"dictionary"});
+
+    // Two clicks further apart than the double-click time are two single clicks, also when the
+    // program, busy in between, gets to them together: what counts is when the user pressed.
+    support->requests.clear();
+    {
+        const ScopedDoubleClickTime apart(100);
+        input.MouseClick();
+        wxMilliSleep(300);  // the user's pause, while the program handles nothing
+        input.MouseClick();
+        Settle();
+        EXPECT_TRUE(support->requests.empty()) << "two clicks 300 ms apart made a double click";
+    }
     // The icon goes before the notification area: GTK's embedding of an icon whose area dies
     // under it reads freed memory of its own.
     Stop();
@@ -105,7 +145,7 @@ TEST_F(AppTest, TheSplashGrowsFromItsCentreAndHidesAfterItsTimer)
     EXPECT_LT(growing->width, splash->GetSize().x);
     EXPECT_TRUE(splash->GetScreenRect().Contains(*growing));
     EXPECT_EQ(FindZoomOutline(), nullptr);
-    Pump(100);
+    Settle();  // the picture is drawn
     SaveScreen(wxS("splash.png"));
 
     // The main window keeps its enabled state, whatever it is.
@@ -125,12 +165,14 @@ TEST_F(AppTest, AClickHidesTheSplashAtOnce)
     ASSERT_TRUE(WaitUntil([&] { return splash->IsShown(); }, 10000));
     wxUIActionSimulator input;
     input.MouseMove(splash->GetScreenRect().GetPosition() + wxPoint(40, 40));
-    Pump(50);
+    Settle();
     input.MouseClick();
     EXPECT_TRUE(WaitUntil([&] { return !splash->IsShown(); }, 5000));
     // The timer still comes, and changes nothing.
+    const TimerTicks ticks(*splash);
     splash->StartCloseTimer(50);
-    Pump(200);
+    ASSERT_TRUE(WaitUntil([&] { return ticks.Count() > 0; }));
+    Settle();
     EXPECT_FALSE(splash->IsShown());
     EXPECT_TRUE(Frame()->IsEnabled());
 }
@@ -142,7 +184,7 @@ TEST_F(AppTest, ASplashClosedWhileItGrowsNeverShows)
     CStartSplash* splash = m_app->GetSplash();
     splash->Close();
     EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000));
-    Pump(50);
+    Settle();  // what the outline's end posted
     EXPECT_FALSE(splash->IsShown());
 }
 

@@ -14,14 +14,123 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tessra::test {
 namespace {
+
+// Plays the user's part in GTK's file dialog, which runs a loop of its own: once the dialog is on
+// the screen, a click into the name field of a save dialog, or on the empty part of the file list
+// of an open dialog (where typing searches); once the dialog has the keyboard, the name is typed
+// (in a save dialog over the proposed one), and once the dialog would answer that name, Return.
+// A dialog that is not done in time is cancelled, so that the test goes on.
+class FileDialogUser final : public wxTimer {
+public:
+    FileDialogUser(bool save, std::string typed) : m_save(save), m_typed(std::move(typed)) { Start(20); }
+
+    void Notify() override
+    {
+        GtkWidget* dialog = ShownGtkDialog(GTK_TYPE_FILE_CHOOSER_DIALOG);
+        if (dialog == nullptr) return;
+        if (m_deadline == std::chrono::steady_clock::time_point()) m_deadline = std::chrono::steady_clock::now() + kLimit;
+        if (std::chrono::steady_clock::now() > m_deadline) {
+            Stop();
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+            return;
+        }
+        wxUIActionSimulator user;
+        switch (m_step) {
+        case Step::Click: {
+            gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog));
+            m_startFolder = folder != nullptr ? folder : "";
+            g_free(folder);
+            if (GtkWidget* name = m_save ? ShownGtkEntry(dialog) : nullptr) {
+                ClickGtkWidget(name);
+            } else {
+                ClickInGtkDialog(dialog, gtk_widget_get_allocated_width(dialog) * 2 / 3, gtk_widget_get_allocated_height(dialog) * 2 / 3);
+            }
+            gdk_display_sync(gdk_display_get_default());
+            m_step = Step::Type;
+            break;
+        }
+        case Step::Type:
+            if (!gtk_window_has_toplevel_focus(GTK_WINDOW(dialog))) return;
+            if (m_save && !GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog)))) return;
+            if (m_save) user.Char('a', wxMOD_CONTROL);  // the proposed name goes
+            m_chosen.emplace(dialog);
+            user.Text(m_typed.c_str());
+            m_step = Step::Return;
+            break;
+        case Step::Return:
+            if (!AnswersTheName(dialog)) return;
+            user.Char(WXK_RETURN);
+            m_step = Step::Done;
+            Stop();
+            break;
+        case Step::Done: break;
+        }
+    }
+
+    bool Done() const { return m_step == Step::Done; }
+    int StepReached() const { return static_cast<int>(m_step); }
+    const std::string& StartFolder() const { return m_startFolder; }
+
+private:
+    enum class Step { Click, Type, Return, Done };
+    static constexpr std::chrono::seconds kLimit{30};
+
+    // Counts the changes of the files chosen in the dialog, while it lives.
+    class ChoiceWatch {
+    public:
+        explicit ChoiceWatch(GtkWidget* dialog) : m_dialog(dialog)
+        {
+            g_object_add_weak_pointer(G_OBJECT(m_dialog), reinterpret_cast<gpointer*>(&m_dialog));
+            m_handler = g_signal_connect(m_dialog, "selection-changed", G_CALLBACK(&ChoiceWatch::Changed), this);
+        }
+        ~ChoiceWatch()
+        {
+            if (m_dialog == nullptr) return;
+            g_signal_handler_disconnect(m_dialog, m_handler);
+            g_object_remove_weak_pointer(G_OBJECT(m_dialog), reinterpret_cast<gpointer*>(&m_dialog));
+        }
+        ChoiceWatch(const ChoiceWatch&) = delete;
+        ChoiceWatch& operator=(const ChoiceWatch&) = delete;
+        int Count() const { return m_count; }
+
+    private:
+        static void Changed(GtkFileChooser*, gpointer self) { ++static_cast<ChoiceWatch*>(self)->m_count; }
+        GtkWidget* m_dialog;
+        gulong m_handler = 0;
+        int m_count = 0;
+    };
+
+    // The dialog would answer the typed name: in a save dialog the name field shows it; in an open
+    // dialog the search for it (which starts a moment after the typing) has chosen the file.
+    bool AnswersTheName(GtkWidget* dialog) const
+    {
+        if (m_save) {
+            GtkWidget* field = gtk_window_get_focus(GTK_WINDOW(dialog));
+            return field != nullptr && GTK_IS_ENTRY(field) && gtk_entry_get_text(GTK_ENTRY(field)) == m_typed;
+        }
+        gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+        const bool chosen = path != nullptr && std::filesystem::path(path).filename() == m_typed;
+        g_free(path);
+        return m_chosen->Count() > 0 && chosen;
+    }
+
+    const bool m_save;
+    const std::string m_typed;
+    Step m_step = Step::Click;
+    std::optional<ChoiceWatch> m_chosen;  // from the typing on
+    std::string m_startFolder;
+    std::chrono::steady_clock::time_point m_deadline;
+};
 
 class WxPrompterFileDialogTest : public testing::Test {
 protected:
@@ -44,40 +153,11 @@ protected:
         request.filter = "Tessra! files (*.tsq)|*.tsq|All files (*.*)|*.*|";
         request.filterIndex = 2;
         startFolder.clear();
-        int step = 0;
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            GtkWidget* dialog = ShownGtkDialog(GTK_TYPE_FILE_CHOOSER_DIALOG);
-            if (dialog == nullptr) return;
-            wxUIActionSimulator user;
-            switch (step++) {
-            case 0: {
-                gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog));
-                startFolder = folder != nullptr ? folder : "";
-                g_free(folder);
-                // A click into the name field of a save dialog, or on the empty part of the file
-                // list of an open dialog (where typing searches); then the name is typed.
-                if (GtkWidget* name = request.save ? ShownGtkEntry(dialog) : nullptr) {
-                    ClickGtkWidget(name);
-                } else {
-                    ClickInGtkDialog(dialog, gtk_widget_get_allocated_width(dialog) * 2 / 3,
-                                     gtk_widget_get_allocated_height(dialog) * 2 / 3);
-                }
-                break;
-            }
-            case 2:
-                if (request.save) user.Char('a', wxMOD_CONTROL);  // the proposed name goes
-                user.Text(typed.c_str());
-                break;
-            case 5: user.Char(WXK_RETURN); break;
-            case 30: gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); break;  // no hang
-            default: break;
-            }
-        });
-        timer.Start(100);
+        const FileDialogUser user(request.save, typed);
         CWxPrompter prompter;
         std::optional<FileAnswer> answer = prompter.AskFile(request);
-        timer.Stop();
+        EXPECT_TRUE(user.Done()) << "the user's part in the dialog went wrong at step " << user.StepReached();
+        startFolder = user.StartFolder();
         return answer;
     }
 

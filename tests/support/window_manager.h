@@ -337,7 +337,20 @@ private:
         m_pid = 0;
         // The windows go back to the bare display; the program sees it before it goes on.
         WaitUntil([] { return !Running(); });
+        ForgetTheManager();
         Settle();
+    }
+
+    // openbox leaves its names on the root as it quits. A window made later may get the number of
+    // its check window: GTK, seeing the old name point to a window again, would take a manager
+    // for running and wait for its answers.
+    static void ForgetTheManager()
+    {
+        Display* display = TestXDisplay();
+        for (const char* property : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_ACTIVE_WINDOW"}) {
+            XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False));
+        }
+        XFlush(display);
     }
 
     pid_t m_pid = 0;

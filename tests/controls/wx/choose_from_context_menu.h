@@ -6,6 +6,7 @@
 
 #include "controls/system_menu.h"
 #include "controls/wx/menu_tracker.h"
+#include "tests/support/shown_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/timer.h>
@@ -20,7 +21,7 @@ public:
     void Notify() override
     {
         CMenuTracker* tracker = CMenuTracker::GetActive();
-        if (tracker == nullptr || tracker->GetWindows().empty() || !tracker->GetWindows().front()->IsShownOnScreen()) return;
+        if (tracker == nullptr || tracker->GetWindows().empty() || !IsMapped(*tracker->GetWindows().front())) return;
         CMenuPopupWindow* popup = tracker->GetWindows().front();
         int position = 0;
         while (position < GetMenuItemCount(popup->GetMenu()) && GetMenuItemID(popup->GetMenu(), position) != m_command) {

@@ -49,7 +49,7 @@ Dialog* WaitForModal()
     WaitUntil(
         [&] {
             dialog = FindOpen<Dialog>();
-            return dialog != nullptr && dialog->IsModal() && IsOnScreen(dialog);
+            return dialog != nullptr && dialog->IsModal() && IsMapped(*dialog);
         },
         kWindowWaitMs);
     Settle();

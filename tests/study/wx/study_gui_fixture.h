@@ -20,6 +20,7 @@
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/gui_input.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/test_document.h"
 #include "tests/support/wait_until.h"
@@ -83,15 +84,6 @@ struct GuiDocument : TestDocument {
     }
 };
 
-// The window and its parents are mapped on the X server: the screen shows it and simulated input
-// reaches it.
-inline bool IsOnScreen(const wxWindow* window)
-{
-    GtkWidget* widget = window->GetHandle();
-    GdkWindow* gdkWindow = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
-    return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow);
-}
-
 // GTK has given the window the size that the program set, and the window has had its size event:
 // what it lays out on a resize stands where the new size puts it.
 inline bool IsLaidOut(const wxWindow* window)
@@ -107,19 +99,9 @@ inline bool IsLaidOut(const wxWindow* window)
 // the window asks for it.
 inline ::testing::AssertionResult ClickInto(wxWindow* control, const wxPoint& point)
 {
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(control->ClientToScreen(point));
-    Settle();
-    mouse.MouseClick();
-    Settle();
     auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control));
     if (top == nullptr) return ::testing::AssertionFailure() << "no top-level window";
-    if (!top->IsActive()) top->Raise();
-    if (!WaitUntil([top] { return top->IsActive(); }, kWindowWaitMs)) {
-        return ::testing::AssertionFailure() << "\"" << top->GetTitle().utf8_string() << "\" has no keyboard focus";
-    }
-    Settle();
-    return ::testing::AssertionSuccess();
+    return ClickForKeyboard(*top, control->ClientToScreen(point), kWindowWaitMs);
 }
 
 // The user picks item k of a list: it is selected and the list tells its window, as a click does.
@@ -156,7 +138,7 @@ protected:
             if (onOptions) return onOptions(file);
             return false;
         });
-        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(main); }, kWindowWaitMs));
+        ASSERT_TRUE(WaitUntil([this] { return IsMapped(*main); }, kWindowWaitMs));
         Settle();
     }
 
@@ -182,7 +164,7 @@ protected:
         WaitUntil(
             [] {
                 const Window* window = Window::PeekInstance();
-                return window != nullptr && IsOnScreen(window);
+                return window != nullptr && IsMapped(*window);
             },
             kWindowWaitMs);
         Settle();

@@ -30,7 +30,7 @@ protected:
         // The panes stand on a panel, so that the frame does not stretch them over its client area.
         host = new wxPanel(frame);
         frame->Show();
-        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen(frame); }, kWindowWaitMs));
+        ASSERT_TRUE(WaitUntil([this] { return IsMapped(*frame); }, kWindowWaitMs));
         Settle();
     }
     void TearDown() override
@@ -62,7 +62,7 @@ TEST_F(StudyViewsTest, ALockedSplitterKeepsItsDividerUnderTheMouse)
     splitter->SetRowInfo(0, 150, 10);
     splitter->SetSize(host->GetClientSize());
     splitter->RecalcLayout();
-    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen(splitter) && IsLaidOut(splitter) && IsLaidOut(splitter->GetPane(1, 0)); }));
+    ASSERT_TRUE(WaitUntil([&] { return IsMapped(*splitter) && IsLaidOut(splitter) && IsLaidOut(splitter->GetPane(1, 0)); }));
     Settle();
 
     const auto rowHeight = [&] {
