@@ -190,7 +190,7 @@ TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)
 
     ClickMinimise(dictionary);
     EXPECT_TRUE(WaitUntil([dictionary] { return IsMinimised(*dictionary); }, 5000)) << "the dictionary stayed";
-    Pump(300);  // the window manager would minimise the others at the same time
+    ASSERT_TRUE(ScopedWindowManager::Sync());  // it would have minimised the others with it
     EXPECT_FALSE(IsMinimised(*main)) << "the main window went with the dictionary";
     EXPECT_FALSE(IsMinimised(*textpad)) << "the Textpad went with the dictionary";
     EXPECT_TRUE(main->IsShownOnScreen());
@@ -200,7 +200,7 @@ TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)
     ASSERT_TRUE(WaitUntil([dictionary] { return !IsMinimised(*dictionary); }, 5000));
     ClickMinimise(main);
     EXPECT_TRUE(WaitUntil([main] { return IsMinimised(*main); }, 5000)) << "the main window stayed";
-    Pump(300);
+    ASSERT_TRUE(ScopedWindowManager::Sync());
     EXPECT_FALSE(IsMinimised(*dictionary)) << "the dictionary went with the main window";
     EXPECT_FALSE(IsMinimised(*textpad)) << "the Textpad went with the main window";
     main->Iconize(false);

@@ -263,6 +263,15 @@ public:
     // openbox is not installed.
     bool Missing() const { return m_missing; }
 
+    // Returns once the window manager has done all it does for what reached it before (it handles
+    // requests and input in order): it has answered a request sent now. False when it did not.
+    static bool Sync()
+    {
+        const bool answered = AnswersRequests();
+        Settle();
+        return answered;
+    }
+
     // Whether the window manager has taken the window into its care (it is in its lists).
     static bool Manages(const wxTopLevelWindow& window)
     {
