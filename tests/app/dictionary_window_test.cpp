@@ -125,6 +125,15 @@ protected:
         return WaitUntil([stack] { return stack->IsSelected(); }) ? stack : nullptr;
     }
 
+    // The dictionary window opened on a query, once it shows on the screen; null when it never did.
+    CListCreator* ShowDictionaryFor(const char* query) const
+    {
+        GetLanguageSupport()->ShowListCreator(Sjis(query));
+        CListCreator* window = Dictionary();
+        if (window == nullptr || !WaitUntil([window] { return window->IsShownOnScreen(); })) return nullptr;
+        return window;
+    }
+
     int RowOf(const char* entry) const
     {
         CGridListCtrl* list = Dictionary()->GetResultList();
@@ -219,10 +228,8 @@ TEST_F(DictionaryWindowTest, TheHoverTipLeavesWithTheMouse)
     CLevelStack* stack = SelectFirstStackOfNewFile();
     ASSERT_NE(stack, nullptr);
 
-    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
-    CListCreator* window = Dictionary();
+    CListCreator* window = ShowDictionaryFor("たべる");
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
     wxPoint onRow;
     const int row = ShowRowOf("食べる", 1, onRow);
     ASSERT_GE(row, 0);
@@ -265,10 +272,8 @@ TEST_F(DictionaryWindowTest, TheMenuOfARightClickedRowActsOnThatRow)
 {
     CLevelStack* stack = SelectFirstStackOfNewFile();
     ASSERT_NE(stack, nullptr);
-    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
-    CListCreator* window = Dictionary();
+    CListCreator* window = ShowDictionaryFor("たべる");
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
     wxPoint onOther;
     const int other = ShowRowOf("喰べる", 0, onOther);
     wxPoint onRow;
@@ -401,10 +406,8 @@ TEST_F(DictionaryWindowTest, ClosingTheMainWindowEndsTheProgramWithTheTrayAndAHi
     ASSERT_TRUE(Start());
     ASSERT_TRUE(m_app->GetTray()->IsEnabled());
 
-    GetLanguageSupport()->ShowListCreator(Sjis("たべる"));
-    CListCreator* window = Dictionary();
+    CListCreator* window = ShowDictionaryFor("たべる");
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([window] { return window->IsShownOnScreen(); }));
     ASSERT_GT(window->GetResultList()->GetItemCount(), 0);
     ASSERT_TRUE(ClickForKeyboard(*window, Centre(window->GetResultList())));
     wxUIActionSimulator input;

@@ -116,6 +116,16 @@ protected:
         ResetLanguageSupport();
     }
 
+    // A window that searches on Return reads its field in its char hook, as the dictionary window
+    // and the find dialog do: m_readOnReturn holds what the field held when Return last came.
+    void ReadOnReturn(CStrategyEdit* field)
+    {
+        m_frame->Bind(wxEVT_CHAR_HOOK, [this, field](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_RETURN) m_readOnReturn = field->GetText();
+            event.Skip();
+        });
+    }
+
     CStrategyEdit* MakeField(const wxPoint& pos, const wxSize& size, unsigned style = kWsBorder, int mode = 0,
                              std::shared_ptr<tessra::Font> font = MakeFont(tessra::kShiftJisCharset, "MS Gothic"))
     {
@@ -138,6 +148,7 @@ protected:
 
     wxFrame* m_frame = nullptr;
     wxPanel* m_panel = nullptr;
+    std::string m_readOnReturn;
     wxUIActionSimulator m_sim;
 };
 
@@ -247,13 +258,7 @@ TEST_F(StrategyEditTest, AFinalNBecomesNWhenTheTypingEnds)
 {
     CStrategyEdit* field = MakeField({10, 10}, {300, 30});
     CStrategyEdit* other = MakeField({10, 60}, {300, 30});
-    // A window that searches on Return reads the field in its char hook, as the dictionary window
-    // and the find dialog do.
-    std::string readOnReturn;
-    m_frame->Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_RETURN) readOnReturn = field->GetText();
-        event.Skip();
-    });
+    ReadOnReturn(field);
     CRomajiTable::GetInstance().SetRomajiMode(1);
     auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
     ASSERT_NE(strategy, nullptr);
@@ -283,7 +288,7 @@ TEST_F(StrategyEditTest, AFinalNBecomesNWhenTheTypingEnds)
     };
     for (const Case& c : cases) {
         field->SetText("");
-        readOnReturn.clear();
+        m_readOnReturn.clear();
         CJpnEdit::SetCapsLockProbe([capsLock = c.capsLock] { return capsLock; });
         clickInto(field);
         ASSERT_EQ(wxWindow::FindFocus(), field) << c.name;
@@ -295,7 +300,7 @@ TEST_F(StrategyEditTest, AFinalNBecomesNWhenTheTypingEnds)
         EXPECT_EQ(field->GetText(), Sjis(c.text)) << c.name;
         EXPECT_EQ(strategy->GetPending(), c.pending) << c.name;
         if (std::string(c.name) == "Return") {
-            EXPECT_EQ(readOnReturn, Sjis(L"ほん")) << "read on Return";
+            EXPECT_EQ(m_readOnReturn, Sjis(L"ほん")) << "read on Return";
         }
     }
 }
@@ -313,11 +318,7 @@ TEST_F(StrategyEditTest, APendingNStaysInItsPlaceWhenTheCaretMoves)
     } uninstall;
     CStrategyEdit* field = MakeField({10, 10}, {300, 30});
     CStrategyEdit* other = MakeField({10, 60}, {300, 30});
-    std::string readOnReturn;
-    m_frame->Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_RETURN) readOnReturn = field->GetText();
-        event.Skip();
-    });
+    ReadOnReturn(field);
     CRomajiTable::GetInstance().SetRomajiMode(1);
     CJpnEdit::SetCapsLockProbe([] { return false; });
     auto* strategy = dynamic_cast<CJpnEdit*>(field->GetStrategy());
@@ -354,7 +355,7 @@ TEST_F(StrategyEditTest, APendingNStaysInItsPlaceWhenTheCaretMoves)
     };
     for (const Case& c : cases) {
         field->SetText("");
-        readOnReturn.clear();
+        m_readOnReturn.clear();
         popup.looked.clear();
         clickAt(field, 200);
         ASSERT_EQ(wxWindow::FindFocus(), field) << c.name;
@@ -371,7 +372,7 @@ TEST_F(StrategyEditTest, APendingNStaysInItsPlaceWhenTheCaretMoves)
         EXPECT_EQ(selected, Sjis(c.selected)) << c.name;
         const std::string name = c.name;
         if (name.ends_with("Return")) {
-            EXPECT_EQ(readOnReturn, Sjis(L"ほん")) << c.name << ": read on Return";
+            EXPECT_EQ(m_readOnReturn, Sjis(L"ほん")) << c.name << ": read on Return";
         }
         if (name.ends_with("F5")) {
             EXPECT_EQ(popup.looked, Sjis(L"ほん")) << c.name << ": looked up";
