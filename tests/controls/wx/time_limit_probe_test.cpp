@@ -1,8 +1,7 @@
 // A probe of the GUI test programs' watchdog, kept out of the suite (disabled): a test that fails
 // while one of GTK's own dialogs waits for an answer must end within its limit, the dialog cancelled,
 // and the program go on with the next test. Run it with
-//   TESSRA_GUI_TEST_SECONDS=3 xvfb-run -a controls_wx_tests --gtest_also_run_disabled_tests \
-//     --gtest_filter='TimeLimitProbe.*'
+//   TESSRA_GUI_TEST_SECONDS=3 xvfb-run -a controls_wx_tests --gtest_also_run_disabled_tests --gtest_filter='TimeLimitProbe.*'
 // and see the first test fail after three seconds and the second pass.
 
 #include <gtest/gtest.h>
