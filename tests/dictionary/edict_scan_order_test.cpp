@@ -101,16 +101,19 @@ TEST(EdictScanOrder, AQueryOfManyKeysComesInTheIndexsOrderAsThroughTheIndex)
 TEST(EdictScanOrder, StopEndsTheScanAndWhatItFoundComesInKeyOrder)
 {
     const TwoDictionaries files;
-    const EdictFileInfo info = EdictInfo(files.largeDict, files.folder.Path("large.idx"));
     bool viaIndex = false;
-    const std::vector<std::string> all = Hits("か", info, 0, viaIndex);
+    // All of them in key order, as the search through the index gives them.
+    const std::vector<std::string> all = Hits("か", EdictInfo(files.smallDict, files.folder.Path("small.idx")), 0, viaIndex);
+    ASSERT_TRUE(viaIndex);
     RecordingProgress::Record progress;
     progress.stopAtPump = 2;
-    const std::vector<std::string> found = Hits("か", info, 0, viaIndex, &progress);
+    const std::vector<std::string> found =
+        Hits("か", EdictInfo(files.largeDict, files.folder.Path("large.idx")), 0, viaIndex, &progress);
+    EXPECT_FALSE(viaIndex);
     EXPECT_EQ(progress.pumps, 2);
-    EXPECT_FALSE(found.empty());
+    EXPECT_GT(found.size(), 100u);
     EXPECT_LT(found.size(), all.size());
-    // Each found line stands after the one before it in the order of all of them.
+    // Each found line stands after the one before it in that order (in file order most would not).
     auto at = all.begin();
     for (const std::string& hit : found) {
         at = std::find(at, all.end(), hit);
