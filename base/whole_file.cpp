@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 
 namespace tessra {
@@ -33,27 +35,32 @@ bool ReadWholeFile(const RegularFile& file, std::size_t maxBytes, std::string& b
         error = TooLarge(maxBytes);
         return false;
     }
-    const int fd = file.Descriptor();
-    // One read of the known size (and one byte to see the end), then on in case the file grew
-    // meanwhile, but never past one byte more than the limit.
-    std::string read(static_cast<std::size_t>(file.Size()) + 1, '\0');
-    std::size_t size = 0;
-    while (size <= maxBytes) {
-        if (size == read.size()) read.resize(std::min(read.size() * 2, maxBytes + 1));
-        const ssize_t count = ::read(fd, read.data() + size, read.size() - size);
+    // The bytes pass through a buffer small enough for the processor's caches into a string that
+    // they write once (a string cannot grow without filling its new bytes first: a pass over the
+    // whole file that the read would then write again). A small file gets a small buffer, but one
+    // of 4 KB at least, for a file that grew since it was opened. The read goes on to the end in
+    // case it grew, but never past one byte more than the limit.
+    constexpr std::uint64_t kLeastBuffer = 4 << 10;
+    constexpr std::uint64_t kMostBuffer = 256 << 10;
+    const auto bufferSize = static_cast<std::size_t>(std::clamp(file.Size() + 1, kLeastBuffer, kMostBuffer));
+    const std::unique_ptr<char[]> buffer(new char[bufferSize]);
+    std::string read;
+    read.reserve(static_cast<std::size_t>(file.Size()));
+    for (;;) {
+        const std::size_t room = maxBytes - read.size();
+        const ssize_t count = ::read(file.Descriptor(), buffer.get(), room < bufferSize ? room + 1 : bufferSize);
         if (count < 0) {
             if (errno == EINTR) continue;
             error = std::strerror(errno);
             return false;
         }
         if (count == 0) break;
-        size += static_cast<std::size_t>(count);
+        read.append(buffer.get(), static_cast<std::size_t>(count));
+        if (read.size() > maxBytes) {
+            error = TooLarge(maxBytes);
+            return false;
+        }
     }
-    if (size > maxBytes) {
-        error = TooLarge(maxBytes);
-        return false;
-    }
-    read.resize(size);
     bytes = std::move(read);
     return true;
 }

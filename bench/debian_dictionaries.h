@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,14 +24,22 @@ constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
 // The index of the EDICT file, built once into a temporary folder that goes at the program's end.
 inline const std::string& EdictIndexPath()
 {
-    static const std::string path = [] {
-        const std::filesystem::path folder =
+    // The folder keeps its own name, so that it can still go when the index path is gone.
+    struct Folder {
+        std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("tessra-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        const std::string index = (folder / "edict.idx").string();
+        ~Folder()
+        {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+    };
+    static const Folder folder;
+    static const std::string path = [] {
+        std::filesystem::create_directories(folder.path);
+        const std::string index = (folder.path / "edict.idx").string();
         std::string error;
         if (!BuildEdictIndex(kEdict, index, error)) std::fprintf(stderr, "%s\n", error.c_str());
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::path(EdictIndexPath()).parent_path()); });
         return index;
     }();
     return path;

@@ -1,13 +1,14 @@
 // The dictionary engine against Debian's EDICT and KANJIDIC files, all in this process: the scan of
 // the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
-// inside headwords, a kana word of many hits, one-kana terms of very many keys and two English
-// words, the index build, a kanji look-up with and without the kanji cache, the analysis of an
-// inflected word, and the lookup popup's list. Every figure stands beside its baseline timed in the
-// same loop (bench_timing.h: median_ms, <baseline>_ms, ratio_to_<baseline>): a plain read of the
-// EDICT file in 1 MB blocks (read), the same search or lookup without the index, by turns (scan), a
-// plain pass over the KANJIDIC file (kanjidic_pass), or the look-up without the cache (uncached).
-// Every search builds the card entry of each hit, and each way of searching has a reader of its
-// own that lives through the benchmark, as the dictionary window and the lookup popup keep theirs.
+// inside headwords, a kana word of many hits, one-kana terms of very many keys (one of them also
+// repeated on many lines of a query) and two English words, the index build, a kanji look-up with
+// and without the kanji cache, the analysis of an inflected word, and the lookup popup's list.
+// Every figure stands beside its baseline timed in the same loop (bench_timing.h: median_ms,
+// <baseline>_ms, ratio_to_<baseline>): a plain read of the EDICT file in 1 MB blocks (read), the
+// same search or lookup without the index, by turns (scan), a plain pass over the KANJIDIC file
+// (kanjidic_pass), or the look-up without the cache (uncached). Every search builds the card entry
+// of each hit, and each way of searching has a reader of its own that lives through the benchmark,
+// as the dictionary window and the lookup popup keep theirs.
 
 #include "bench/bench_timing.h"
 #include "bench/debian_dictionaries.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -119,16 +121,26 @@ std::uint32_t IndexKeys(const std::string& term)
     return keys;
 }
 
-// The search with the index configured beside the scan for the same query, by turns. Counters
-// besides: the hits, the index keys of the term (keys) and whether the search found its lines
+// The heap in use by the process, in bytes.
+double HeapInUse()
+{
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+// The search with the index configured beside the scan for the same query, by turns; the query
+// holds the term on as many lines as given (one term a line, the same each time). Counters
+// besides: the hits, the index keys of the term (keys), whether the search found its lines
 // through the index (via_index): terms that begin with ASCII are not in the index and are scanned
 // for as without it; a term with so many keys that the scan costs less is scanned for, and its
-// hits are put in the index's order.
-void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
+// hits are put in the index's order; and the heap that a fresh reader with the index holds after
+// one such search (held_mb: a reader keeps the memory of a search for the next).
+void BM_EdictIndexSearch(benchmark::State& state, const char* utf8, int lines = 1)
 {
     if (!FilesPresent(state)) return;
     const std::string term = Euc(utf8);
-    const CJString query(term, kEncodingEuc);
+    std::string text = term;
+    for (int line = 1; line < lines; ++line) text += "\r\n" + term;
+    const CJString query(text, kEncodingEuc);
     const EdictFileInfo indexed = Info(EdictIndexPath());
     CEdictFile withIndex;
     CEdictFile scan;
@@ -137,6 +149,12 @@ void BM_EdictIndexSearch(benchmark::State& state, const char* utf8)
     state.counters["hits"] = static_cast<double>(SearchAll(withIndex, query, indexed, 0));
     state.counters["via_index"] = withIndex.UsesIndex() ? 1 : 0;
     state.counters["keys"] = IndexKeys(term);
+    const double heapBefore = HeapInUse();
+    {
+        CEdictFile fresh;
+        SearchAll(fresh, query, indexed, 0);
+        state.counters["held_mb"] = (HeapInUse() - heapBefore) / (1 << 20);
+    }
 }
 void ByTurns(benchmark::internal::Benchmark* benchmark)
 {
@@ -151,6 +169,9 @@ BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_indexed, "て")->Apply
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_ka, "か")->Apply(ByTurns);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_katakana_a, "ア")->Apply(ByTurns);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys, "ん")->Apply(ByTurns);
+// A query that repeats ん on many lines costs what ん alone does.
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_on_50_lines, "ん", 50)->Apply(ByTurns);
+BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_on_200_lines, "ん", 200)->Apply(ByTurns);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->Apply(ByTurns);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->Apply(ByTurns);
 

@@ -170,9 +170,13 @@ void BM_LoadDocumentWarm(benchmark::State& state)
         const double seconds = SecondsSince(start);
         if (document->GetEntryCount() != kEntries) state.SkipWithError("entries were lost");
         // Closing is not loading: outside the measured time, as is the tidying of the freed
-        // entries that the next large allocation would otherwise pay for.
+        // entries (the heap merges them at its next large allocation, which would otherwise be
+        // the next load's read buffer). The allocation is kept in sight of the compiler, which
+        // would drop an allocation that is freed unused, and the tidying with it.
         document.reset();
-        std::free(std::malloc(file.bytes.size() * 2));
+        void* tidying = std::malloc(file.bytes.size() * 2);
+        benchmark::DoNotOptimize(tidying);
+        std::free(tidying);
         return seconds;
     };
     tessra::bench::MeasureByTurns(state, "read", load, [&] { return ReadBaseline(file.path, file.readInto); });

@@ -36,17 +36,22 @@ bool CEdictFile::SplitQuery(std::string_view query, std::vector<std::string>& te
     terms.clear();
     const std::size_t zero = query.find('\0');
     if (zero != npos) query = query.substr(0, zero);
+    // A term that an earlier line gave finds no line that the earlier one did not: it is taken
+    // once, so that a query that repeats a term costs what the term alone does.
+    std::unordered_set<std::string_view> taken;
+    const auto take = [&](std::string_view term) {
+        if (taken.insert(term).second) terms.emplace_back(term);
+    };
     std::size_t pos = 0;
     while (pos < query.size()) {
         std::size_t end = query.find_first_of("\r\n", pos);
         if (end == npos) end = query.size();
-        std::string term(query.substr(pos, end - pos));
+        const std::string_view term = query.substr(pos, end - pos);
         pos = end;
         while (pos < query.size() && IsBlank(query[pos])) ++pos;
         if (term.size() < 2) return false;
-        const bool infinitive = term.compare(0, 3, "to ") == 0 && term.size() > 3;
-        terms.push_back(term);
-        if (infinitive) terms.push_back(term.substr(3));
+        take(term);
+        if (term.size() > 3 && term.substr(0, 3) == "to ") take(term.substr(3));
     }
     return !terms.empty();
 }

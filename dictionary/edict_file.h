@@ -74,8 +74,8 @@ public:
     bool UsesIndex() const { return m_useIndex; }
 
     // Splits a query into its terms: one a line (CR LF, or LF alone), the white space at the start
-    // of every further line skipped; a term "to X" adds "X" right behind it. False when a term is
-    // shorter than two bytes or there is none.
+    // of every further line skipped; a term "to X" adds "X" right behind it; a term that came
+    // before is not taken again. False when a term is shorter than two bytes or there is none.
     static bool SplitQuery(std::string_view query, std::vector<std::string>& terms);
     // The card entry of a dictionary line (EUC).
     static std::unique_ptr<CStackEntry> MakeEntry(std::string_view line);

@@ -55,4 +55,44 @@ TEST(WholeFile, ReadsRegularFilesUpToTheLimitAndRefusesEverythingElse)
     }
 }
 
+// A file is read whole as it stands when the read ends: larger than one read, and grown since it
+// was opened (from nothing, too), up to the limit and not past it.
+TEST(WholeFile, ReadsTheFileAsItStandsWhenTheReadEnds)
+{
+    tessra::test::TempFolder folder;
+    std::string text;
+    for (int n = 0; text.size() < 600000; ++n) text += "line " + std::to_string(n) + "\r\n";
+    const std::string path = folder.File("grows.tsq");
+    const auto write = [&](std::size_t size) { std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, size); };
+
+    const struct {
+        std::size_t sizeAtOpen;
+        std::size_t sizeAtRead;
+        std::size_t limit;
+        bool read;
+    } cases[] = {
+        {text.size(), text.size(), text.size(), true},
+        {5, text.size(), text.size(), true},
+        {0, 10000, text.size(), true},
+        {0, text.size(), text.size() - 1, false},
+        {5, 300000, 299999, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sizeAtOpen) + " -> " + std::to_string(c.sizeAtRead) + " bytes, limit " + std::to_string(c.limit));
+        write(c.sizeAtOpen);
+        const tessra::RegularFile file(path);
+        ASSERT_TRUE(file.IsOpen());
+        write(c.sizeAtRead);
+        std::string bytes = "unchanged";
+        std::string error;
+        EXPECT_EQ(tessra::ReadWholeFile(file, c.limit, bytes, error), c.read);
+        if (c.read) {
+            EXPECT_TRUE(bytes == text.substr(0, c.sizeAtRead));
+        } else {
+            EXPECT_EQ(error, "larger than " + std::to_string(c.limit) + " bytes");
+            EXPECT_EQ(bytes, "unchanged");
+        }
+    }
+}
+
 }  // namespace

@@ -101,21 +101,85 @@ TEST(EdictScanOrder, AQueryOfManyKeysComesInTheIndexsOrderAsThroughTheIndex)
 TEST(EdictScanOrder, StopEndsTheScanAndWhatItFoundComesInKeyOrder)
 {
     const TwoDictionaries files;
-    const EdictFileInfo info = EdictInfo(files.largeDict, files.folder.Path("large.idx"));
     bool viaIndex = false;
-    const std::vector<std::string> all = Hits("か", info, 0, viaIndex);
+    // All of them in key order, as the search through the index gives them.
+    const std::vector<std::string> all = Hits("か", EdictInfo(files.smallDict, files.folder.Path("small.idx")), 0, viaIndex);
+    ASSERT_TRUE(viaIndex);
     RecordingProgress::Record progress;
     progress.stopAtPump = 2;
-    const std::vector<std::string> found = Hits("か", info, 0, viaIndex, &progress);
+    const std::vector<std::string> found =
+        Hits("か", EdictInfo(files.largeDict, files.folder.Path("large.idx")), 0, viaIndex, &progress);
+    EXPECT_FALSE(viaIndex);
     EXPECT_EQ(progress.pumps, 2);
-    EXPECT_FALSE(found.empty());
+    EXPECT_GT(found.size(), 100u);
     EXPECT_LT(found.size(), all.size());
-    // Each found line stands after the one before it in the order of all of them.
+    // Each found line stands after the one before it in that order (in file order most would not).
     auto at = all.begin();
     for (const std::string& hit : found) {
         at = std::find(at, all.end(), hit);
         ASSERT_NE(at, all.end()) << hit;
         ++at;
+    }
+}
+
+// A query that repeats its terms finds what the terms alone find, in the same order, on every road:
+// through the index, by the scan in the index's order, and by the scan in file order.
+TEST(EdictScanOrder, RepeatedTermsFindWhatTheTermsAloneFind)
+{
+    const TwoDictionaries files;
+    const struct {
+        const char* repeated;
+        const char* alone;
+    } cases[] = {
+        {"か\r\nか\r\nか", "か"},
+        {"か\r\nき\r\n か\r\nき\r\nか", "か\r\nき"},
+        {"き\r\nカ\r\nき\r\nカ", "き\r\nカ"},
+        {"かく\r\nかく", "かく"},
+    };
+    const EdictFileInfo infos[] = {EdictInfo(files.smallDict, files.folder.Path("small.idx")),
+                                   EdictInfo(files.largeDict, files.folder.Path("large.idx")), EdictInfo(files.largeDict)};
+    for (const auto& c : cases) {
+        for (const EdictFileInfo& info : infos) {
+            for (int mode = 0; mode < 2; ++mode) {
+                SCOPED_TRACE(std::string(c.repeated) + " in " + info.dictFile + " index " + info.indexFile + " mode " +
+                             std::to_string(mode));
+                bool aloneViaIndex = false;
+                bool repeatedViaIndex = false;
+                const std::vector<std::string> alone = Hits(c.alone, info, mode, aloneViaIndex);
+                EXPECT_FALSE(alone.empty());
+                EXPECT_TRUE(Hits(c.repeated, info, mode, repeatedViaIndex) == alone);
+                EXPECT_EQ(repeatedViaIndex, aloneViaIndex);
+            }
+        }
+    }
+}
+
+// A term whose keys the index reads faster than the scan, on several lines of a query: still
+// searched through the index (each line's keys are not read again, and do not count again).
+TEST(EdictScanOrder, ATermOnSeveralLinesIsSearchedAsTheTermAlone)
+{
+    // さし has 2 keys in each of 500 entries in a file of 1.2 MB: 1,000 keys, fewer than one per
+    // 768 bytes of the file; twice or three times as many would be more.
+    TempFolder folder;
+    std::string text;
+    constexpr int kEntries = 500;
+    for (int n = 0; n < kEntries; ++n) {
+        text += Euc("あさし [あさし] /(n) entry " + std::to_string(n) + "/\n");
+        for (int f = 0; text.size() < (n + 1) * std::size_t{2400}; ++f) {
+            text += "filler" + std::to_string(n) + "." + std::to_string(f) + " [f] /" + std::string(100, 'x') + "/\n";
+        }
+    }
+    const std::string dict = folder.Write("dict", text);
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(dict, folder.Path("dict.idx"), error)) << error;
+    const EdictFileInfo info = EdictInfo(dict, folder.Path("dict.idx"));
+    bool viaIndex = false;
+    const std::vector<std::string> alone = Hits("さし", info, 0, viaIndex);
+    EXPECT_TRUE(viaIndex);
+    EXPECT_EQ(alone.size(), std::size_t{kEntries});
+    for (const char* query : {"さし\r\nさし", "さし\r\nさし\r\nさし"}) {
+        EXPECT_TRUE(Hits(query, info, 0, viaIndex) == alone) << query;
+        EXPECT_TRUE(viaIndex) << query;
     }
 }
 

@@ -61,6 +61,9 @@ TEST(EdictQuery, SplitsIntoTerms)
     EXPECT_EQ(terms, (std::vector<std::string>{"to eat", "eat"}));
     ASSERT_TRUE(CEdictFile::SplitQuery(" water \r\n\r\n  fire\nearth", terms));
     EXPECT_EQ(terms, (std::vector<std::string>{" water ", "fire", "earth"}));
+    // A term that came before, also as the end of "to X", is taken once, where it came first.
+    ASSERT_TRUE(CEdictFile::SplitQuery("eat\r\nfire\r\nto eat\r\neat\r\nfire\nto eat", terms));
+    EXPECT_EQ(terms, (std::vector<std::string>{"eat", "fire", "to eat"}));
     EXPECT_TRUE(CEdictFile::SplitQuery("to ", terms));  // nothing behind "to ": no empty term
     EXPECT_EQ(terms, (std::vector<std::string>{"to "}));
     EXPECT_FALSE(CEdictFile::SplitQuery("", terms));
