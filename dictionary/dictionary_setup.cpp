@@ -2,8 +2,11 @@
 
 #include "base/profile.h"
 #include "base/regular_file.h"
+#include "dictionary/kanjidic_record.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,7 +36,7 @@ DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const s
         record.active = true;
         defaults.records.push_back(record);
     }
-    if (tessra::RegularFile(kanjidicPath).IsOpen()) defaults.kanjidic = kanjidicPath;
+    if (KanjidicFileProblem(kanjidicPath).empty()) defaults.kanjidic = kanjidicPath;
     return defaults;
 }
 
@@ -58,6 +61,40 @@ std::string RefusedPathReason(const std::string& path)
 {
     const tessra::RegularFile file(path);
     return file.IsMissing() ? std::string() : file.Error();
+}
+
+// The head is enough for every real KANJIDIC file: records start at its first line (the old files
+// without a header) or right after a header of one comment line (Debian's "# KANJIDIC JIS X 0208
+// Kanji Information File/...", 170 bytes), and no line of it comes near a kilobyte (the longest
+// of Debian's is 506 bytes). 64 KB leave room for a header of dozens of long lines before the first
+// record, and reading them costs well under a millisecond, where reading a large file of other
+// bytes through to its end would keep the setup waiting for seconds.
+std::string KanjidicFileProblem(const std::string& path)
+{
+    const tessra::RegularFile file(path);
+    if (!file.IsOpen()) return file.Error();
+    std::string head(kKanjidicHeadBytes, '\0');
+    std::size_t got = 0;
+    while (got < head.size()) {
+        const ssize_t read = ::read(file.Descriptor(), head.data() + got, head.size() - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return std::strerror(errno);
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    const bool wholeFile = got < head.size() || got == file.Size();
+    const std::string_view text(head.data(), got);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        // A line that runs on past the head is not judged by the part of it that the head holds.
+        if (end == std::string_view::npos && !wholeFile) break;
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (IsKanjidicRecord(line)) return {};
+        start = end + 1;
+    }
+    return kNoKanjidicRecord;
 }
 
 int CountFileLines(const std::string& path)

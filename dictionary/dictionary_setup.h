@@ -5,6 +5,7 @@
 
 #include "dictionary/dict_file.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ bool HasStoredKanjidic();
 
 // The Debian files that exist (paths given for tests): one active record "Japanese <-> English" for
 // the EDICT file, its index to be built in the data folder, its lines still to be counted (-1); the
-// KANJIDIC file.
+// KANJIDIC file when it can be one (KanjidicFileProblem).
 DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const std::string& edictPath = kDebianEdictPath,
                                           const std::string& kanjidicPath = kDebianKanjidicPath);
 
@@ -42,6 +43,14 @@ std::string TitleProblem(const std::vector<EdictFileInfo>& records, const std::s
 // cannot be read as a regular file; empty when it can, and when nothing is there (a dictionary on a
 // drive that is not mounted stays configured, and an index is still to be built).
 std::string RefusedPathReason(const std::string& path);
+
+// Why a file cannot be the KANJIDIC file: the guarded open's reason ("No such file or directory",
+// "not a regular file", ...), or kNoKanjidicRecord when no KANJIDIC record (IsKanjidicRecord) begins
+// within its first kKanjidicHeadBytes bytes; empty when it can. Only that head is read, whatever
+// the size of the file.
+inline constexpr std::size_t kKanjidicHeadBytes = 64 * 1024;
+inline constexpr const char* kNoKanjidicRecord = "holds no KANJIDIC record";
+std::string KanjidicFileProblem(const std::string& path);
 
 // The number of lines of a file as the EDICT reader's progress counts them: every line break, plus
 // the read that meets the end of the file (three lines ending in a line break count 4). 0 for an

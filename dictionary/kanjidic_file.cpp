@@ -42,11 +42,6 @@ const std::array<std::string, kRadicalCount + 1>& RadicalTable()
     return table;
 }
 
-bool IsComment(const std::string& line)
-{
-    return !line.empty() && line[0] == '#';
-}
-
 // The first occurrence of the pattern that is not part of a romanisation field (right after a "W"
 // or a "Y"); npos when there is none.
 std::size_t FindOutsideRomanisation(std::string_view line, std::string_view pattern)
@@ -84,7 +79,7 @@ void CKanjidicFile::GetKanjiRecord(const CJString& kanji, CKanjidicRecord& recor
     if (!file) return;
     std::string line;
     while (ReadWholeLine(file.get(), line)) {
-        if (!IsComment(line) && line.compare(0, 2, kanji.GetText()) == 0) {
+        if (IsKanjidicRecord(line) && line.compare(0, 2, kanji.GetText()) == 0) {
             record = CKanjidicRecord(std::move(line));
             CacheAdd(record);
             return;
@@ -115,7 +110,7 @@ bool CKanjidicFile::GetKanjiRecords(const std::vector<CJString>& kanji, std::vec
             stopped = true;
             break;
         }
-        if (line.size() < 2 || IsComment(line)) continue;
+        if (!IsKanjidicRecord(line)) continue;
         const auto found = missing.find(line.substr(0, 2));
         if (found == missing.end()) continue;
         const CKanjidicRecord record(std::move(line));
@@ -140,7 +135,7 @@ CKanjidicRecord CKanjidicFile::FindByField(const std::string& fieldText)
     if (!file) return {};
     std::string line;
     while (ReadWholeLine(file.get(), line)) {
-        if (IsComment(line)) continue;
+        if (!IsKanjidicRecord(line)) continue;
         CKanjidicRecord record(std::move(line));
         if (record.Contains(fieldText)) {
             CacheAdd(record);
@@ -168,7 +163,7 @@ std::vector<CKanjidicRecord> CKanjidicFile::FindIndexRange(std::string_view code
             stopped = true;
             break;
         }
-        if (IsComment(line)) continue;
+        if (!IsKanjidicRecord(line)) continue;
         // Words with a blank on both sides, as " IN12 " is found.
         std::size_t start = line.find(' ');
         while (start != std::string::npos) {
@@ -266,8 +261,7 @@ CKanjidicRecord CKanjidicFile::QueryNext()
             CloseProgress();
             return {};
         }
-        // An empty line is no record (and an empty record would end the query).
-        if (line.size() < 2 || IsComment(line)) continue;
+        if (!IsKanjidicRecord(line)) continue;
         if (MatchesPatterns(line, m_queryPatterns)) return CKanjidicRecord(std::move(line));
     }
 }

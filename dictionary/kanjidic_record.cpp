@@ -50,7 +50,38 @@ std::string Join(const std::vector<CJString>& list, int max, const char* separat
     return joined;
 }
 
+bool IsEucDoubleByte(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0xA1 && value <= 0xFE;
+}
+
+// The value of a hexadecimal digit; -1 for any other byte.
+int HexDigit(char byte)
+{
+    if (byte >= '0' && byte <= '9') return byte - '0';
+    if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
+    if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
+    return -1;
+}
+
 }  // namespace
+
+bool IsKanjidicRecord(std::string_view line)
+{
+    constexpr std::size_t kCodeEnd = 7;  // two kanji bytes, a blank, four digits
+    if (line.size() < kCodeEnd || !IsEucDoubleByte(line[0]) || !IsEucDoubleByte(line[1]) || line[2] != ' ') return false;
+    if (line.size() > kCodeEnd && line[kCodeEnd] != ' ') return false;
+    int code = 0;
+    for (std::size_t i = 3; i < kCodeEnd; ++i) {
+        const int digit = HexDigit(line[i]);
+        if (digit < 0) return false;
+        code = code * 16 + digit;
+    }
+    // EUC is the JIS code with the top bit of both bytes set.
+    const int jis = ((static_cast<unsigned char>(line[0]) - 0x80) << 8) | (static_cast<unsigned char>(line[1]) - 0x80);
+    return code == jis;
+}
 
 CJString CKanjidicRecord::GetField(std::string_view prefix) const
 {

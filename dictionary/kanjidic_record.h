@@ -11,6 +11,15 @@
 #include <string_view>
 #include <vector>
 
+// Whether a line (without its line end) is a KANJIDIC record: one kanji as an EUC double-byte
+// character, a blank, the JIS code of that kanji in four hexadecimal digits (its EUC bytes less
+// 0x80 each), then a blank before the fields or the end of the line ("亜 3021 U4e9c B1 G8 S7 ...
+// {Asia}"; 亜 is B0 A1 in EUC). Every KANJIDIC, the old ones without a header included, writes its
+// records so. A comment ("# KANJIDIC ..."), an EDICT line ("食饌 [しょくせん] /(n) .../"), a record
+// that lost its code ("食 B184 G2 S9 ...") or any other bytes are no record, and no reader takes
+// them for one.
+bool IsKanjidicRecord(std::string_view line);
+
 class CKanjidicRecord : public CEucString {
 public:
     CKanjidicRecord() = default;

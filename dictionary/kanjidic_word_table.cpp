@@ -1,5 +1,6 @@
 #include "dictionary/kanjidic_word_table.h"
 
+#include "dictionary/kanjidic_record.h"
 #include "dictionary/line_reader.h"
 
 #include <sys/stat.h>
@@ -39,8 +40,8 @@ bool CKanjidicWordTable::Load(const std::string& path)
     *this = CKanjidicWordTable();
     std::string line;
     while (ReadWholeLine(file.get(), line)) {
-        // As the query pass: comments and lines too short for a kanji are no records.
-        if (line.size() < 2 || line[0] == '#') continue;
+        // As the query pass: only records are found.
+        if (!IsKanjidicRecord(line)) continue;
         const auto index = static_cast<std::uint32_t>(m_records.size());
         const auto add = [&](std::string key) {
             std::vector<std::uint32_t>& records = m_words[std::move(key)];

@@ -1,9 +1,11 @@
-// KANJIDIC files of arbitrary bytes: the record getters on every line, a kanji look-up (and many
-// kanji in one pass, which must find what one look-up each finds), index number searches (one
-// number and a range) and text queries through the reader; the whole-word queries from the words
-// held in memory find what the pass over the file finds.
+// KANJIDIC files of arbitrary bytes: the record test and the record getters on every line, a kanji
+// look-up (and many kanji in one pass, which must find what one look-up each finds), index number
+// searches (one number and a range) and text queries through the reader, none of which hands out a
+// line that is no record; the whole-word queries from the words held in memory find what the pass
+// over the file finds; the setup's check of the file's head.
 
 #include "base/profile.h"
+#include "dictionary/dictionary_setup.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/kanjidic_file.h"
 
@@ -41,6 +43,13 @@ void ReadRecord(const CKanjidicRecord& record)
     (void)CKanjidicFile::GetRadicalName(record.GetRadical().GetText());
 }
 
+// A record that a reader handed out: a line in the record's shape, or empty for none.
+void ReadFound(const CKanjidicRecord& record)
+{
+    if (!record.IsEmpty() && !IsKanjidicRecord(record.GetText())) __builtin_trap();
+    ReadRecord(record);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -58,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
-        ReadRecord(CKanjidicRecord(bytes.substr(start, end - start)));
-        ReadRecord(CKanjidicRecord(bytes.substr(start, end - start)).ToSjis());
+        const std::string line = bytes.substr(start, end - start);
+        (void)IsKanjidicRecord(line);
+        ReadRecord(CKanjidicRecord(line));
+        ReadRecord(CKanjidicRecord(line).ToSjis());
         start = end + 1;
     }
 
@@ -72,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CKanjidicFile reader;
     CKanjidicRecord record;
     reader.GetKanjiRecord(CJString(bytes.substr(0, 2), kEncodingEuc), record);
-    ReadRecord(record);
-    ReadRecord(reader.FindByIN(1));
+    ReadFound(record);
+    ReadFound(reader.FindByIN(1));
     // Many kanji in one pass (the first two bytes of the first lines) find what one look-up each
     // finds.
     std::vector<CJString> kanji;
@@ -89,16 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CKanjidicRecord one;
         reader.GetKanjiRecord(kanji[i], one);
         if (one.GetText() != records[i].GetText()) __builtin_trap();
+        ReadFound(records[i]);
     }
-    for (const CKanjidicRecord& found : reader.FindIndexRange("IN", 1, 40)) ReadRecord(found);
-    for (const CKanjidicRecord& found : reader.FindIndexRange("V", -5, 5)) ReadRecord(found);
+    for (const CKanjidicRecord& found : reader.FindIndexRange("IN", 1, 40)) ReadFound(found);
+    for (const CKanjidicRecord& found : reader.FindIndexRange("V", -5, 5)) ReadFound(found);
     // Queries with a text taken from the input: its first word.
     const std::string text = bytes.substr(0, std::min(bytes.find(' '), std::size_t{12}));
     for (int mode = 0; mode < 4; ++mode) {
         int records = 0;
         for (CKanjidicRecord found = reader.BeginQuery(CJString(text, kEncodingEuc), mode & 1, mode & 2); !found.IsEmpty();
              found = reader.QueryNext()) {
-            ReadRecord(found);
+            ReadFound(found);
             if (++records > 100000) __builtin_trap();  // a query that never ends
         }
     }
@@ -123,8 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::rename(copy.c_str(), FilePath().c_str());
         tessra::Profile().WriteProfileString("DictFiles", "Kanjidic", FilePath());
     }
+    // A file that the setup takes holds a record, which the cache then holds.
+    const bool taken = KanjidicFileProblem(FilePath()).empty();
+    CacheClear();
     (void)FillCache(false);
-    (void)CacheCount();
+    if (taken && CacheCount() == 0) __builtin_trap();
     (void)CacheBytes();
     CacheClear();
     return 0;

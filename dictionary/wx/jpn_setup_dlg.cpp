@@ -168,7 +168,7 @@ void CJpnSetupDlg::Initialise()
     const DictionarySetupDefaults defaults = MakeSetupDefaults(m_hooks.dataFolder);
     if (HasStoredKanjidic()) {
         kanjidic = tessra::Profile().GetProfileString(kDictFilesSection, kKanjidicKey, kNoFile);
-        if (!tessra::RegularFile(kanjidic).IsOpen()) kanjidic.clear();
+        if (!KanjidicFileProblem(kanjidic).empty()) kanjidic.clear();
     } else {
         kanjidic = defaults.kanjidic;
     }
@@ -313,18 +313,19 @@ void CJpnSetupDlg::ShowCacheText()
 void CJpnSetupDlg::OnKanjidicChange()
 {
     const std::string path = tessra::ToUtf8(m_kanjidic->GetValue());
-    const tessra::RegularFile file(path);
-    FindWindow(kCacheReadAllId)->Enable(file.IsOpen());
-    // Only a file that opens is stored and read into the cache, which first forgets the records of
-    // the file before: look-ups answer from the new file alone. Any other path (on the way to a
-    // file while it is typed, a FIFO, a device, a folder) leaves both alone: the configured file
-    // stays in use, and the cache holds its records. The line below the field names the reason.
-    if (file.IsOpen()) {
+    const std::string problem = KanjidicFileProblem(path);
+    FindWindow(kCacheReadAllId)->Enable(problem.empty());
+    // Only a file that opens and holds KANJIDIC records is stored and read into the cache, which
+    // first forgets the records of the file before: look-ups answer from the new file alone. Any
+    // other path (on the way to a file while it is typed, a FIFO, a device, a folder, a dictionary
+    // or any other file without a KANJIDIC record) leaves both alone: the configured file stays in
+    // use, and the cache holds its records. The line below the field names the reason.
+    if (problem.empty()) {
         tessra::Profile().WriteProfileString(kDictFilesSection, kKanjidicKey, path);
         CacheClear();
         FillCache(true);
     }
-    m_kanjidicState->SetLabel(path.empty() || file.IsOpen() ? wxString() : wxS("Kanjidic file: ") + FromUtf8(file.Error()));
+    m_kanjidicState->SetLabel(path.empty() || problem.empty() ? wxString() : wxS("Kanjidic file: ") + FromUtf8(problem));
     ShowCacheText();
 }
 
@@ -391,7 +392,7 @@ void CJpnSetupDlg::OnBrowse(wxCommandEvent& event)
     // Setting the value runs the field's change: the line count, the index state, or the
     // KANJIDIC check.
     field->SetValue(FromUtf8(answer->path));
-    const std::string reason = RefusedPathReason(answer->path);
+    const std::string reason = field == m_kanjidic ? KanjidicFileProblem(answer->path) : RefusedPathReason(answer->path);
     if (!reason.empty()) ShowRefusedPath("The chosen file", answer->path, reason);
 }
 
@@ -455,11 +456,11 @@ void CJpnSetupDlg::OnOk(wxCommandEvent&)
     WriteEdictFileList(std::vector<EdictFileInfo>(m_records.begin(), m_records.end()));
 
     const std::string kanjidic = tessra::ToUtf8(m_kanjidic->GetValue());
-    const tessra::RegularFile file(kanjidic);
-    if (file.IsOpen()) {
+    const std::string problem = KanjidicFileProblem(kanjidic);
+    if (problem.empty()) {
         tessra::Profile().WriteProfileString(kDictFilesSection, kKanjidicKey, kanjidic);
     } else if (!kanjidic.empty()) {
-        tessra::ShowMessage(tessra::ToPromptText("Wrong kanjidic file\n" + kanjidic + ": " + file.Error() + "."), "Error",
+        tessra::ShowMessage(tessra::ToPromptText("Wrong kanjidic file\n" + kanjidic + ": " + problem + "."), "Error",
                             tessra::PromptIcon::Error);
         return;
     }

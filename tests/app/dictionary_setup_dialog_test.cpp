@@ -29,6 +29,7 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -339,6 +340,63 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
     ASSERT_EQ(m_script.titles.size(), 1u);
     EXPECT_EQ(Profile("Kanjidic"), kanjidic);
     EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), record);
+    EXPECT_EQ(CacheCount(), 1);
+}
+
+// A file that holds no KANJIDIC record (a dictionary, other bytes) is refused as a file that does
+// not open is: not taken from the profile, named with its reason below the field, in the file
+// chooser's answer and on OK, never stored and never read into the cache; Cancel keeps the file
+// stored before.
+TEST_F(SetupDialogTest, AFileWithoutKanjidicRecordsIsRefusedBesideTheField)
+{
+    const std::string kanjidic = File("kanjidic");
+    WriteWholeFile(kanjidic, "# KANJIDIC\n\xBF\xA9 3F29 U98df {eat}\n");  // 食
+    const std::string edict = SmallEdict();
+    const std::string junk = File("junk");
+    std::string bytes(1 << 20, '\0');
+    std::uint32_t state = 7;
+    for (char& byte : bytes) byte = static_cast<char>((state = state * 1664525U + 1013904223U) >> 24);
+    WriteWholeFile(junk, bytes);
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Small|" + edict + "||2");
+    m_profile->WriteProfileString("DictFiles", "Kanjidic", edict);  // stored by mistake before
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        auto* field = Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId);
+        EXPECT_EQ(field->GetValue(), wxString());
+        EXPECT_EQ(CacheCount(), 0);
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
+
+        field->SetValue(wxString::FromUTF8(kanjidic));
+        EXPECT_EQ(Profile("Kanjidic"), kanjidic);
+        EXPECT_EQ(CacheCount(), 1);
+
+        field->SetValue(wxString::FromUTF8(edict));
+        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: holds no KANJIDIC record"));
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
+        EXPECT_EQ(Profile("Kanjidic"), kanjidic);
+        EXPECT_EQ(CacheCount(), 1);
+
+        m_prompter->QueueFile(FileAnswer{junk, 1, {}});
+        Press(&dialog, Dlg::kKanjidicBrowseId);
+        EXPECT_EQ(field->GetValue(), wxString::FromUTF8(junk));
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].text, "The chosen file cannot be used:\n" + junk + ": holds no KANJIDIC record.");
+        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: holds no KANJIDIC record"));
+        EXPECT_EQ(Profile("Kanjidic"), kanjidic);
+        EXPECT_EQ(CacheCount(), 1);
+
+        Press(&dialog, wxID_OK);
+        EXPECT_TRUE(dialog.IsModal());
+        ASSERT_EQ(m_prompter->messages.size(), 2u);
+        EXPECT_EQ(m_prompter->messages[1].text, "Wrong kanjidic file\n" + junk + ": holds no KANJIDIC record.");
+        EXPECT_EQ(m_prompter->messages[1].caption, "Error");
+        SaveScreenshot(&dialog, wxS("setup_dialog_no_kanjidic_record.png"));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(Profile("Kanjidic"), kanjidic);
     EXPECT_EQ(CacheCount(), 1);
 }
 

@@ -24,7 +24,7 @@ protected:
         m_profile->WriteProfileString("DictFiles", "Kanjidic",
                                       m_folder.Write("kanjidic", Euc("食 3F29 B184 G2 S9 IN322 H1472\n"
                                                                       "高 3962 B189 G2 S10 IN190\n"
-                                                                      "喰 3266 B30 S12\n")));
+                                                                      "喰 3674 B30 S12\n")));
     }
     ~DictionaryFilterTest() override
     {

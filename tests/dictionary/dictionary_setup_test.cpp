@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +54,7 @@ TEST_F(DictionarySetupTest, LinesAreCountedWholeWithTheReadThatMeetsTheEnd)
 TEST_F(DictionarySetupTest, AFreshProfileStartsWithTheFilesThatExist)
 {
     const std::string edict = m_folder.Write("edict", "x\n");
-    const std::string kanjidic = m_folder.Write("kanjidic", "y\n");
+    const std::string kanjidic = m_folder.Write("kanjidic", tessra::test::Euc("亜 3021 B1 S7 {Asia}\n"));
     EXPECT_FALSE(HasStoredEdictList());
     EXPECT_FALSE(HasStoredKanjidic());
 
@@ -108,6 +111,90 @@ TEST_F(DictionarySetupTest, PathsOfAnotherKindAreRefusedWithTheirReason)
     // Nor does a fresh profile start with one.
     const DictionarySetupDefaults defaults = MakeSetupDefaults("/d", fifo.Path(), "/dev/zero");
     EXPECT_TRUE(defaults.records.empty());
+    EXPECT_TRUE(defaults.kanjidic.empty());
+}
+
+// A KANJIDIC file is one whose head holds a record: Debian's with its header line, the old ones
+// without. Anything else is refused with its reason, found without reading past the head.
+TEST_F(DictionarySetupTest, AKanjidicFileHoldsARecordInItsHead)
+{
+    using tessra::test::Euc;
+    const std::string header = "# KANJIDIC JIS X 0208 Kanji Information File/See the kanjidic_doc.html file/\n";
+    const std::string record = Euc("亜 3021 U4e9c B1 G8 S7 ア つ.ぐ {Asia}\n");
+    const std::string edict = Euc("食饌 [しょくせん] /(n) food and drink/\n食 [しょく] /(n) food/\n");
+    std::string noise(1 << 20, '\0');
+    std::uint32_t state = 1;
+    for (char& byte : noise) byte = static_cast<char>((state = state * 1664525U + 1013904223U) >> 24);
+    // Comment lines that fill the head up to where a record of the given length would end.
+    const auto commentsBefore = [](std::size_t recordSize) {
+        const std::size_t size = kKanjidicHeadBytes - recordSize;
+        std::string text;
+        while (size - text.size() > 200) text += "# " + std::string(97, '-') + "\n";
+        return text + "#" + std::string(size - text.size() - 2, '-') + "\n";
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string problem;
+    } cases[] = {
+        {"Debian's form", header + record + record, ""},
+        {"old, without a header", record + record, ""},
+        {"Windows line ends", "# x\r\n" + Euc("亜 3021 B1\r\n"), ""},
+        {"one record without a line end", Euc("亜 3021"), ""},
+        {"record ending at the end of the head", commentsBefore(record.size()) + record + record, ""},
+        {"record running past the head", commentsBefore(record.size() - 1) + record, kNoKanjidicRecord},
+        {"EDICT", edict, kNoKanjidicRecord},
+        {"empty", "", kNoKanjidicRecord},
+        {"comments only", header + "# more\n", kNoKanjidicRecord},
+        {"random bytes", noise, kNoKanjidicRecord},
+        {"a record after 1 MB of other bytes", noise + "\n" + record, kNoKanjidicRecord},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KanjidicFileProblem(m_folder.Write("kanjidic", c.bytes)), c.problem) << c.name;
+    }
+    // A large file of other bytes with a record at its end: refused from the head, the rest unread.
+    const std::string large = m_folder.Path("large");
+    {
+        std::FILE* file = std::fopen(large.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(::ftruncate(::fileno(file), 200 << 20), 0);  // sparse: no disk taken
+        std::fseek(file, 0, SEEK_END);
+        const std::string last = "\n" + record;
+        std::fwrite(last.data(), 1, last.size(), file);
+        std::fclose(file);
+    }
+    EXPECT_EQ(KanjidicFileProblem(large), kNoKanjidicRecord);
+
+    const UnblockedFifo fifo(m_folder.Path("fifo"));
+    std::filesystem::create_directory(m_folder.Path("folder"));
+    const struct {
+        std::string path;
+        std::string problem;
+    } paths[] = {
+        {m_folder.Path("missing"), "No such file or directory"},
+        {m_folder.Path("folder"), "Is a directory"},
+        {fifo.Path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+    };
+    for (const auto& p : paths) {
+        std::string problem;
+        EXPECT_TRUE(ReturnsAtOnce([&] { problem = KanjidicFileProblem(p.path); })) << p.path;
+        EXPECT_EQ(problem, p.problem) << p.path;
+    }
+    if (std::filesystem::exists(tessra::test::kDebianKanjidic)) {
+        EXPECT_EQ(KanjidicFileProblem(tessra::test::kDebianKanjidic), "");
+    }
+    if (std::filesystem::exists(tessra::test::kDebianEdict)) {
+        EXPECT_EQ(KanjidicFileProblem(tessra::test::kDebianEdict), kNoKanjidicRecord);
+    }
+}
+
+// A fresh profile is never offered a file as KANJIDIC that holds no KANJIDIC record.
+TEST_F(DictionarySetupTest, AFreshProfileIsOfferedNoOtherFileAsKanjidic)
+{
+    const std::string edict = m_folder.Write("edict", tessra::test::Euc("食饌 [しょくせん] /(n) food and drink/\n"));
+    const DictionarySetupDefaults defaults = MakeSetupDefaults("/d", edict, edict);
+    EXPECT_EQ(defaults.records.size(), 1u);
     EXPECT_TRUE(defaults.kanjidic.empty());
 }
 

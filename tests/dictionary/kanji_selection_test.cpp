@@ -30,7 +30,7 @@ constexpr const char* kSmallKanjidic =
     "印 3075 B2 G4 S6 V630 H828 IN1045 ダ イン しるし {stamp}\n"
     "唖 3022 B30 S10 V1000 H5 ア アク おし {mute}\n"
     "食 3F29 B184 G2 S9 V6674 H2075 IN322 DR2865 ショク く.う た.べる {eat} {food}\n"
-    "喰 3F2A B30 S12 V1000 く.う {eat}\n"
+    "喰 3674 B30 S12 V1000 く.う {eat}\n"
     "漢 3441 B85 G3 S13 IN2 カン {China}\n";
 
 class KanjiSelectionTest : public testing::Test {
@@ -188,6 +188,22 @@ TEST_F(KanjiSelectionTest, StopDuringAnIndexRangeKeepsTheRowsFoundInARun)
     EXPECT_FALSE(rows.empty());
     EXPECT_LT(rows.size(), 3000U);
     for (const std::string& row : rows) EXPECT_EQ(row, "亜");
+}
+
+// The radical, stroke and index searches find records alone: an EDICT line and a record that lost
+// its JIS code hold the fields searched for, but are no records.
+TEST_F(KanjiSelectionTest, SearchesPassOverLinesThatAreNoRecords)
+{
+    TempFolder folder;
+    UseFile(folder.Write("kanjidic", Euc("食饌 [しょくせん] /(n) food and drink/ B184 S12 IN2 \n"
+                                         "食 B184 G2 S9 IN2 {eat}\n"
+                                         "飲 307B B184 G3 S12 IN323 {drink}\n")));
+    KanjiFilter radical = Filter(kNoRestriction, "", "");
+    radical.useRadical = true;
+    radical.radicalText = "184";
+    EXPECT_EQ(Search("", radical), (std::vector<std::string>{"飲"}));
+    EXPECT_EQ(Search("", Filter(kRestrictStrokes, "9", "12")), (std::vector<std::string>{"飲"}));
+    EXPECT_EQ(Search("", Filter(kRestrictKanjiAndKana, "1", "2")), (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(KanjiSelectionTest, SearchesOfTheDebianFile)

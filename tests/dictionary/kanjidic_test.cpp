@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -151,7 +152,7 @@ TEST_F(KanjidicTest, SmallFileWithDamagedAndUnknownRecords)
                                           "唖 3022 QQ9 ZZZ B30 S10 ア アク おし {mute}\n"
                                           "娃 3023 Ywater {beautiful}\n"
                                           "阿 3024 Wwater IN7 {water} {West Germany}\n"
-                                          "漢\n"
+                                          "漢 3441\n"
                                           "字 3B7A G1 S6 IN")));
     CKanjidicFile reader;
     // Patterns of a kana text: the text, then the okurigana dot before its last characters.
@@ -189,6 +190,107 @@ TEST_F(KanjidicTest, SmallFileWithDamagedAndUnknownRecords)
     EXPECT_EQ(Utf8FromEuc(reader.FindByIN(7).FirstCharacter().GetText()), "阿");
 }
 
+// A record is a kanji, a blank and the kanji's JIS code in four hex digits, then a blank or the end
+// of the line; a reader passes over every other line.
+TEST_F(KanjidicTest, OnlyLinesInTheRecordShapeAreRecords)
+{
+    const struct {
+        const char* name;
+        std::string line;
+        bool record;
+    } cases[] = {
+        {"Debian", Euc("亜 3021 U4e9c B1 C7 G8 S7 XJ05033 F1509 IN1616 Yya4 Wa ア つ.ぐ T1 や {Asia} {rank next} "), true},
+        {"old, without U field", Euc("亜 3021 N43 B1 S7 G8 H3540 F1509 ア つ.ぐ {Asia}"), true},
+        {"code alone", Euc("漢 3441"), true},
+        {"code in small letters", Euc("字 3b7a G1 S6"), true},
+        {"header", "# KANJIDIC JIS X 0208 Kanji Information File/See the kanjidic_doc.html file/", false},
+        {"EDICT line", Euc("食饌 [しょくせん] /(n) food and drink/"), false},
+        {"EDICT line of one kanji", Euc("食 [しょく] /(n) food/"), false},
+        {"kanji alone", Euc("漢"), false},
+        {"fields without the code", Euc("漢 N2596 G3 S13 カン {China}"), false},
+        {"a field of hex digits in place of the code", Euc("食 B184 G2 S9 {eat}"), false},
+        {"the code of another kanji", Euc("亜 3022 B1 S7"), false},
+        {"three digits", Euc("亜 302 B1 S7"), false},
+        {"five digits", Euc("亜 30210 B1 S7"), false},
+        {"no hex digit", Euc("亜 30G1 B1 S7"), false},
+        {"code run on", Euc("亜 3021B1 S7"), false},
+        {"tab", Euc("亜\t3021 B1 S7"), false},
+        {"two kanji", Euc("亜唖 3021 B1"), false},
+        {"single bytes", "ab 3021 B1 S7", false},
+        {"half-width katakana", "\x8E\xB1 3021 B1", false},
+        {"three-byte kanji", "\x8F\xB0\xA1 3021 B1", false},
+        {"control bytes", std::string("\xB0\xA1 \x00\x01\xFF\x7F B1", 10), false},
+        {"empty", "", false},
+    };
+    TempFolder folder;
+    CKanjidicFile reader;
+    reader.SetShowProgress(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFile(folder.Write("kanjidic", c.line + "\n"));
+        CacheClear();
+        EXPECT_TRUE(FillCache(false));
+        EXPECT_EQ(CacheCount(), c.record ? 1 : 0);
+        CacheClear();
+        CKanjidicRecord found(Euc("水 3F65 {water}"));
+        reader.GetKanjiRecord(CJString(c.line.substr(0, std::min<std::size_t>(c.line.size(), 2)), kEncodingEuc), found);
+        if (c.line.size() >= 2) {
+            EXPECT_EQ(found.GetText(), c.record ? c.line : std::string());
+        }
+    }
+}
+
+// Lines that are no records (a header, EDICT lines, damaged records and stray bytes) hold what each
+// search looks for, and lie before the records; every reader finds the records alone.
+TEST_F(KanjidicTest, EveryReaderPassesOverLinesThatAreNoRecords)
+{
+    const std::string eat = Euc("食 3F29 B184 G2 S9 IN322 ショク た.べる {eat} {food}");
+    const std::string water = Euc("水 3F65 B85 G1 S4 IN7 スイ みず {water}");
+    TempFolder folder;
+    UseFile(folder.Write("kanjidic", "# KANJIDIC JIS X 0208 Kanji Information File/\n" +
+                                         Euc("食饌 [しょくせん] /(n) food and drink/ IN322 \n"
+                                             "食 B184 G2 S9 IN322 ショク {eat} {water}\n"
+                                             "水 IN7 スイ みず {water}\n") +
+                                         "\x01\xFF\xA4 IN7 " + Euc("みず {water}") + "\n" + eat + "\n" + water + "\n"));
+    CKanjidicFile reader;
+    reader.SetShowProgress(false);
+    const auto text = [](const CKanjidicRecord& record) { return record.GetText(); };
+
+    CKanjidicRecord record;
+    reader.GetKanjiRecord(CJString(Euc("食"), kEncodingEuc), record);
+    EXPECT_EQ(record.GetText(), eat);
+    CacheClear();
+    std::vector<CKanjidicRecord> records;
+    EXPECT_TRUE(reader.GetKanjiRecords({CJString(Euc("水"), kEncodingEuc), CJString(Euc("食"), kEncodingEuc)}, records));
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].GetText(), water);
+    EXPECT_EQ(records[1].GetText(), eat);
+    EXPECT_EQ(text(reader.FindByIN(322)), eat);
+    EXPECT_EQ(text(reader.FindByIN(7)), water);
+    const std::vector<CKanjidicRecord> range = reader.FindIndexRange("IN", 7, 7);
+    ASSERT_EQ(range.size(), 1U);
+    EXPECT_EQ(range[0].GetText(), water);
+    EXPECT_EQ(Query(reader, "water", true, false), (std::vector<std::string>{"水"}));
+    EXPECT_EQ(Query(reader, "みず", false, false), (std::vector<std::string>{"水"}));
+    EXPECT_EQ(Query(reader, "", false, false), (std::vector<std::string>{"食", "水"}));
+    const std::vector<CKanjidicRecord> words = reader.FindWholeWord(CJString(Euc("water"), kEncodingEuc), false);
+    ASSERT_EQ(words.size(), 1U);
+    EXPECT_EQ(words[0].GetText(), water);
+    CacheClear();
+    EXPECT_TRUE(FillCache(false));
+    EXPECT_EQ(CacheCount(), 2);
+
+    // Debian's EDICT taken for the KANJIDIC file gives no record at all.
+    if (std::filesystem::exists(tessra::test::kDebianEdict)) {
+        UseFile(tessra::test::kDebianEdict);
+        CacheClear();
+        EXPECT_TRUE(FillCache(false));
+        EXPECT_EQ(CacheCount(), 0);
+        reader.GetKanjiRecord(CJString(Euc("食"), kEncodingEuc), record);
+        EXPECT_TRUE(record.IsEmpty());
+    }
+}
+
 // The whole-word query from the words held in memory finds what the pass over the file finds.
 TEST_F(KanjidicTest, WholeWordQueriesFromMemoryAgreeWithThePass)
 {
@@ -202,7 +304,7 @@ TEST_F(KanjidicTest, WholeWordQueriesFromMemoryAgreeWithThePass)
     TempFolder folder;
     const std::string small = folder.Write("kanjidic", Euc("# たべる {eat}\n"
                                                            "食 3F29 ショク た.べる {eat} {to eat}\n"
-                                                           "喰 3F2A たべ.る Wtaberu {eat}\n"
+                                                           "喰 3674 たべ.る Wtaberu {eat}\n"
                                                            "x\n"
                                                            "書 3D71 か.く {write} {eat}}\n"
                                                            "描 4941 か.く えが.く {draw; paint}"));

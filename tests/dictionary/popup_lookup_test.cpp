@@ -80,7 +80,7 @@ TEST_F(PopupLookupTest, KanjiThenWordsReadAsTheTextEachOnce)
     // 食 matches two patterns and has a second record; 喰 only by its okurigana form; 書 by neither.
     UseKanjidic(m_folder.Write("kanjidic", Euc("# comment たべる\n"
                                                "食 3F29 ショク た.べる たべる {eat} {food}\n"
-                                               "喰 3F2A たべ.る {eat}\n"
+                                               "喰 3674 たべ.る {eat}\n"
                                                "食 3F29 ショク た.べる {eat again}\n"
                                                "書 3D71 ショ か.く {write}\n")));
     const std::string first = m_folder.Write("edict1", Euc("食べる [たべる] /(v1) to eat/\n"
