@@ -16,6 +16,7 @@
 #include <wx/taskbar.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <optional>
 
@@ -203,14 +204,18 @@ TEST_F(AppTest, AClickHidesTheSplashAtOnce)
     EXPECT_TRUE(Frame()->IsEnabled());
 }
 
+// The outline goes with the splash at once.
 TEST_F(AppTest, ASplashClosedWhileItGrowsNeverShows)
 {
     m_splash = true;
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
+    const wxWeakRef<wxTopLevelWindow> outline = FindZoomOutline();
+    ASSERT_TRUE(outline);
     splash->Close();
-    EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000));
-    Settle();  // what the outline's end posted
+    EXPECT_FALSE(outline && outline->IsShown());
+    Idle();  // the outline's window is deleted
+    EXPECT_FALSE(outline);
     EXPECT_FALSE(splash->IsShown());
 }
 
