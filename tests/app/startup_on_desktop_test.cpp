@@ -1,6 +1,7 @@
 // Start-up on a desktop (openbox, as on the learner's desktop): every message box that comes up
 // while the start splash shows (a document that cannot be opened, the first-run questions) stands
-// in front of every other window, whole, and its button takes the user's click.
+// in front of every other window, whole, and its button takes the user's click; and a start
+// prints no warning of GTK's.
 
 #include "tests/app/app_fixture.h"
 #include "tests/support/gtk_dialogs.h"
@@ -13,12 +14,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace tessra::test {
 namespace {
@@ -222,6 +230,123 @@ TEST_F(StartupOnDesktopTest, EveryStartUpMessageComesInFrontOfTheSplashWhole)
         }
         Stop();
     }
+}
+
+// ---- a start in a process of its own ----
+
+// The X window of the program's whose title begins with `title`; 0 while there is none.
+Window ManagedWindowTitled(const std::string& title)
+{
+    Display* display = TestXDisplay();
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    for (const Window window : WindowStack()) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        gdk_x11_display_error_trap_push(gdk_display_get_default());  // it may go meanwhile
+        const int status = XGetWindowProperty(display, window, name, 0, 256, False, utf8, &type, &format, &count, &after, &data);
+        gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+        const std::string text = status == Success && data != nullptr ? std::string(reinterpret_cast<char*>(data), count) : "";
+        if (data != nullptr) XFree(data);
+        if (text.rfind(title, 0) == 0) return window;
+    }
+    return 0;
+}
+
+// Asks the window to close, as its title bar's close button does.
+void AskToClose(Window window)
+{
+    Display* display = TestXDisplay();
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XFlush(display);
+}
+
+// The program started with the environment changed by `settings` (NAME=value), its standard error
+// written to a file; ended when the object goes, if it still runs.
+class ProgramProcess {
+public:
+    ProgramProcess(const std::vector<std::string>& settings, const std::string& errors)
+    {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            const std::string name = text.substr(0, text.find('='));
+            const bool replaced = std::any_of(settings.begin(), settings.end(),
+                                              [&name](const std::string& setting) { return setting.rfind(name + "=", 0) == 0; });
+            if (!replaced) environment.push_back(text);
+        }
+        environment.insert(environment.end(), settings.begin(), settings.end());
+        std::vector<char*> envp;
+        for (std::string& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = TESSRA_PROGRAM;
+        char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~ProgramProcess()
+    {
+        if (m_pid == 0) return;
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+    bool Started() const { return m_pid != 0; }
+    // Whether the program has ended (it is then gone for good).
+    bool Ended()
+    {
+        if (m_pid == 0) return true;
+        if (waitpid(m_pid, nullptr, WNOHANG) != m_pid) return false;
+        m_pid = 0;
+        return true;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+// GTK lays out the first window of a process that a window manager frames in another way than
+// the later ones, so the program starts in a process of its own, as the user starts it: with a
+// profile that has seen a start before (no first-run questions), it opens the demo document.
+TEST_F(StartupOnDesktopTest, AStartPrintsNoGtkWarning)
+{
+    const fs::path config = m_folder.Path() / "config";
+    fs::create_directory(config);
+    WriteWholeFile((config / "ZefTools.conf").string(), "[App]\nRuns=1\n");
+    const std::string errors = File("errors.txt");
+    ProgramProcess program({"HOME=" + m_folder.Path().string(), "XDG_CONFIG_HOME=" + config.string(),
+                            "XDG_DATA_HOME=" + File("data"), "XDG_CACHE_HOME=" + File("cache"), "NO_AT_BRIDGE=1"},
+                           errors);
+    ASSERT_TRUE(program.Started());
+    Window main = 0;
+    ASSERT_TRUE(WaitUntil([&main] { return (main = ManagedWindowTitled("Tessra! - ")) != 0; }, 20000))
+        << "the program's main window never came up\n" << ReadWholeFile(errors);
+    ASSERT_TRUE(ScopedWindowManager::Sync());
+    AskToClose(main);
+    EXPECT_TRUE(WaitUntil([&program] { return program.Ended(); }, 10000)) << "the program did not end";
+
+    std::istringstream lines(ReadWholeFile(errors));
+    std::vector<std::string> warnings;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("WARNING **") != std::string::npos || line.find("CRITICAL **") != std::string::npos) warnings.push_back(line);
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.size() << " warning(s), the first: " << (warnings.empty() ? "" : warnings.front());
 }
 
 }  // namespace
