@@ -12,6 +12,7 @@
 #include "model/wait_cursor.h"
 #include "resources/program_resources.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -66,6 +67,25 @@ wxString RecentFileLabel(size_t index, const wxString& path)
     return wxString::Format(wxS("&%zu "), index + 1) + shown;
 }
 
+// Under a window manager wxGTK shows a new frame only once the manager has told the size of its
+// borders, and until then makes the frame's GTK window with a width of 2 and a height of 1 (unless
+// GTK holds a size for the window already). GTK then lays the menu bar out in that one pixel
+// ("gtk_distribute_natural_allocation: assertion 'extra_space >= 0' failed" on every start), and
+// openbox put the frame into the bottom right corner of the screen instead of its middle. The
+// window holds the frame's size before it is made.
+void HoldSizeBeforeTheWindowIsMade(wxTopLevelWindow& frame)
+{
+    GtkWidget* widget = frame.GetHandle();
+    if (widget == nullptr || gtk_widget_get_realized(widget)) return;
+    GtkAllocation area;
+    gtk_widget_get_allocation(widget, &area);
+    if (area.width > 1 || area.height > 1) return;  // GTK has given it a size of its own
+    const wxSize size = frame.GetSize();
+    area.width = size.x;
+    area.height = size.y;
+    gtk_widget_set_allocation(widget, &area);
+}
+
 }  // namespace
 
 CMainFrame* TheMainFrame()
@@ -94,6 +114,12 @@ CMainFrame::~CMainFrame()
     // The menu bar shown belongs to the frame; the other one is ours.
     if (GetMenuBar() != m_barDefault) delete m_barDefault;
     if (GetMenuBar() != m_barDocument) delete m_barDocument;
+}
+
+bool CMainFrame::Show(bool show)
+{
+    if (show) HoldSizeBeforeTheWindowIsMade(*this);
+    return wxDocMDIParentFrame::Show(show);
 }
 
 void CMainFrame::BindCommands()

@@ -28,6 +28,8 @@ public:
     CMainFrame(wxDocManager* manager, const wxString& title);
     ~CMainFrame() override;
 
+    bool Show(bool show = true) override;
+
     // Menu 129 with the images of toolbars 146, 144, 128 and 165, as a native menu bar.
     virtual wxMenuBar* BuildDocumentMenu();
     // Menu 128 with the images of toolbar 128, then of toolbars 146, 144 and 165.

@@ -2,8 +2,26 @@
 
 #include "controls/wx/zoom_outline.h"
 
+#include <wx/modalhook.h>
 #include <wx/statbmp.h>
 #include <wx/weakref.h>
+
+// Ends the splash as any modal dialog of the program opens (every message box and question comes
+// as one): the splash stays on top of the other windows, and would cover the dialog.
+class CStartSplash::DialogWatch final : public wxModalDialogHook {
+public:
+    explicit DialogWatch(CStartSplash& splash) : m_splash(splash) { Register(); }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        if (!m_splash.IsClosed()) m_splash.Close();
+        return wxID_NONE;  // the dialog shows
+    }
+
+private:
+    CStartSplash& m_splash;
+};
 
 CStartSplash::CStartSplash(const wxBitmap& bitmap) : CCommonDialogBase(kTemplateId, nullptr), m_bitmap(bitmap), m_closeTimer(this)
 {
@@ -13,8 +31,11 @@ CStartSplash::CStartSplash(const wxBitmap& bitmap) : CCommonDialogBase(kTemplate
     });
 }
 
+CStartSplash::~CStartSplash() = default;
+
 void CStartSplash::Open()
 {
+    m_dialogWatch = std::make_unique<DialogWatch>(*this);
     Create(wxString(), wxSTAY_ON_TOP | wxBORDER_NONE);
     m_picture = new wxStaticBitmap(this, kPictureId, m_bitmap);
     // The picture covers the window: a click on either closes it.
@@ -32,7 +53,7 @@ void CStartSplash::ZoomOpen()
     const int cx = (r.GetLeft() + r.GetLeft() + r.width) / 2;
     const int cy = (r.GetTop() + r.GetTop() + r.height) / 2;
     const wxWeakRef<CStartSplash> self(this);
-    tessra::ZoomRect({cx, cy, cx, cy}, {r.x, r.y, r.x + r.width, r.y + r.height}, kZoomSteps, kZoomStepMs, 1, [self] {
+    m_outline = tessra::ZoomRect({cx, cy, cx, cy}, {r.x, r.y, r.x + r.width, r.y + r.height}, kZoomSteps, kZoomStepMs, 1, [self] {
         if (self && !self->IsClosed()) self->ShowWithoutActivating();
     });
 }
@@ -45,6 +66,7 @@ void CStartSplash::StartCloseTimer(int milliseconds)
 void CStartSplash::Close()
 {
     m_closed = true;
+    tessra::EndZoomOutline(m_outline);
     Hide();
 }
 

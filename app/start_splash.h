@@ -1,11 +1,16 @@
 #pragma once
 // CStartSplash: the picture shown while the program starts. A frameless window on top of the
 // others, cut to the shape of the Tessra picture, that grows as an outline from its centre before
-// it appears, and hides after 2 seconds or at a click. It never touches the main window.
+// it appears, and hides after 2 seconds or at a click. It never touches the main window. A dialog
+// that comes up while it shows (a message box of the start-up, a first-run question) ends it, so
+// that the splash never covers the dialog.
 
 #include "controls/wx/common_dialog_base.h"
 
 #include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <memory>
 
 class wxStaticBitmap;
 
@@ -19,12 +24,13 @@ public:
     static constexpr int kZoomStepMs = 20;
 
     explicit CStartSplash(const wxBitmap& bitmap);
+    ~CStartSplash() override;
 
     // Makes the window and opens it with the outline growing from its centre.
     void Open();
     // Hides the splash after the delay.
     void StartCloseTimer(int milliseconds = kCloseDelayMs);
-    // Hides the splash (for good: an outline still growing no longer shows it).
+    // Hides the splash for good: an outline still growing goes with it.
     void Close();
     bool IsClosed() const { return m_closed; }
 
@@ -32,12 +38,16 @@ public:
     bool ShouldPreventAppExit() const override { return false; }
 
 private:
+    class DialogWatch;
+
     void ZoomOpen();
     void OnClick(wxMouseEvent& event);
 
     wxBitmap m_bitmap;
     wxStaticBitmap* m_picture = nullptr;
     wxTimer m_closeTimer;
+    wxWeakRef<wxWindow> m_outline;  // the opening outline while it grows
     bool m_closeOnClick = false;
     bool m_closed = false;
+    std::unique_ptr<DialogWatch> m_dialogWatch;  // from the opening on
 };

@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 #include "controls/command_ids.h"
+#include "controls/double_click.h"
 #include "controls/drawn_menu.h"
 #include "controls/system_menu.h"
 #include "controls/wx/native_menu_bar.h"
@@ -11,12 +12,14 @@
 #include <wx/settings.h>
 #include <wx/taskbar.h>
 
-#include <optional>
+#include <chrono>
+#include <cstdint>
 
 // The icon as wx shows it: its menu and its double click go back to the tray object. GTK's tray
 // icon reports every single left click as an activation (which wx passes on as a double click),
 // so the double click is told from the presses themselves: from when the user made them, which GTK
-// tells while it reports a press, not from when the program got to them.
+// tells while it reports a press, not from when the program got to them. A press that GTK reports
+// without its time is timed by the program's clock.
 class CSystemTray::Icon final : public wxTaskBarIcon {
 public:
     explicit Icon(CSystemTray& tray) : m_tray(tray)
@@ -37,25 +40,18 @@ protected:
 private:
     void OnLeftDown(wxTaskBarIconEvent&)
     {
-        const guint32 now = gtk_get_current_event_time();
-        if (now == GDK_CURRENT_TIME) {  // no press of the user's
-            m_lastPress.reset();
-            return;
-        }
+        tessra::PressTime press;
+        if (const guint32 pressed = gtk_get_current_event_time(); pressed != GDK_CURRENT_TIME) press.event = pressed;
+        press.clock = static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
         int interval = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
         if (interval <= 0) interval = kDefaultDoubleClickMs;
-        // The X server's clock in milliseconds: the difference holds where the clock wraps.
-        if (m_lastPress && now - *m_lastPress < static_cast<guint32>(interval)) {
-            m_lastPress.reset();
-            m_tray.OnDoubleClick();
-            return;
-        }
-        m_lastPress = now;
+        if (m_presses.Press(press, interval)) m_tray.OnDoubleClick();
     }
 
     static constexpr int kDefaultDoubleClickMs = 500;
     CSystemTray& m_tray;
-    std::optional<guint32> m_lastPress;
+    tessra::DoubleClickDetector m_presses;
 };
 
 CSystemTray::CSystemTray() = default;

@@ -31,6 +31,13 @@ public:
 
     bool ShouldPreventAppExit() const override { return false; }
 
+    void End()
+    {
+        m_timer.Stop();
+        Hide();
+        Destroy();
+    }
+
 private:
     void ShowFrame()
     {
@@ -83,9 +90,14 @@ private:
 
 }  // namespace
 
-void ZoomRect(const Rect& from, const Rect& to, int steps, int delayMs, int lineWidth, std::function<void()> done)
+wxWindow* ZoomRect(const Rect& from, const Rect& to, int steps, int delayMs, int lineWidth, std::function<void()> done)
 {
-    new CZoomOutline(ZoomRectFrames(from, to, steps), delayMs, std::max(lineWidth, 1), std::move(done));
+    return new CZoomOutline(ZoomRectFrames(from, to, steps), delayMs, std::max(lineWidth, 1), std::move(done));
+}
+
+void EndZoomOutline(wxWindow* outline)
+{
+    if (auto* playing = dynamic_cast<CZoomOutline*>(outline); playing != nullptr && !playing->IsBeingDeleted()) playing->End();
 }
 
 }  // namespace tessra

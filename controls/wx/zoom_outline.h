@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class wxWindow;
+
 namespace tessra {
 
 // The window name of the outline while it plays (tests find it by this name).
@@ -15,8 +17,12 @@ inline constexpr const char* kZoomOutlineName = "ZoomOutline";
 
 // Plays the frames of ZoomRectFrames(from, to, steps), in screen coordinates: each outline stays
 // delayMs milliseconds and is then replaced by the next; after the last one the outline goes and
-// `done` runs. Returns at once; the frames follow on the event loop's timers.
-void ZoomRect(const Rect& from, const Rect& to, int steps, int delayMs, int lineWidth = 1,
-              std::function<void()> done = {});
+// `done` runs. Returns at once with the outline's window (which destroys itself as it goes: hold
+// it in a wxWeakRef); the frames follow on the event loop's timers.
+wxWindow* ZoomRect(const Rect& from, const Rect& to, int steps, int delayMs, int lineWidth = 1,
+                   std::function<void()> done = {});
+
+// Ends an outline that still plays: it goes at once, and its `done` does not run.
+void EndZoomOutline(wxWindow* outline);
 
 }  // namespace tessra

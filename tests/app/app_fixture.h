@@ -73,7 +73,7 @@ protected:
     {
         StartupOptions options;
         options.profile = m_profile;
-        options.installPrompter = false;
+        options.installPrompter = m_windowsPrompter;
         options.splash = m_splash;
         options.file = std::move(file);
         if (!m_searchDataFolder) options.searchFolder = m_searchFolder.empty() ? m_folder.Path().string() : m_searchFolder;
@@ -157,6 +157,7 @@ protected:
     std::shared_ptr<MemoryProfile> m_profile;
     std::string m_searchFolder;
     bool m_splash = false;  // the start splash stays away unless a test looks at it
+    bool m_windowsPrompter = false;  // the program's own message boxes instead of the fake's answers
     bool m_searchDataFolder = false;  // the search starts where the program keeps its data
     CTessraApp* m_app = nullptr;
     bool m_running = false;

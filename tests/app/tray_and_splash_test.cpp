@@ -16,6 +16,7 @@
 #include <wx/taskbar.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <optional>
 
@@ -123,6 +124,32 @@ TEST_F(AppTest, TheTrayIconShowsItsMenuAndRunsTheDefaultItem)
     Stop();
 }
 
+// GTK may report a press on the icon without the time the user made it (no event of the user's
+// behind it): the program's clock times the press, and two quick presses still make a double
+// click.
+TEST_F(AppTest, TwoQuickPressesWithoutTheirTimesMakeADoubleClick)
+{
+    StandAloneTray tray;
+    ASSERT_TRUE(tray.IsRunning()) << "trayer could not start on the display";
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(m_app->GetTray()->IsEnabled());
+    auto support = std::make_shared<RecordingSupport>();
+    SetLanguageSupport(support);
+    wxTaskBarIcon* icon = m_app->GetTray()->GetTaskBarIcon();
+    const auto press = [icon] {
+        ASSERT_EQ(gtk_get_current_event_time(), static_cast<guint32>(GDK_CURRENT_TIME)) << "a press with its time";
+        wxTaskBarIconEvent event(wxEVT_TASKBAR_LEFT_DOWN, icon);
+        icon->ProcessEvent(event);
+    };
+    const ScopedDoubleClickTime quick(60 * 1000);
+    press();
+    EXPECT_TRUE(support->requests.empty()) << "a single press";
+    press();
+    EXPECT_TRUE(WaitUntil([&] { return !support->requests.empty(); }, 3000));
+    EXPECT_EQ(support->requests, std::vector<std::string>{"dictionary"});
+    Stop();  // the icon goes before the notification area
+}
+
 TEST_F(AppTest, TheSplashGrowsFromItsCentreAndHidesAfterItsTimer)
 {
     m_splash = true;
@@ -177,14 +204,18 @@ TEST_F(AppTest, AClickHidesTheSplashAtOnce)
     EXPECT_TRUE(Frame()->IsEnabled());
 }
 
+// The outline goes with the splash at once.
 TEST_F(AppTest, ASplashClosedWhileItGrowsNeverShows)
 {
     m_splash = true;
     ASSERT_TRUE(Start());
     CStartSplash* splash = m_app->GetSplash();
+    const wxWeakRef<wxTopLevelWindow> outline = FindZoomOutline();
+    ASSERT_TRUE(outline);
     splash->Close();
-    EXPECT_TRUE(WaitUntil([] { return FindZoomOutline() == nullptr; }, 5000));
-    Settle();  // what the outline's end posted
+    EXPECT_FALSE(outline && outline->IsShown());
+    Idle();  // the outline's window is deleted
+    EXPECT_FALSE(outline);
     EXPECT_FALSE(splash->IsShown());
 }
 
