@@ -1,6 +1,6 @@
 // The sizing dialog bar: a tool dialog docked as a pane of a frame, its controls still answered by
-// the dialog, closed, floated and docked again, resized by its sizing edge, and the dialog given its
-// controls back when the bar goes.
+// the dialog, closed, floated (also by a double click on its caption or bare body) and docked
+// again, resized by its sizing edge, and the dialog given its controls back when the bar goes.
 
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
