@@ -7,6 +7,7 @@
 
 #include "controls/drawn_menu.h"
 #include "controls/menu_types.h"
+#include "controls/wx/dock_manager.h"
 
 #include <wx/aui/aui.h>
 #include <wx/docmdi.h>
@@ -56,7 +57,7 @@ public:
     };
     CommandState QueryCommand(UINT command);
 
-    wxAuiManager& GetDockManager() { return m_mgr; }
+    CDockManager& GetDockManager() { return m_mgr; }
     // Runs once as the frame is destroyed: what must go with the main window.
     void SetGoneHandler(std::function<void()> handler) { m_goneHandler = std::move(handler); }
     // The toolbar shown and hidden by the command, or null.
@@ -70,7 +71,7 @@ protected:
     wxAuiToolBar* m_wndToolBarJpn = nullptr;
     CDrawnMenu m_menuDocument;
     CDrawnMenu m_menuDefault;
-    wxAuiManager m_mgr;
+    CDockManager m_mgr;
     // Updates the CAP, NUM and SCRL indicators of the status bar.
     wxTimer m_keyIndicatorTimer;
 

@@ -1,5 +1,7 @@
 #include "controls/wx/sizing_dialog_bar.h"
 
+#include "controls/wx/dock_manager.h"
+
 #include <wx/sizer.h>
 
 #include <vector>
@@ -44,7 +46,7 @@ CSizingDialogBar::~CSizingDialogBar()
     ReturnContents();
 }
 
-bool CSizingDialogBar::Create(wxAuiManager& manager, wxDialog* dialog, const wxString& title, int dockDirection)
+bool CSizingDialogBar::Create(CDockManager& manager, wxDialog* dialog, const wxString& title, int dockDirection)
 {
     wxWindow* frame = manager.GetManagedWindow();
     if (dialog == nullptr || frame == nullptr) return false;
@@ -63,6 +65,7 @@ bool CSizingDialogBar::Create(wxAuiManager& manager, wxDialog* dialog, const wxS
     // A dialog that dies first takes nothing back and gets no more events; a bar that dies first
     // stops listening (ReturnContents).
     dialog->Bind(wxEVT_DESTROY, &CSizingDialogBar::OnDialogDestroy, this);
+    Bind(wxEVT_LEFT_DCLICK, &CSizingDialogBar::OnDoubleClick, this);
 
     const int extra = kEdgeWidth + kBorderWidth;
     const bool horizontal = dockDirection == wxAUI_DOCK_TOP || dockDirection == wxAUI_DOCK_BOTTOM;
@@ -80,6 +83,15 @@ bool CSizingDialogBar::Create(wxAuiManager& manager, wxDialog* dialog, const wxS
                               .DestroyOnClose(false));
     manager.Update();
     return true;
+}
+
+void CSizingDialogBar::OnDoubleClick(wxMouseEvent& event)
+{
+    if (IsFloating()) {
+        event.Skip();
+        return;
+    }
+    ToggleDocking();
 }
 
 void CSizingDialogBar::OnDialogDestroy(wxWindowDestroyEvent& event)

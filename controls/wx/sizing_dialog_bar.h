@@ -1,7 +1,9 @@
 #pragma once
-// CSizingDialogBar: a pane of the main frame's wxAuiManager that hosts a tool dialog, so that a
+// CSizingDialogBar: a pane of the main frame's dock manager that hosts a tool dialog, so that a
 // tool window can live docked at an edge of the frame instead of as a free window. wxAUI gives the
-// caption with its close and float buttons, the sizing edge and the floating frame.
+// caption with its close and float buttons, the sizing edge and the floating frame. A double click
+// on the caption of a docked bar (the manager sees it), or on the bar where the dialog's controls
+// leave it bare, floats the bar.
 //
 // A dialog is a top-level window and cannot be docked itself: the bar takes over the dialog's
 // controls and sizer while it lives and hands them back when it dies. Command and update events of
@@ -13,6 +15,8 @@
 #include <wx/panel.h>
 
 #include <memory>
+
+class CDockManager;
 
 class CSizingDialogBar : public wxPanel {
 public:
@@ -29,7 +33,7 @@ public:
     // with the title as its caption, and moves the dialog's contents into it. The pane starts as
     // large as the dialog, the edge and border added across the dock edge. False when the bar's
     // window cannot be made or the dialog is missing.
-    bool Create(wxAuiManager& manager, wxDialog* dialog, const wxString& title, int dockDirection);
+    bool Create(CDockManager& manager, wxDialog* dialog, const wxString& title, int dockDirection);
 
     wxDialog* GetDialog() const { return m_dialog; }
     wxAuiPaneInfo& GetPane() const;
@@ -46,6 +50,8 @@ public:
 private:
     class DialogForwarder;
 
+    // A double click on the bare bar: a docked bar floats.
+    void OnDoubleClick(wxMouseEvent& event);
     // The dialog's death: the bar keeps the controls and forgets the dialog.
     void OnDialogDestroy(wxWindowDestroyEvent& event);
     // Stops listening to the dialog and forwarding to it.

@@ -1,5 +1,6 @@
 #include "dictionary/wx/jpn_tool_window_manager.h"
 
+#include "controls/wx/dock_manager.h"
 #include "controls/wx/owned_window.h"
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
@@ -107,7 +108,7 @@ CToolbarDialog* CJpnToolWindowManager::Place(int index, CToolbarDialog* window)
         return window;
     }
     DestroyBar(index);
-    wxAuiManager* dock = m_mainFrame != nullptr ? wxAuiManager::GetManager(m_mainFrame) : nullptr;
+    auto* dock = m_mainFrame != nullptr ? dynamic_cast<CDockManager*>(wxAuiManager::GetManager(m_mainFrame)) : nullptr;
     // The window's toolbar is made when it initialises; it moves into the bar with the rest.
     window->InitDialog();
     auto* bar = new CSizingDialogBar;

@@ -30,8 +30,8 @@ public:
     explicit CJpnToolWindowManager(bool docked);
     ~CJpnToolWindowManager() override;
 
-    // The main frame: the parent of docked windows, whose dock manager holds their bars. Set
-    // before CreateAll.
+    // The main frame: the parent of docked windows, whose dock manager (a CDockManager) holds
+    // their bars. Set before CreateAll.
     void SetMainFrame(wxWindow* frame) { m_mainFrame = frame; }
     bool IsDocked() const { return m_docked; }
 

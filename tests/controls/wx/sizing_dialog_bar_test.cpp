@@ -1,9 +1,10 @@
 // The sizing dialog bar: a tool dialog docked as a pane of a frame, its controls still answered by
-// the dialog, closed, floated and docked again, resized by its sizing edge, and the dialog given its
-// controls back when the bar goes.
+// the dialog, closed, floated (also by a double click on its caption or bare body) and docked
+// again, resized by its sizing edge, and the dialog given its controls back when the bar goes.
 
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
+#include "controls/wx/dock_manager.h"
 #include "controls/wx/sizing_dialog_bar.h"
 #include "controls/wx/toolbar_dialog.h"
 #include "tests/support/gui_input.h"
@@ -11,6 +12,7 @@
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/dockart.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -18,8 +20,15 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <functional>
+
+// After gtest, whose names X11's macros (None, Bool) would break.
+#include "tests/support/window_manager.h"
+
 namespace {
 
+using tessra::test::ScopedDoubleClickTime;
+using tessra::test::ScopedWindowManager;
 using tessra::test::Settle;
 using tessra::test::WaitForFrame;
 using tessra::test::WaitUntil;
@@ -59,8 +68,52 @@ protected:
         return bar;
     }
 
+    // A point on the caption of a docked bar, left of its buttons.
+    wxPoint OnTheCaption(const CSizingDialogBar& bar)
+    {
+        const int height = manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+        return bar.GetScreenRect().GetTopLeft() + wxPoint(20, -height / 2);
+    }
+    // A point of the bar that its controls leave bare: near its bottom right corner.
+    static wxPoint OnTheBareBar(const CSizingDialogBar& bar)
+    {
+        return bar.GetScreenRect().GetBottomRight() - wxPoint(20, 20);
+    }
+    static void Click(const wxPoint& at)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(at);
+        Settle();
+        sim.MouseClick();
+        Settle();
+    }
+    // Presses at one point, moves to the other in steps and releases there.
+    static void Drag(const wxPoint& from, const wxPoint& to)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(from);
+        Settle();
+        sim.MouseDown();
+        Settle();
+        for (int step = 1; step <= 4; ++step) {
+            sim.MouseMove(from + (to - from) * step / 4);
+            Settle();
+        }
+        sim.MouseUp();
+        Settle();
+    }
+    // A real double click, by X input, at the point.
+    static void DoubleClick(const wxPoint& at)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(at);
+        Settle();
+        sim.MouseDblClick();
+        Settle();
+    }
+
     wxFrame* frame = nullptr;
-    wxAuiManager manager;
+    CDockManager manager;
     wxDialog* dialog = nullptr;
     wxButton* button = nullptr;
     int clicks = 0;
@@ -99,6 +152,127 @@ TEST_F(SizingDialogBarTest, CloseHidesAndTheSecondButtonFloatsAndDocks)
     bar->ToggleDocking();
     Settle();
     EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+}
+
+// A double click on the caption of a docked bar, or on the bar where its controls leave it bare,
+// floats the bar. A floating bar's own area does not dock it again.
+TEST_F(SizingDialogBarTest, ADoubleClickOnADockedBarFloatsIt)
+{
+    const ScopedDoubleClickTime quick(60 * 1000);
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    const struct {
+        const char* where;
+        std::function<wxPoint()> point;
+    } places[] = {
+        {"the caption", [this, bar] { return OnTheCaption(*bar); }},
+        {"the bare bar", [bar] { return OnTheBareBar(*bar); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        ASSERT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+        ASSERT_TRUE(WaitForFrame(*frame));
+        DoubleClick(place.point());
+        ASSERT_TRUE(WaitUntil([bar] { return bar->IsFloating(); })) << "the bar stayed docked";
+        wxFrame* floating = bar->GetPane().frame;
+        ASSERT_NE(floating, nullptr);
+        EXPECT_EQ(wxGetTopLevelParent(bar), floating);
+        ASSERT_TRUE(WaitForFrame(*floating));
+        // The release of the double click left nothing held: the floating bar's button answers.
+        const int clicked = clicks;
+        Click(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        EXPECT_TRUE(WaitUntil([&] { return clicks == clicked + 1; })) << "the button did not answer";
+
+        DoubleClick(OnTheBareBar(*bar));
+        tessra::test::Pump();
+        EXPECT_TRUE(bar->IsFloating()) << "a double click in the floating bar docked it";
+
+        bar->ToggleDocking();
+        EXPECT_EQ(wxGetTopLevelParent(bar), frame);
+    }
+}
+
+// The caption keeps wxAUI's single click (nothing happens) and drag (the bar floats where it is
+// dropped).
+TEST_F(SizingDialogBarTest, TheCaptionStillTakesAClickAndADrag)
+{
+    const ScopedDoubleClickTime never(0);
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    Click(OnTheCaption(*bar));
+    tessra::test::Pump();
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT) << "a single click moved the bar";
+
+    const wxPoint drop = frame->ClientToScreen(wxPoint(150, 200));
+    Drag(OnTheCaption(*bar), drop);
+    ASSERT_TRUE(WaitUntil([bar] { return bar->IsFloating(); })) << "the drag did not float the bar";
+    wxFrame* floating = bar->GetPane().frame;
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return floating->GetScreenRect().Contains(drop); }))
+        << "the bar did not float where it was dropped";
+}
+
+// A double click whose second press goes on as a drag floats the bar once and drags nothing: the
+// click on the caption that the press began has no pane left to drag.
+TEST_F(SizingDialogBarTest, ADoubleClickThatGoesOnAsADragFloatsTheBarOnce)
+{
+    const ScopedDoubleClickTime quick(60 * 1000);
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    const wxPoint caption = OnTheCaption(*bar);
+    wxUIActionSimulator sim;
+    sim.MouseMove(caption);
+    Settle();
+    sim.MouseClick();
+    sim.MouseDown();
+    Settle();
+    ASSERT_TRUE(WaitUntil([bar] { return bar->IsFloating(); })) << "the double click did not float the bar";
+    wxFrame* floating = bar->GetPane().frame;
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(WaitForFrame(*floating));
+    const wxPoint placed = floating->GetPosition();
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(caption - wxPoint(40 * step, 0));
+        Settle();
+    }
+    sim.MouseUp();
+    Settle();
+    tessra::test::Pump();
+    EXPECT_TRUE(bar->IsFloating());
+    EXPECT_EQ(bar->GetPane().frame, floating);
+    EXPECT_EQ(floating->GetPosition(), placed) << "the floating bar followed the mouse";
+    EXPECT_FALSE(frame->HasCapture());
+}
+
+// On a desktop (openbox): the bar floated by a double click on its caption is a window of its own
+// that the window manager frames, with the bar's title; docked again, it is back in the frame.
+TEST_F(SizingDialogBarTest, OnADesktopTheFloatedBarIsAWindowOfItsOwn)
+{
+    ScopedWindowManager windowManager;
+    if (windowManager.Missing()) GTEST_SKIP() << windowManager.Problem();
+    ASSERT_EQ(windowManager.Problem(), "");
+    ASSERT_TRUE(WaitUntil([this] { return ScopedWindowManager::Manages(*frame); }, 5000));
+    const ScopedDoubleClickTime quick(60 * 1000);
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    ASSERT_TRUE(ScopedWindowManager::Sync());
+    ASSERT_TRUE(WaitForFrame(*frame));
+
+    DoubleClick(OnTheCaption(*bar));
+    ASSERT_TRUE(WaitUntil([bar] { return bar->IsFloating(); })) << "the bar stayed docked";
+    wxFrame* floating = bar->GetPane().frame;
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(WaitUntil([floating] {
+        return ScopedWindowManager::Manages(*floating) && !tessra::test::WindowsUpToFrame(*floating).empty();
+    }, 5000)) << "the window manager did not take the floating bar";
+    EXPECT_EQ(floating->GetTitle(), wxS("辞書"));
+    EXPECT_TRUE(floating->IsShownOnScreen());
+    ASSERT_TRUE(WaitForFrame(*floating));
+    tessra::test::SaveScreen(wxS("sizing_dialog_bar_floating.png"));
+
+    bar->ToggleDocking();
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(wxGetTopLevelParent(bar), frame);
+    EXPECT_TRUE(WaitUntil([bar] { return bar->IsShownOnScreen(); }));
+    ASSERT_TRUE(ScopedWindowManager::Sync());
+    ASSERT_TRUE(WaitForFrame(*frame));
+    tessra::test::SaveScreen(wxS("sizing_dialog_bar_docked_again.png"));
 }
 
 TEST_F(SizingDialogBarTest, DraggingTheEdgeResizesTheDockedBar)

@@ -4,6 +4,7 @@
 #include "dictionary/wx/jpn_tool_window_manager.h"
 
 #include "base/code_page.h"
+#include "controls/wx/dock_manager.h"
 #include "controls/wx/sizing_dialog_bar.h"
 #include "japanese/wx/strategy_edit.h"
 #include "controls/wx/toolbar_dialog.h"
@@ -35,7 +36,7 @@ public:
     }
 
     wxFrame* frame = nullptr;
-    wxAuiManager dock;
+    CDockManager dock;
 };
 
 TEST_F(ToolWindowTest, DockedTheTextpadLivesInABarOfTheMainFrame)

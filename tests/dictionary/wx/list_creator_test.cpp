@@ -10,6 +10,7 @@
 #include "dictionary/kanji_cache.h"
 #include "dictionary/tool_window_manager.h"
 #include "dictionary/wx/japanese_support.h"
+#include "controls/wx/dock_manager.h"
 #include "controls/wx/sizing_dialog_bar.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "japanese/romaji_table.h"
@@ -613,7 +614,7 @@ TEST_F(ListCreatorTest, DockedTheControlsLiveInABarAndWork)
 {
     UseDictionaries({"食べる [たべる] /(v1) to eat/\n食べ物 [たべもの] /food/\n"});
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Tessra!"), wxPoint(20, 20), wxSize(900, 600));
-    wxAuiManager dock(frame);
+    CDockManager dock(frame);
     dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
     dock.Update();
     frame->Show();
