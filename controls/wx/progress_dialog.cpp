@@ -1,5 +1,7 @@
 #include "controls/wx/progress_dialog.h"
 
+#include "base/task_pump.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -99,11 +101,16 @@ void CProgressDialog::SetText(const std::string& caption)
 
 bool CProgressDialog::PumpMessages()
 {
+    // Asked to stop (the program is ending): no more events run under the task.
+    if (tessra::IsTaskStopRequested()) return true;
     // The events may delete this object: only the local copy of the flag is read afterwards.
     const std::shared_ptr<bool> alive = m_alive;
-    if (wxTheApp != nullptr) wxTheApp->Yield(true);
+    {
+        const tessra::TaskPumpScope pumping;
+        if (wxTheApp != nullptr) wxTheApp->Yield(true);
+    }
     if (!*alive) return true;
-    return !m_open;
+    return !m_open || tessra::IsTaskStopRequested();
 }
 
 void CProgressDialog::Close()
