@@ -1,6 +1,7 @@
 #include "controls/wx/progress_dialog.h"
 
 #include "base/task_pump.h"
+#include "controls/wx/owned_window.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -18,6 +19,8 @@ public:
         : wxDialog(parent, wxID_ANY, wxS("Please wait..."), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
           m_owner(owner)
     {
+        // Stop takes clicks also while a modal dialog runs the work (the setup's index build).
+        tessra::UseOwnWindowGroup(*this);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         m_bar = new wxGauge(this, kBarId, 100, wxDefaultPosition, wxSize(FromDIP(280), -1));
         m_text = new wxStaticText(this, kTextId, wxS("Press stop to interrupt the query."));
