@@ -18,24 +18,39 @@ namespace tessra::test {
 class ActInFirstPump {
 public:
     explicit ActInFirstPump(std::function<void()> act, std::optional<std::string> caption = std::nullopt)
-        : m_act(std::move(act)), m_caption(std::move(caption))
+        : m_state(std::make_shared<State>())
     {
-        InstallProgressFactory([this] { return std::make_unique<Progress>(*this); });
+        m_state->act = std::move(act);
+        m_state->caption = std::move(caption);
+        InstallProgressFactory([state = m_state] { return std::make_unique<Progress>(state); });
     }
-    ~ActInFirstPump() { InstallProgressDialogFactory(); }
+    // The progress windows made meanwhile may live on (a reader keeps its own): they act no more.
+    ~ActInFirstPump()
+    {
+        m_state->acted = true;
+        InstallProgressDialogFactory();
+    }
     ActInFirstPump(const ActInFirstPump&) = delete;
     ActInFirstPump& operator=(const ActInFirstPump&) = delete;
 
-    bool Acted() const { return m_acted; }
+    bool Acted() const { return m_state->acted; }
     // What the pump in which the action ran answered: true, "stopped".
-    bool AnsweredStopped() const { return m_answer; }
+    bool AnsweredStopped() const { return m_state->answer; }
     // The progress window of the pump in which the action runs (null outside it).
-    CProgressDialog* Window() const { return m_window; }
+    CProgressDialog* Window() const { return m_state->window; }
 
 private:
+    struct State {
+        std::function<void()> act;
+        std::optional<std::string> caption;
+        bool acted = false;
+        bool answer = false;
+        CProgressDialog* window = nullptr;
+    };
+
     class Progress final : public IProgress {
     public:
-        explicit Progress(ActInFirstPump& owner) : m_owner(owner) {}
+        explicit Progress(std::shared_ptr<State> state) : m_state(std::move(state)) {}
         void SetMode(int mode) override { m_window.SetMode(mode); }
         void CreateModeless(bool show) override { m_window.CreateModeless(show); }
         void SetPos(int percent) override { m_window.SetPos(percent); }
@@ -47,32 +62,27 @@ private:
         }
         bool PumpMessages() override
         {
-            ActInFirstPump& owner = m_owner;
-            if (owner.m_acted || (owner.m_caption && *owner.m_caption != m_caption)) return m_window.PumpMessages();
-            owner.m_acted = true;
-            owner.m_window = &m_window;
-            owner.m_act();
-            owner.m_window = nullptr;
-            // The events may delete this object (the fault the tests look for): only the copy is
-            // read afterwards.
-            const bool answer = m_window.PumpMessages();
-            owner.m_answer = answer;
-            return answer;
+            const std::shared_ptr<State> state = m_state;
+            if (state->acted || (state->caption && *state->caption != m_caption)) return m_window.PumpMessages();
+            state->acted = true;
+            state->window = &m_window;
+            state->act();
+            state->window = nullptr;
+            // The events may delete this object (the fault the tests look for): only the copies are
+            // used afterwards.
+            state->answer = m_window.PumpMessages();
+            return state->answer;
         }
         bool IsOpen() const override { return m_window.IsOpen(); }
         void Close() override { m_window.Close(); }
 
     private:
-        ActInFirstPump& m_owner;
+        std::shared_ptr<State> m_state;
         CProgressDialog m_window;
         std::string m_caption;
     };
 
-    std::function<void()> m_act;
-    std::optional<std::string> m_caption;
-    bool m_acted = false;
-    bool m_answer = false;
-    CProgressDialog* m_window = nullptr;
+    std::shared_ptr<State> m_state;
 };
 
 }  // namespace tessra::test

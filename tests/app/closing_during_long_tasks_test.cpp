@@ -293,9 +293,10 @@ TEST_F(ClosingDuringLongTasksTest, AModifiedDocumentIsAskedAboutOnceTheTaskRetur
     GetLanguageSupport()->ShowListCreator(Sjis("ん"));
     EXPECT_EQ(Manager()->GetListCreator()->GetResults().GetHitCount(), 3000u);
 
+    // Another task (the dictionary window's reader keeps the progress window it has).
     m_prompter->QueueAnswer(PromptAnswer::Yes);
     ActInFirstPump close([] { QueueClose(CloseBy::FileExit); });
-    ExpectTheCloseEndsTheProgram(close, [] { GetLanguageSupport()->ShowListCreator(Sjis("ほん")); });
+    ExpectTheCloseEndsTheProgram(close, [] { GetLanguageSupport()->ShowKanjiSelection(Sjis("つぐ")); });
     EXPECT_EQ(m_prompter->messages.size(), 2u);
     EXPECT_NE(ReadWholeFile(path).find("Renamed"), std::string::npos) << "Yes saved the document";
 }
