@@ -24,7 +24,6 @@ public:
     // and the tasks are asked to stop), also for a second close while one waits. A close that cannot
     // be vetoed never waits.
     bool PutOff(wxCloseEvent& event);
-    bool IsWaiting() const { return m_waiting; }
 
 private:
     int Enter(wxDialog* dialog) override;

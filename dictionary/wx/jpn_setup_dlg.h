@@ -15,14 +15,14 @@
 #include <string>
 
 class CPaintedStatic;
-namespace tessra {
-class IProgress;
-}
 class wxButton;
 class wxCheckBox;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
+namespace tessra {
+class IProgress;
+}
 
 class CJpnSetupDlg : public CCommonDialogBase {
 public:

@@ -3,6 +3,7 @@
 
 #include "dictionary/edict_index.h"
 
+#include "base/progress.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
 #include "tests/dictionary/dictionary_test_support.h"
@@ -211,36 +212,55 @@ TEST(EdictIndexBuild, UnderAProgressWindowTheIndexIsTheSame)
     }
 }
 
-// Stop in the progress window, at its first pump or its last (just before the index would take its
-// name), ends the build: false without a message, nothing written, and an index already at the
-// path stays as it was.
+// A progress window whose Stop is pressed at the first pump that finds the bar at the percentage
+// given or beyond.
+class StopAtPercent final : public tessra::IProgress {
+public:
+    explicit StopAtPercent(int percent) : m_percent(percent) {}
+    void SetMode(int) override {}
+    void CreateModeless(bool) override { m_open = true; }
+    void SetPos(int percent) override { m_pos = percent; }
+    void StepIt() override {}
+    void SetText(const std::string&) override {}
+    bool PumpMessages() override
+    {
+        if (m_pos >= m_percent) m_open = false;
+        return !m_open;
+    }
+    bool IsOpen() const override { return m_open; }
+    void Close() override { m_open = false; }
+
+private:
+    int m_percent;
+    int m_pos = 0;
+    bool m_open = false;
+};
+
+// Stop in the progress window, at its first pump or once the index is written whole (the bar at
+// 100, just before the index would take its name), ends the build: false without a message,
+// nothing written, and an index already at the path stays as it was.
 TEST(EdictIndexBuild, StopWritesNothingAndLeavesTheIndexPathAsItWas)
 {
     TempFolder folder;
     const std::string dict = folder.Write("edict", ManyKanaLines());
     const std::string index = folder.Path("edict.idx");
-    const auto build = [&](int stopAtPump, std::string& error) {
-        RecordingProgress::Record record;
-        record.stopAtPump = stopAtPump;
-        RecordingProgress progress(record);
+    for (const int percent : {0, 100}) {
+        SCOPED_TRACE("stopped at " + std::to_string(percent) + "%");
+        StopAtPercent progress(percent);
         progress.CreateModeless(true);
-        const bool built = BuildEdictIndex(dict, index, error, false, &progress);
-        return std::make_pair(built, record.pumps);
-    };
-    std::string error;
-    const int pumps = build(0, error).second;
-    std::filesystem::remove(index);
-    for (const int at : {1, pumps}) {
-        SCOPED_TRACE("stopped at pump " + std::to_string(at) + " of " + std::to_string(pumps));
-        error = "left from before";
-        EXPECT_EQ(build(at, error), std::make_pair(false, at));
+        std::string error = "left from before";
+        EXPECT_FALSE(BuildEdictIndex(dict, index, error, false, &progress));
+        EXPECT_FALSE(progress.IsOpen());
         EXPECT_EQ(error, "");
         EXPECT_EQ(FolderFiles(folder), std::vector<std::string>{"edict"});
     }
 
+    std::string error;
     ASSERT_TRUE(BuildEdictIndex(folder.Write("small", kDictionary), index, error)) << error;
     const std::string before = ReadAll(index);
-    EXPECT_EQ(build(1, error), std::make_pair(false, 1));
+    StopAtPercent progress(0);
+    progress.CreateModeless(true);
+    EXPECT_FALSE(BuildEdictIndex(dict, index, error, false, &progress));
     EXPECT_EQ(ReadAll(index), before);
     EXPECT_EQ(FolderFiles(folder), (std::vector<std::string>{"edict", "edict.idx", "small"}));
 }
