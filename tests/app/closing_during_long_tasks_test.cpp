@@ -249,6 +249,23 @@ TEST_F(ClosingDuringLongTasksTest, TheSetupsCacheFillStopsAndTheSetupNeverOpens)
     EXPECT_LT(CacheCount(), 3000) << "the fill went on";
 }
 
+// The first start offers the setup in a hint; closed while the setup reads its files, the program
+// ends without the setup and without the second hint.
+TEST_F(ClosingDuringLongTasksTest, TheFirstRunHintsStopWithTheSetupsCacheFill)
+{
+    m_profile->WriteProfileInt("App", "Runs", 0);
+    m_prompter->QueueAnswer(PromptAnswer::Yes);  // configure now
+    ModalScript script;
+    std::optional<ActInFirstPump> close;
+    m_beforeFirstIdle = [&close] { close.emplace([] { QueueClose(CloseBy::CloseBox); }); };
+    ASSERT_TRUE(Start());  // the hints come on its first idle pass
+    EXPECT_TRUE(close->Acted());
+    EXPECT_TRUE(WaitUntil([this] { return Frame() == nullptr; })) << "the program ran on";
+    ASSERT_EQ(m_prompter->messages.size(), 1u) << "a hint came after the close";
+    EXPECT_EQ(m_prompter->messages[0].caption, "Configuration hint");
+    EXPECT_TRUE(script.titles.empty()) << "a dialog opened after the close";
+}
+
 // On a fresh profile the setup builds the index it proposes (Debian's EDICT file) before it shows:
 // closed during the build, the program ends, the dialog never opens and no index is left behind.
 TEST_F(ClosingDuringLongTasksTest, TheSetupsFirstIndexBuildStopsAndLeavesNoIndex)
