@@ -390,6 +390,9 @@ void CMainFrame::OnExit(wxCommandEvent&)
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
+    // A close that arrives while a long task lets the events run stops the task and comes again
+    // once the task has returned.
+    if (m_closeAfterTasks.PutOff(event)) return;
     // Every modified document is asked about before any closes: Cancel keeps them all.
     auto* manager = dynamic_cast<CTessraDocManager*>(GetDocumentManager());
     if (event.CanVeto() && manager != nullptr && !manager->SaveAllModified()) {

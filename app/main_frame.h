@@ -5,6 +5,7 @@
 // recent-file items of the File menu, the toolbar show and hide commands and the commands on
 // file options. Its title is "Tessra!" followed by the active document's title.
 
+#include "app/close_after_tasks.h"
 #include "controls/drawn_menu.h"
 #include "controls/menu_types.h"
 #include "controls/wx/dock_manager.h"
@@ -101,6 +102,8 @@ private:
     wxMenuBar* m_barDocument = nullptr;
     bool m_showingDocumentMenu = false;
     std::function<void()> m_goneHandler;
+    // A close (close box, File|Exit, the tray's Exit) during a long task waits for the task.
+    CCloseAfterTasks m_closeAfterTasks{*this};
 };
 
 // CMainFrameEx: the frame that start-up makes. LoadFrame creates its toolbars, docked in one row

@@ -15,6 +15,7 @@
 #include "app/wx_prompter.h"
 #include "base/profile.h"
 #include "base/prompter.h"
+#include "base/task_pump.h"
 #include "base/wx/file_config_profile.h"
 #include "controls/command_ids.h"
 #include "controls/menu_style.h"
@@ -88,6 +89,14 @@ constexpr const char* kGettingStartedWithoutDocumentHint =
 bool IsRecentFileCommand(UINT command)
 {
     return command >= CRecentFileHistory::kFirstCommand && command < CRecentFileHistory::kFirstCommand + CRecentFileHistory::kMaxFiles;
+}
+
+// The commands that make the tool windows or their dictionaries anew (the setup offers the default
+// font as well): a long task that lets the events run may stand on the old ones, so they wait for
+// it.
+bool WaitsForTasks(UINT command)
+{
+    return (command == cmd::kDictionaryFiles || command == cmd::kDefaultFont) && tessra::IsTaskPumping();
 }
 
 }  // namespace
@@ -349,6 +358,8 @@ void CTessraApp::ShowFirstRunHints()
                                        tessra::PromptIcon::Question}) == tessra::PromptAnswer::Yes) {
         GetLanguageSupport()->ShowDictionarySetup();
     }
+    // The program is ending: a close came while the setup read its files.
+    if (tessra::IsTaskStopRequested()) return;
     if (tessra::Profile().GetProfileInt(kSectionApp, kKeyRuns, 0) != 1) return;
     const bool demoOpen = m_searchOpenedDocument && GetMainFrame() != nullptr && GetMainFrame()->CountDocuments() > 0;
     const char* hint = demoOpen ? kGettingStartedHint : kGettingStartedWithoutDocumentHint;
@@ -384,7 +395,9 @@ void CTessraApp::OnUpdateCommand(wxUpdateUIEvent& event)
         }
     }
     const UINT command = tessra::FromPlatformCommandId(static_cast<UINT>(event.GetId()));
-    if (command == cmd::kSelectKanji || command == cmd::kDictionary) {
+    if (WaitsForTasks(command)) {
+        event.Enable(false);
+    } else if (command == cmd::kSelectKanji || command == cmd::kDictionary) {
         event.Enable(CanLookUpText());
     } else if (command == cmd::kOfficeXpMenus) {
         event.Check(tessra::IsMenuStyleChecked());
@@ -406,7 +419,7 @@ void CTessraApp::OnCommand(wxCommandEvent& event)
 
 void CTessraApp::RunCommand(UINT command)
 {
-    if (m_docManager == nullptr) return;
+    if (m_docManager == nullptr || WaitsForTasks(command)) return;
     if (IsRecentFileCommand(command)) {
         m_docManager->OpenRecentFile(command - CRecentFileHistory::kFirstCommand);
         return;

@@ -1,5 +1,7 @@
 #include "base/delayed_progress.h"
 
+#include "base/task_pump.h"
+
 #include <algorithm>
 
 namespace tessra {
@@ -46,6 +48,8 @@ void DelayedProgress::SetText(const std::string& caption)
 bool DelayedProgress::PumpMessages()
 {
     if (!m_open) return true;
+    // Asked to stop (the program is ending): no window comes and no event runs any more.
+    if (IsTaskStopRequested()) return true;
     if (!m_window) {
         if (m_now() - m_start < m_delay) return false;
         m_window = m_makeWindow ? m_makeWindow() : nullptr;

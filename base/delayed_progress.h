@@ -31,7 +31,8 @@ public:
     void StepIt() override;
     void SetText(const std::string& caption) override;
     // Before the delay: false, and no event runs. After it: makes the window (mode, caption and
-    // bar as set so far), lets the events run and answers whether Stop was pressed.
+    // bar as set so far), lets the events run and answers whether Stop was pressed. Always true
+    // once the running tasks were asked to stop (base/task_pump.h).
     bool PumpMessages() override;
     bool IsOpen() const override;
     void Close() override;

@@ -29,7 +29,8 @@ public:
     // The window caption.
     virtual void SetText(const std::string& caption) = 0;
     // Processes the waiting events, then answers true when the open flag is off (Stop was pressed
-    // or the window was closed).
+    // or the window was closed). A window that lets events run also answers true, at once, once
+    // the running tasks were asked to stop (base/task_pump.h).
     virtual bool PumpMessages() = 0;
     virtual bool IsOpen() const = 0;
     // Clears the open flag and removes the window.

@@ -1,5 +1,6 @@
 #include "dictionary/dictionary_results.h"
 
+#include "base/task_pump.h"
 #include "dictionary/dict_file.h"
 
 #include <algorithm>
@@ -115,7 +116,9 @@ void CDictionaryResults::RunQuery(CEdictFile& reader, const CJString& query, boo
     Clear();
     const CJString euc = query.ToEuc();
     const int files = GetEdictFileCount();
-    for (int n = 0; n < files; ++n) {
+    // Once the program asks the tasks to stop (it is ending), no further file is opened: its
+    // messages and its window would come for nothing.
+    for (int n = 0; n < files && !tessra::IsTaskStopRequested(); ++n) {
         if (!reader.Open(euc, n, analyze ? 1 : 0)) continue;
         if (listener != nullptr) listener->SearchRunning(true);
         while (const std::unique_ptr<CStackEntry> entry = reader.Search()) {

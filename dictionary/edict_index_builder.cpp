@@ -2,13 +2,16 @@
 
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
+#include "base/progress.h"
 #include "base/whole_file.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +20,46 @@ namespace {
 constexpr int kEuc = tessra::kCodePageEucJp;
 // The keys' offsets are 32-bit words (counted from 1): a larger dictionary cannot be indexed.
 constexpr std::size_t kMaxDictionaryBytes = 0xFFFFFFFE;
+// The keys are sorted in runs of this many, which are then merged: the build lets events run between
+// and inside those steps (one std::sort of two million keys would hold the program for a second).
+constexpr std::size_t kSortRun = 1 << 15;
+// Bytes written to the index file at a time.
+constexpr std::size_t kWriteBlock = 1 << 20;
+
+// The progress of a build: every ~25 ms of work it shows the share done and lets the progress
+// window's events run; it tells when the window answered "stopped". Without a window it does
+// nothing and never stops.
+class BuildPace {
+public:
+    explicit BuildPace(tessra::IProgress* progress) : m_progress(progress), m_asked(Clock::now()) {}
+
+    // One unit of the phase that fills the bar from `from` to `to` percent, of which `done` of
+    // `total` units are done; the clock is read only every few thousand units.
+    bool Stopped(std::size_t done, std::size_t total, int from, int to)
+    {
+        if (m_progress == nullptr || (++m_units & 0xFFF) != 0) return false;
+        if (Clock::now() - m_asked < kTimeBetweenQuestions) return false;
+        const auto share = total > 0 ? static_cast<int>(static_cast<double>(to - from) * static_cast<double>(done) / static_cast<double>(total)) : 0;
+        return StoppedNow(from + share);
+    }
+
+    // Shows the percentage and lets the events run now.
+    bool StoppedNow(int percent)
+    {
+        if (m_progress == nullptr) return false;
+        m_progress->SetPos(percent);
+        m_asked = Clock::now();
+        return m_progress->PumpMessages();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kTimeBetweenQuestions = std::chrono::milliseconds(25);
+
+    tessra::IProgress* m_progress;
+    Clock::time_point m_asked;
+    unsigned m_units = 0;
+};
 
 void CollectLineKeys(std::string_view line, std::uint32_t lineStart, std::vector<std::uint32_t>& keys)
 {
@@ -91,20 +134,25 @@ bool MayWriteIndex(const std::string& indexPath, const struct stat& dict, bool o
     return false;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+// Writes all bytes, a block at a time.
+bool WriteAll(int fd, std::string_view bytes, BuildPace& pace, bool& stopped)
 {
+    const std::size_t total = bytes.size();
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = ::write(fd, bytes.data(), std::min(bytes.size(), kWriteBlock));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        if (pace.StoppedNow(90 + static_cast<int>(10 * (total - bytes.size()) / std::max<std::size_t>(total, 1)))) {
+            stopped = true;
+            return false;
+        }
     }
     return true;
 }
 
-}  // namespace
-
-std::vector<std::uint32_t> CollectEdictKeys(std::string_view text)
+// The 0-based offsets of the keys of a dictionary text, in text order; nothing when stopped.
+std::optional<std::vector<std::uint32_t>> CollectKeys(std::string_view text, BuildPace& pace)
 {
     std::vector<std::uint32_t> keys;
     keys.reserve(text.size() / 6);
@@ -116,36 +164,89 @@ std::vector<std::uint32_t> CollectEdictKeys(std::string_view text)
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         CollectLineKeys(line, static_cast<std::uint32_t>(start), keys);
         start = end + 1;
+        if (pace.Stopped(start, text.size(), 0, 10)) return std::nullopt;
     }
     return keys;
 }
 
-void SortEdictKeys(std::string_view text, std::vector<std::uint32_t>& keys)
+// Merges two sorted runs into `out`.
+bool MergeRuns(std::string_view text, const SortKey* a, const SortKey* aEnd, const SortKey* b, const SortKey* bEnd,
+               SortKey* out, BuildPace& pace, std::size_t done, std::size_t total)
 {
-    std::vector<SortKey> sortKeys;
-    sortKeys.reserve(keys.size());
-    for (std::uint32_t offset : keys) sortKeys.push_back({PrefixOf(text, offset), offset});
-    std::sort(sortKeys.begin(), sortKeys.end(),
-              [text](const SortKey& a, const SortKey& b) { return KeyLess(text, a, b); });
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = sortKeys[i].offset;
+    while (a != aEnd && b != bEnd) {
+        *out++ = KeyLess(text, *b, *a) ? *b++ : *a++;
+        if (pace.Stopped(done++, total, 50, 80)) return false;
+    }
+    std::copy(b, bEnd, std::copy(a, aEnd, out));
+    return true;
 }
 
-std::string MakeEdictIndex(std::string_view text, const EdictFileStamp& dictionary)
+// Sorts key offsets by the text from each offset to the end of its line (CompareKey order); keys
+// with equal texts keep the order of their offsets. Runs of keys are sorted, then merged pairwise.
+bool SortKeys(std::string_view text, std::vector<std::uint32_t>& keys, BuildPace& pace)
 {
-    std::vector<std::uint32_t> keys = CollectEdictKeys(text);
-    SortEdictKeys(text, keys);
-    std::string out = MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(keys.size()));
-    out.reserve(out.size() + 4 * keys.size());
-    for (std::uint32_t key : keys) {
-        const std::uint32_t offset = key + 1;
-        for (int i = 0; i < 4; ++i) out += static_cast<char>(offset >> (8 * i) & 0xFF);
+    const std::size_t count = keys.size();
+    std::vector<SortKey> sortKeys;
+    sortKeys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        sortKeys.push_back({PrefixOf(text, keys[i]), keys[i]});
+        if (pace.Stopped(i, count, 10, 20)) return false;
+    }
+    const auto less = [text](const SortKey& a, const SortKey& b) { return KeyLess(text, a, b); };
+    for (std::size_t run = 0; run < count; run += kSortRun) {
+        std::sort(sortKeys.begin() + static_cast<std::ptrdiff_t>(run),
+                  sortKeys.begin() + static_cast<std::ptrdiff_t>(std::min(count, run + kSortRun)), less);
+        if (pace.StoppedNow(20 + static_cast<int>(30 * std::min(count, run + kSortRun) / count))) return false;
+    }
+    std::vector<SortKey> merged(count);
+    std::size_t passes = 0;
+    for (std::size_t width = kSortRun; width < count; width *= 2) ++passes;
+    std::size_t done = 0;
+    for (std::size_t width = kSortRun; width < count; width *= 2) {
+        for (std::size_t left = 0; left < count; left += 2 * width) {
+            const std::size_t middle = std::min(count, left + width);
+            const std::size_t right = std::min(count, left + 2 * width);
+            const SortKey* keysAt = sortKeys.data();
+            if (!MergeRuns(text, keysAt + left, keysAt + middle, keysAt + middle, keysAt + right, merged.data() + left, pace,
+                           done + left, passes * count)) {
+                return false;
+            }
+        }
+        done += count;
+        sortKeys.swap(merged);
+    }
+    for (std::size_t i = 0; i < count; ++i) keys[i] = sortKeys[i].offset;
+    return true;
+}
+
+// The index file's bytes for a dictionary text in the state given; nothing when stopped.
+std::optional<std::string> MakeIndex(std::string_view text, const EdictFileStamp& dictionary, BuildPace& pace)
+{
+    std::optional<std::vector<std::uint32_t>> keys = CollectKeys(text, pace);
+    if (!keys || !SortKeys(text, *keys, pace)) return std::nullopt;
+    std::string out = MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(keys->size()));
+    out.reserve(out.size() + 4 * keys->size());
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        const std::uint32_t offset = (*keys)[i] + 1;
+        for (int byte = 0; byte < 4; ++byte) out += static_cast<char>(offset >> (8 * byte) & 0xFF);
+        if (pace.Stopped(i, keys->size(), 80, 90)) return std::nullopt;
     }
     return out;
 }
 
-bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, std::string& error,
-                     bool overwriteOther)
+}  // namespace
+
+std::string MakeEdictIndex(std::string_view text, const EdictFileStamp& dictionary)
 {
+    BuildPace unpaced(nullptr);
+    return *MakeIndex(text, dictionary, unpaced);
+}
+
+bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, std::string& error,
+                     bool overwriteOther, tessra::IProgress* progress)
+{
+    error.clear();
+    BuildPace pace(progress);
     // The guarded open: a FIFO or a device given as the dictionary is refused at once.
     const tessra::RegularFile dict(dictPath);
     EdictFileStamp stamp;
@@ -162,7 +263,8 @@ bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, 
     }
     if (!MayWriteIndex(indexPath, dictStatus, overwriteOther, error)) return false;
 
-    const std::string index = MakeEdictIndex(text, stamp);
+    const std::optional<std::string> index = MakeIndex(text, stamp, pace);
+    if (!index) return false;
     text = std::string();
     // A name of this process's own, created only when no file has it, so nothing else is replaced.
     const std::string temporary = indexPath + "." + std::to_string(::getpid()) + ".tmp";
@@ -171,10 +273,13 @@ bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, 
         error = "Cannot write the index file " + temporary + ": " + std::strerror(errno);
         return false;
     }
-    const bool written = WriteAll(out, index) && ::fsync(out) == 0;
+    bool stopped = false;
+    const bool written = WriteAll(out, *index, pace, stopped) && ::fsync(out) == 0;
     const bool closed = ::close(out) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), indexPath.c_str()) != 0) {
-        error = "Cannot write the index file " + indexPath + ": " + std::strerror(errno);
+    // The last moment to stop: after the rename the index is there.
+    if (!stopped && written && closed) stopped = pace.StoppedNow(100);
+    if (stopped || !written || !closed || std::rename(temporary.c_str(), indexPath.c_str()) != 0) {
+        if (!stopped) error = "Cannot write the index file " + indexPath + ": " + std::strerror(errno);
         std::remove(temporary.c_str());
         return false;
     }

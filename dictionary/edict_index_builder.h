@@ -9,21 +9,21 @@
 
 #include "dictionary/edict_index.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// The 0-based offsets of the keys of a dictionary text, in text order.
-std::vector<std::uint32_t> CollectEdictKeys(std::string_view text);
-// Sorts key offsets by the text from each offset to the end of its line (CompareKey order); keys
-// with equal texts keep the order of their offsets.
-void SortEdictKeys(std::string_view text, std::vector<std::uint32_t>& keys);
+namespace tessra {
+class IProgress;
+}
+
 // The index file's bytes for a dictionary text in the state given.
 std::string MakeEdictIndex(std::string_view text, const EdictFileStamp& dictionary);
 // Reads the dictionary file and writes its index file (through a temporary file in the same
 // folder, renamed over the old one only when it was written whole). Refuses an index path that is
 // the dictionary itself (also through a link), and one that holds a file other than an index of
-// this layout unless overwriteOther is set. False with a message in error.
+// this layout unless overwriteOther is set. False with a message in error. With a progress window
+// (opened by the caller) the build shows on its bar how far it got and lets the events run every
+// ~25 ms; when the window answers "stopped" the build ends at once, writes nothing and leaves the
+// index path as it was: false with an empty error.
 bool BuildEdictIndex(const std::string& dictPath, const std::string& indexPath, std::string& error,
-                     bool overwriteOther = false);
+                     bool overwriteOther = false, tessra::IProgress* progress = nullptr);

@@ -1,5 +1,6 @@
 #include "dictionary/popup_lookup.h"
 
+#include "base/task_pump.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/kanjidic_file.h"
 #include "japanese/jstring.h"
@@ -31,7 +32,7 @@ int RunPopupLookup(const std::string& sjisText, CKanjidicFile& kanjidic, CEdictF
     // is read: the index keys every character of a line, so the words read as the text do not come
     // together (their keys sort among the readings that end in the text).
     const int files = GetEdictFileCount();
-    for (int n = 0; n < files; ++n) {
+    for (int n = 0; n < files && !tessra::IsTaskStopRequested(); ++n) {
         if (!edict.Open(euc, n, 1)) continue;
         while (std::unique_ptr<CStackEntry> hit = edict.Search()) {
             if (sink.stillWanted && !sink.stillWanted()) {

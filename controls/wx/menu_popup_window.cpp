@@ -2,22 +2,18 @@
 
 #include "controls/wx/menu_dc_canvas.h"
 #include "controls/wx/menu_wx_convert.h"
+#include "controls/wx/owned_window.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
-
-#include <gtk/gtk.h>
 
 namespace tessra {
 
 CMenuPopupWindow::CMenuPopupWindow(wxWindow* parent, MenuHandle menu)
     : wxPopupWindow(parent, wxBORDER_NONE), m_view(menu)
 {
-    // A window group of its own: while a modal window runs, GTK gives every pointer event of the
-    // modal window's group to the modal window, and the menu would hear nothing.
-    GtkWindowGroup* group = gtk_window_group_new();
-    gtk_window_group_add_window(group, GTK_WINDOW(GetHandle()));
-    g_object_unref(group);
+    // Usable while a modal window runs.
+    UseOwnWindowGroup(*this);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetClientSize(m_view.GetSize().cx, m_view.GetSize().cy);
     Bind(wxEVT_PAINT, &CMenuPopupWindow::OnPaint, this);

@@ -40,4 +40,11 @@ void BringWindowToFront(wxTopLevelWindow& window)
     gtk_window_present_with_time(GTK_WINDOW(widget), gtk_get_current_event_time());
 }
 
+void UseOwnWindowGroup(wxWindow& window)
+{
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, GTK_WINDOW(window.GetHandle()));
+    g_object_unref(group);
+}
+
 }  // namespace tessra

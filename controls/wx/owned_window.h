@@ -5,6 +5,7 @@
 // honour where a plain raise may be refused.
 
 class wxTopLevelWindow;
+class wxWindow;
 
 namespace tessra {
 
@@ -18,5 +19,9 @@ void SetWindowOwner(wxTopLevelWindow& window, wxTopLevelWindow* owner);
 void MakeFreeWindow(wxTopLevelWindow& window);
 wxTopLevelWindow* GetWindowOwner(const wxTopLevelWindow& window);
 void BringWindowToFront(wxTopLevelWindow& window);
+// Puts the window into a GTK window group of its own: while a modal window runs, GTK gives every
+// pointer and key event of the modal window's group to the modal window, and a window that must
+// stay usable beside it (a popup menu, the Stop of a progress window) would hear nothing.
+void UseOwnWindowGroup(wxWindow& window);
 
 }  // namespace tessra

@@ -1,5 +1,8 @@
 #include "controls/wx/progress_dialog.h"
 
+#include "base/task_pump.h"
+#include "controls/wx/owned_window.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -16,6 +19,8 @@ public:
         : wxDialog(parent, wxID_ANY, wxS("Please wait..."), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
           m_owner(owner)
     {
+        // Stop takes clicks also while a modal dialog runs the work (the setup's index build).
+        tessra::UseOwnWindowGroup(*this);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         m_bar = new wxGauge(this, kBarId, 100, wxDefaultPosition, wxSize(FromDIP(280), -1));
         m_text = new wxStaticText(this, kTextId, wxS("Press stop to interrupt the query."));
@@ -99,11 +104,16 @@ void CProgressDialog::SetText(const std::string& caption)
 
 bool CProgressDialog::PumpMessages()
 {
+    // Asked to stop (the program is ending): no more events run under the task.
+    if (tessra::IsTaskStopRequested()) return true;
     // The events may delete this object: only the local copy of the flag is read afterwards.
     const std::shared_ptr<bool> alive = m_alive;
-    if (wxTheApp != nullptr) wxTheApp->Yield(true);
+    {
+        const tessra::TaskPumpScope pumping;
+        if (wxTheApp != nullptr) wxTheApp->Yield(true);
+    }
     if (!*alive) return true;
-    return !m_open;
+    return !m_open || tessra::IsTaskStopRequested();
 }
 
 void CProgressDialog::Close()

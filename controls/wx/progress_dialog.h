@@ -5,7 +5,8 @@
 // working loop asks PumpMessages after each unit of work, which lets the application process its
 // waiting events and answers whether the user stopped the work. Commands that arrive meanwhile may
 // close the window or delete the object; a nested pump (a search started from within a pump)
-// processes nothing and returns at once.
+// processes nothing and returns at once. While it lets the events run the task counts as pumping,
+// and once the tasks were asked to stop it answers "stopped" at once (base/task_pump.h).
 
 #include "base/progress.h"
 

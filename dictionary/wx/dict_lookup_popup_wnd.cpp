@@ -26,6 +26,11 @@ CDictLookupPopupWnd::CDictLookupPopupWnd()
 
     Bind(wxEVT_CHAR_HOOK, &CDictLookupPopupWnd::OnCharHook, this);
     Bind(wxEVT_ACTIVATE, &CDictLookupPopupWnd::OnActivate, this);
+    // Closed by the desktop (Alt+F4): hidden like Escape, also during a lookup, which then ends.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto()) OnCancel();
+        else Destroy();
+    });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
     SetInstance(this);
 }
@@ -37,6 +42,9 @@ CDictLookupPopupWnd::~CDictLookupPopupWnd()
 
 void CDictLookupPopupWnd::ShowTopmostAt(const wxRect& screenRect)
 {
+    // A lookup runs (another field asked while it let events run): it keeps the popup, its field
+    // and its text, and the process-wide readers it works with.
+    if (m_busy) return;
     if (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && wxGetTopLevelParent(focus) != this) m_returnFocus = focus;
     SetSize(screenRect);
     Show();
@@ -46,14 +54,21 @@ void CDictLookupPopupWnd::ShowTopmostAt(const wxRect& screenRect)
     Update();
 }
 
+void CDictLookupPopupWnd::SetTargetEdit(CJpnEdit* edit)
+{
+    if (!m_busy) m_target = edit;
+}
+
 void CDictLookupPopupWnd::SetText(const std::string& text)
 {
+    if (m_busy) return;
     m_text = text;
     m_list->ResetContent();
 }
 
 int CDictLookupPopupWnd::DoLookup()
 {
+    if (m_busy) return m_list->GetCount();
     m_busy = true;
     if (!IsShown()) Show();
     PopupLookupSink sink;

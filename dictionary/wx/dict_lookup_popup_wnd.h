@@ -4,7 +4,9 @@
 // field's Convert to Kanji at its caret. Enter or a double click inserts the chosen line's word into
 // the field, Escape hides the popup, the arrow keys move in the list; losing activation hides it
 // unless a lookup runs. There is one popup for the process: made hidden at start-up, it installs
-// itself as the fields' popup and uninstalls itself when it goes.
+// itself as the fields' popup and uninstalls itself when it goes. A lookup lets events run; a field
+// that asks meanwhile is not answered (the running lookup keeps the popup and the process-wide
+// readers).
 
 #include "japanese/wx/dict_lookup_popup.h"
 
@@ -23,7 +25,7 @@ public:
     ~CDictLookupPopupWnd() override;
 
     void ShowTopmostAt(const wxRect& screenRect) override;
-    void SetTargetEdit(CJpnEdit* edit) override { m_target = edit; }
+    void SetTargetEdit(CJpnEdit* edit) override;
     CJpnEdit* GetTargetEdit() const override { return m_target; }
     void SetText(const std::string& text) override;
     int DoLookup() override;

@@ -5,6 +5,7 @@
 #include "base/progress.h"
 #include "base/prompter.h"
 #include "base/regular_file.h"
+#include "base/task_pump.h"
 #include "base/wx/utf8_string.h"
 #include "dictionary/dictionary_setup.h"
 #include "dictionary/edict_index.h"
@@ -23,6 +24,7 @@
 #include <wx/utils.h>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,6 +148,7 @@ void CJpnSetupDlg::CreateControls()
     Bind(wxEVT_BUTTON, &CJpnSetupDlg::OnBrowse, this, kIndexBrowseId);
     Bind(wxEVT_BUTTON, &CJpnSetupDlg::OnBrowse, this, kKanjidicBrowseId);
     Bind(wxEVT_BUTTON, &CJpnSetupDlg::OnBuildIndex, this, kBuildIndexId);
+    Bind(wxEVT_BUTTON, &CJpnSetupDlg::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &CJpnSetupDlg::OnCacheClear, this, kCacheClearId);
     Bind(wxEVT_BUTTON, &CJpnSetupDlg::OnCacheReadAll, this, kCacheReadAllId);
     Bind(wxEVT_BUTTON, &CJpnSetupDlg::OnDownload, this, kDownloadDictId);
@@ -157,6 +160,8 @@ void CJpnSetupDlg::CreateControls()
 int CJpnSetupDlg::ShowModal()
 {
     Initialise();
+    // A close of the program came while the files were read: the dialog does not open.
+    if (tessra::IsTaskStopRequested()) return wxID_CANCEL;
     return CCommonDialogBase::ShowModal();
 }
 
@@ -284,6 +289,7 @@ void CJpnSetupDlg::ShowIndexState()
 
 bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
 {
+    const std::string namedBefore = record.indexFile;
     if (record.indexFile.empty()) record.indexFile = DefaultIndexPath(m_hooks.dataFolder, record.dictFile);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(record.indexFile).parent_path(), ignored);
@@ -293,14 +299,30 @@ bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
     progress->CreateModeless(true);
     progress->SetText(record.title);
     progress->SetPos(0);
+    // The build lets the events run: only Cancel (the close box, Escape) stays usable here, and it
+    // stops the build as the progress window's Stop does.
+    std::vector<wxWindow*> disabled;
+    for (wxWindow* child : GetChildren()) {
+        if (child->IsTopLevel() || child->GetId() == wxID_CANCEL || !child->IsThisEnabled()) continue;
+        child->Disable();
+        disabled.push_back(child);
+    }
+    m_building = progress.get();
     std::string error;
     bool built = false;
     {
         wxBusyCursor wait;
-        built = BuildEdictIndex(record.dictFile, record.indexFile, error);
+        built = BuildEdictIndex(record.dictFile, record.indexFile, error, false, progress.get());
     }
+    m_building = nullptr;
+    for (wxWindow* child : disabled) child->Enable();
     progress->Close();
-    if (!built) tessra::ShowMessage(tessra::ToPromptText(error), "Error", tessra::PromptIcon::Error);
+    if (!built && error.empty()) {
+        // Stopped: nothing was written, and the record names what it named before.
+        record.indexFile = namedBefore;
+    } else if (!built) {
+        tessra::ShowMessage(tessra::ToPromptText(error), "Error", tessra::PromptIcon::Error);
+    }
     return built;
 }
 
@@ -403,6 +425,18 @@ void CJpnSetupDlg::OnBuildIndex(wxCommandEvent&)
     if (m_current == nullptr) return;
     BuildIndex(*m_current);
     ShowRecord(m_current);
+    if (std::exchange(m_cancelAfterBuild, false)) EndModal(wxID_CANCEL);
+}
+
+void CJpnSetupDlg::OnCancel(wxCommandEvent& event)
+{
+    if (m_building == nullptr) {
+        event.Skip();
+        return;
+    }
+    // Cancel during the build: the build stops, then the dialog closes.
+    m_cancelAfterBuild = true;
+    m_building->Close();
 }
 
 void CJpnSetupDlg::OnCacheClear(wxCommandEvent&)

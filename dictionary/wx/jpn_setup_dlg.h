@@ -21,6 +21,9 @@ class wxCheckBox;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
+namespace tessra {
+class IProgress;
+}
 
 class CJpnSetupDlg : public CCommonDialogBase {
 public:
@@ -62,7 +65,8 @@ public:
 
     // Fills the dialog from the profile (reading the KANJIDIC file into the kanji cache, and on a
     // fresh profile building the proposed index) before it is shown, so that nobody can press its
-    // buttons while that work runs; then runs it modally.
+    // buttons while that work runs; then runs it modally. When the program is asked to end
+    // meanwhile, the dialog does not open (wxID_CANCEL).
     int ShowModal() override;
 
     // The records as the dialog holds them, in profile order (new ones last).
@@ -77,6 +81,8 @@ private:
     void ShowIndexState();
     void ShowCacheText();
     void OnKanjidicChange();
+    // Builds the record's index under the progress window (its Stop, and Cancel, stop it); a record
+    // without an index path gets one in the data folder, kept only when the index was built.
     bool BuildIndex(EdictFileInfo& record);
     EdictFileInfo* SelectedRecord() const;
 
@@ -86,6 +92,7 @@ private:
     void OnActive(wxCommandEvent& event);
     void OnBrowse(wxCommandEvent& event);
     void OnBuildIndex(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
     void OnCacheClear(wxCommandEvent& event);
     void OnCacheReadAll(wxCommandEvent& event);
     void OnDownload(wxCommandEvent& event);
@@ -96,6 +103,8 @@ private:
     std::list<EdictFileInfo> m_records;  // nodes stay put: the list entries point at them
     EdictFileInfo* m_current = nullptr;
     bool m_filling = false;              // the controls are being filled from the members
+    tessra::IProgress* m_building = nullptr;  // the progress window of the index build that runs
+    bool m_cancelAfterBuild = false;     // Cancel came during the build
 
     CPaintedStatic* m_sample = nullptr;
     wxListBox* m_list = nullptr;

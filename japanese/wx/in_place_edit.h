@@ -29,6 +29,9 @@ public:
     void FitToText();
     using CStrategyEdit::FitToText;
     void ConvertToKanji() override;
+    // Its text is being looked up (Convert to Kanji), which lets events run: the owner keeps the
+    // editor until the lookup returned.
+    bool IsConverting() const { return m_inConversion; }
 
     int GetRow() const { return m_row; }
     int GetColumn() const { return m_column; }

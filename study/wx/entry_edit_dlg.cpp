@@ -566,6 +566,9 @@ void CEntryEditDlg::OnBeginEdit(wxListEvent& event)
 void CEntryEditDlg::OpenCellEditor(int row, int column)
 {
     if (row >= m_grid->GetItemCount()) return;
+    // The open editor looks its text up in the dictionaries and lets events run meanwhile: it stays,
+    // and the new edit is not begun.
+    if (m_inPlace != nullptr && m_inPlace->IsConverting()) return;
     if (m_inPlace != nullptr) {
         m_inPlace->Destroy();
         m_inPlace = nullptr;

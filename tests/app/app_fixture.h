@@ -80,6 +80,7 @@ protected:
         m_app = static_cast<CTessraApp*>(wxTheApp);
         const bool started = m_app->InitInstance(options);
         m_running = true;
+        if (m_beforeFirstIdle) m_beforeFirstIdle();
         Idle();
         return started;
     }
@@ -159,6 +160,7 @@ protected:
     bool m_splash = false;  // the start splash stays away unless a test looks at it
     bool m_windowsPrompter = false;  // the program's own message boxes instead of the fake's answers
     bool m_searchDataFolder = false;  // the search starts where the program keeps its data
+    std::function<void()> m_beforeFirstIdle;  // runs between start-up and its first idle pass
     CTessraApp* m_app = nullptr;
     bool m_running = false;
 };

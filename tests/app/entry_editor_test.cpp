@@ -4,7 +4,13 @@
 // and the board and the saved file show exactly the edits. "List entries" opens the find dialog on
 // the document. "Save file" writes the document and keeps the editor open.
 
+#include "base/code_page.h"
 #include "base/windows_text.h"
+#include "dictionary/dict_file.h"
+#include "dictionary/edict_file.h"
+#include "dictionary/wx/dict_lookup_popup_wnd.h"
+#include "japanese/wx/in_place_edit.h"
+#include "japanese/wx/owner_drawn_list_box.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_entry.h"
@@ -12,6 +18,7 @@
 #include "study/wx/color_mode_grid_ctrl.h"
 #include "study/wx/entry_edit_dlg.h"
 #include "study/wx/find_entries_dlg.h"
+#include "tests/app/act_in_first_pump.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/shown_window.h"
 #include "tests/controls/wx/choose_from_context_menu.h"
@@ -168,6 +175,54 @@ TEST_F(EntryEditorAppTest, CancelAsksAndNoLeavesTheDocumentAsItWas)
     EXPECT_EQ(m_prompter->messages[0].caption, "Modified entries!");
     EXPECT_EQ(DocumentText(*ActiveDoc()->GetModel()), before);
     EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+// Convert to Kanji (F5) in a cell's editor looks the text up in the dictionary, which lets events
+// run. A cell edit begun meanwhile (a double click, F2 on another cell) is not taken: the editor that
+// asked stays, and the lookup's lines come.
+TEST_F(EntryEditorAppTest, ACellEditBegunDuringALookupLeavesTheEditorThatAsked)
+{
+    std::string dictionary;
+    for (int i = 0; i < 3000; ++i) {
+        dictionary += Utf8ToCodePage(kCodePageEucJp, "ほん" + std::to_string(i) + " [ほん] /(n) book " + std::to_string(i) + "/\n");
+    }
+    WriteWholeFile(File("edict"), dictionary);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Big|" + File("edict") + "||3000");
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    // The lookup's reader is the process's own: it takes its progress window from the test for now.
+    struct OwnProgressAgain {
+        OwnProgressAgain() { GetProcessEdictFile().SetProgress(nullptr); }
+        ~OwnProgressAgain() { GetProcessEdictFile().SetProgress(nullptr); }
+    };
+    Edit([&](CEntryEditDlg& dialog) {
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        grid->SetFocus();
+        grid->Focus(0);
+        grid->SetCurrentColumn(1);
+        Key(WXK_F2);
+        ASSERT_TRUE(CellEditorOpens(dialog));
+        const wxWeakRef<CInPlaceEdit> asking = dialog.GetInPlaceEdit();
+        asking->SetText(Utf8ToCodePage(kCodePageShiftJis, "ほん"));
+        asking->SelectAll();
+        ActInFirstPump beginAnother([grid] {
+            auto* begin = new wxListEvent(wxEVT_LIST_BEGIN_LABEL_EDIT, grid->GetId());
+            begin->m_itemIndex = 1;
+            begin->m_col = 1;
+            begin->SetEventObject(grid);
+            grid->GetEventHandler()->QueueEvent(begin);
+        });
+        const OwnProgressAgain ownProgress;
+        asking->ConvertToKanji();
+        EXPECT_TRUE(beginAnother.Acted()) << "the lookup never let the events run";
+        Pump();
+        ASSERT_TRUE(asking) << "the editor went while its lookup ran";
+        EXPECT_EQ(dialog.GetInPlaceEdit(), asking.get());
+        auto* popup = dynamic_cast<CDictLookupPopupWnd*>(CDictLookupPopup::GetInstance());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_GT(popup->GetList()->GetCount(), 0);
+        popup->OnCancel();
+        Press(&dialog, wxID_CANCEL);
+    });
 }
 
 TEST_F(EntryEditorAppTest, OkAppliesExactlyTheEditsAndTheSavedFileShowsThem)

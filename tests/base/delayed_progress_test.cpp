@@ -1,6 +1,7 @@
 // The progress window that comes only when the work outlasts its delay, on a clock the test moves.
 
 #include "base/delayed_progress.h"
+#include "base/task_pump.h"
 #include "tests/support/recording_progress.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,32 @@ TEST_F(DelayedProgressTest, WithoutAWindowTheWorkGoesOnUnstopped)
     EXPECT_FALSE(progress->PumpMessages());
     EXPECT_TRUE(progress->IsOpen());
     EXPECT_EQ(made, 1);
+}
+
+// The program asks the running tasks to stop as it ends: from then on the work is told to stop at
+// once, before the delay as after it, and no window comes to let events run.
+TEST_F(DelayedProgressTest, AskedToStopTheWorkStopsAtOnceWithoutAWindow)
+{
+    struct Withdraw {
+        ~Withdraw() { tessra::WithdrawTaskStop(); }
+    } withdraw;
+    const auto progress = Make();
+    progress->CreateModeless(true);
+    EXPECT_FALSE(progress->PumpMessages());
+    tessra::RequestTaskStop();
+    EXPECT_TRUE(progress->PumpMessages());
+    now += 600ms;
+    EXPECT_TRUE(progress->PumpMessages());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(window.pumps, 0);
+
+    // Withdrawn (the user kept the program), the next work runs as before.
+    tessra::WithdrawTaskStop();
+    progress->CreateModeless(true);
+    now += 600ms;
+    EXPECT_FALSE(progress->PumpMessages());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(window.pumps, 1);
 }
 
 }  // namespace

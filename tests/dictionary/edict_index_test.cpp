@@ -3,6 +3,7 @@
 
 #include "dictionary/edict_index.h"
 
+#include "base/progress.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
 #include "tests/dictionary/dictionary_test_support.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@
 namespace {
 
 using tessra::test::EdictInfo;
+using tessra::test::RecordingProgress;
 using tessra::test::Euc;
 using tessra::test::ReturnsAtOnce;
 using tessra::test::TempFolder;
@@ -157,6 +160,109 @@ TEST(EdictIndexState, AStaleIndexIsNotUsedAndTheUserIsToldOnce)
     Append(dict, Euc("本 [ほん] /book/\n"));
     EXPECT_EQ(Headwords(reader, "ほん", EdictInfo(dict, index)), std::vector<std::string>{Euc("本")});
     EXPECT_EQ(prompter->messages.size(), 2U);
+}
+
+// A dictionary of many lines of three kana each (headword and reading): about 80,000 keys, so that
+// the build sorts several runs of keys and merges them.
+std::string ManyKanaLines()
+{
+    const char* const kana[] = {"あ", "か", "さ", "た", "な", "は", "ま", "や", "ら", "わ", "ん", "ア", "カ", "サ"};
+    std::string text;
+    for (int i = 0; i < 14 * 14 * 14 * 5; ++i) {
+        const std::string word = std::string(kana[i % 14]) + kana[i / 14 % 14] + kana[i / 196 % 14];
+        text += word + " [" + word + "] /word " + std::to_string(i) + "/\n";
+    }
+    return Euc(text);
+}
+
+std::vector<std::string> FolderFiles(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path(""))) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Built under a progress window, the index lets events run and fills the bar; it is the index the
+// build without a window writes, and it finds what the scan finds.
+TEST(EdictIndexBuild, UnderAProgressWindowTheIndexIsTheSame)
+{
+    TempFolder folder;
+    const std::string dict = folder.Write("edict", ManyKanaLines());
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(dict, folder.Path("plain.idx"), error)) << error;
+    RecordingProgress::Record record;
+    RecordingProgress progress(record);
+    progress.CreateModeless(true);
+    ASSERT_TRUE(BuildEdictIndex(dict, folder.Path("edict.idx"), error, false, &progress)) << error;
+    EXPECT_GE(record.pumps, 1);
+    EXPECT_EQ(record.pos, 100);
+    EXPECT_EQ(ReadAll(folder.Path("edict.idx")), ReadAll(folder.Path("plain.idx")));
+    CEdictFile reader;
+    for (const char* term : {"かさ", "ん", "アカ", "わんさ"}) {
+        const std::vector<std::string> scanned = Headwords(reader, term, EdictInfo(dict));
+        std::vector<std::string> indexed = Headwords(reader, term, EdictInfo(dict, folder.Path("edict.idx")));
+        EXPECT_TRUE(reader.UsesIndex() || indexed.size() > 1000) << term;
+        std::sort(indexed.begin(), indexed.end());
+        indexed.erase(std::unique(indexed.begin(), indexed.end()), indexed.end());
+        std::vector<std::string> expected = scanned;
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(indexed, expected) << term;
+    }
+}
+
+// A progress window whose Stop is pressed at the first pump that finds the bar at the percentage
+// given or beyond.
+class StopAtPercent final : public tessra::IProgress {
+public:
+    explicit StopAtPercent(int percent) : m_percent(percent) {}
+    void SetMode(int) override {}
+    void CreateModeless(bool) override { m_open = true; }
+    void SetPos(int percent) override { m_pos = percent; }
+    void StepIt() override {}
+    void SetText(const std::string&) override {}
+    bool PumpMessages() override
+    {
+        if (m_pos >= m_percent) m_open = false;
+        return !m_open;
+    }
+    bool IsOpen() const override { return m_open; }
+    void Close() override { m_open = false; }
+
+private:
+    int m_percent;
+    int m_pos = 0;
+    bool m_open = false;
+};
+
+// Stop in the progress window, at its first pump or once the index is written whole (the bar at
+// 100, just before the index would take its name), ends the build: false without a message,
+// nothing written, and an index already at the path stays as it was.
+TEST(EdictIndexBuild, StopWritesNothingAndLeavesTheIndexPathAsItWas)
+{
+    TempFolder folder;
+    const std::string dict = folder.Write("edict", ManyKanaLines());
+    const std::string index = folder.Path("edict.idx");
+    for (const int percent : {0, 100}) {
+        SCOPED_TRACE("stopped at " + std::to_string(percent) + "%");
+        StopAtPercent progress(percent);
+        progress.CreateModeless(true);
+        std::string error = "left from before";
+        EXPECT_FALSE(BuildEdictIndex(dict, index, error, false, &progress));
+        EXPECT_FALSE(progress.IsOpen());
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(FolderFiles(folder), std::vector<std::string>{"edict"});
+    }
+
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(folder.Write("small", kDictionary), index, error)) << error;
+    const std::string before = ReadAll(index);
+    StopAtPercent progress(0);
+    progress.CreateModeless(true);
+    EXPECT_FALSE(BuildEdictIndex(dict, index, error, false, &progress));
+    EXPECT_EQ(ReadAll(index), before);
+    EXPECT_EQ(FolderFiles(folder), (std::vector<std::string>{"edict", "edict.idx", "small"}));
 }
 
 #ifdef TESSRA_EDICT_INDEX_TOOL

@@ -90,6 +90,28 @@ TEST(ProgressDialog, ClickOnStopIsSeenByTheNextPump)
     EXPECT_EQ(progress.GetWindow(), nullptr);
 }
 
+// Work that runs inside a modal dialog (the setup's index build) shows its progress window over the
+// dialog: Stop takes a real click there too, which the modal dialog does not swallow.
+TEST(ProgressDialog, StopTakesAClickWhileAModalDialogRuns)
+{
+    wxDialog modal(nullptr, wxID_ANY, wxS("Setup"), wxPoint(40, 40), wxSize(400, 300));
+    bool stopped = false;
+    modal.CallAfter([&modal, &stopped] {
+        CProgressDialog progress;
+        progress.CreateModeless(true);
+        wxWindow* stop = progress.GetWindow()->FindWindow(CProgressDialog::kStopId);
+        if (PumpUntil(progress, [stop] { return stop->IsShownOnScreen(); }) && tessra::test::WaitForFrame(*stop)) {
+            wxUIActionSimulator simulator;
+            simulator.MouseMove(stop->GetScreenRect().GetPosition() + stop->GetSize() / 2);
+            simulator.MouseClick();
+            stopped = PumpUntil(progress, [&progress] { return !progress.IsOpen(); });
+        }
+        modal.EndModal(wxID_OK);
+    });
+    modal.ShowModal();
+    EXPECT_TRUE(stopped);
+}
+
 TEST(ProgressDialog, CommandsArrivingDuringThePumpMayCloseOrDeleteIt)
 {
     CProgressDialog progress;

@@ -1,0 +1,120 @@
+// Setup|Build index under its progress window: the build lets the events run, its Stop ends it, and
+// Cancel (the setup's close box, Escape) ends it and then the setup. A stopped build leaves no index
+// on disk, and the record names the index path it named before.
+
+#include "base/code_page.h"
+#include "controls/wx/progress_dialog.h"
+#include "dictionary/dict_file.h"
+#include "dictionary/edict_index.h"
+#include "dictionary/wx/jpn_setup_dlg.h"
+#include "tests/app/act_in_first_pump.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/modal_script.h"
+#include "tests/support/scoped_env.h"
+
+#include <gtk/gtk.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace tessra::test {
+namespace {
+
+using Dlg = CJpnSetupDlg;
+
+class SetupIndexBuildTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        m_xdgData.emplace("XDG_DATA_HOME", m_data.Path().string());
+        // A dictionary of 100,000 lines, whose build lets the events run several times.
+        std::string text;
+        for (int i = 0; i < 100000; ++i) {
+            text += Utf8ToCodePage(kCodePageEucJp, "本" + std::to_string(i) + " [ほん] /(n) book " + std::to_string(i) + "/\n");
+        }
+        WriteWholeFile(File("edict"), text);
+        m_record = "+|Big|" + File("edict") + "||100000";
+        m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+        m_profile->WriteProfileString("DictFiles", "Edict1", m_record);
+        m_profile->WriteProfileString("DictFiles", "Kanjidic", File("no-kanjidic"));
+    }
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        m_xdgData.reset();
+    }
+
+    static wxString Value(wxDialog& dialog, int id) { return Control<wxTextCtrl>(&dialog, id)->GetValue(); }
+    static wxString Label(wxDialog& dialog, int id) { return Control<wxStaticText>(&dialog, id)->GetLabel(); }
+    // The indexes in the data folder where the setup builds them.
+    std::filesystem::path IndexFolder() const { return m_data.Path() / "tessra"; }
+    bool NoIndexBuilt() const { return !std::filesystem::exists(IndexFolder()) || std::filesystem::is_empty(IndexFolder()); }
+
+    ModalScript m_script;
+    TempFolder m_data;
+    std::optional<ScopedEnv> m_xdgData;
+    std::string m_record;
+};
+
+TEST_F(SetupIndexBuildTest, StopEndsTheBuildAndTheRecordNamesNoIndex)
+{
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        ASSERT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        ActInFirstPump* act = nullptr;
+        ActInFirstPump stop(
+            [&act] {
+                wxWindow* button = act->Window()->GetWindow()->FindWindow(CProgressDialog::kStopId);
+                auto* click = new wxCommandEvent(wxEVT_BUTTON, CProgressDialog::kStopId);
+                click->SetEventObject(button);
+                button->GetEventHandler()->QueueEvent(click);
+            },
+            std::string("Big"));
+        act = &stop;
+        Press(&dialog, Dlg::kBuildIndexId);
+        EXPECT_TRUE(stop.Acted()) << "the build never let the events run";
+        EXPECT_TRUE(stop.AnsweredStopped());
+        EXPECT_TRUE(NoIndexBuilt());
+        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString());
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        EXPECT_TRUE(m_prompter->messages.empty());
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled()) << "the setup's controls came back";
+        EXPECT_TRUE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
+
+        // Built to its end, the index is named and up to date.
+        Press(&dialog, Dlg::kBuildIndexId);
+        const std::string index = (IndexFolder() / "edict.idx").string();
+        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString::FromUTF8(index));
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        Press(&dialog, wxID_OK);
+        EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), "+|Big|" + File("edict") + "|" + index + "|100000");
+    });
+    Run(cmd::kDictionaryFiles);
+    EXPECT_EQ(m_script.titles.size(), 1u);
+}
+
+// The setup's close box during the build: the build stops, then the setup closes, and nothing of
+// the build stays (the profile is as it was).
+TEST_F(SetupIndexBuildTest, ClosingTheSetupStopsTheBuildAndLeavesNoIndex)
+{
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        ActInFirstPump close([&dialog] { gtk_window_close(GTK_WINDOW(dialog.GetHandle())); }, std::string("Big"));
+        Press(&dialog, Dlg::kBuildIndexId);
+        EXPECT_TRUE(close.Acted()) << "the build never let the events run";
+        EXPECT_TRUE(close.AnsweredStopped());
+        EXPECT_FALSE(dialog.IsModal()) << "the setup stayed open";
+        EXPECT_TRUE(NoIndexBuilt());
+    });
+    Run(cmd::kDictionaryFiles);
+    EXPECT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), m_record);
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+}  // namespace
+}  // namespace tessra::test
