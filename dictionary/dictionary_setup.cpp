@@ -126,3 +126,11 @@ std::vector<EdictFileInfo> ReadEdictFileList()
     for (int n = 0; n < count; ++n) records.push_back(GetEdictFileInfo(n));
     return records;
 }
+
+void RemoveUnstoredIndexes(const std::vector<std::string>& built, const std::vector<EdictFileInfo>& stored)
+{
+    for (const std::string& index : built) {
+        const bool named = std::any_of(stored.begin(), stored.end(), [&](const EdictFileInfo& record) { return record.indexFile == index; });
+        if (!named) ::unlink(index.c_str());
+    }
+}

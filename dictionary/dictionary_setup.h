@@ -62,3 +62,8 @@ int CountFileLines(const std::string& path);
 void WriteEdictFileList(const std::vector<EdictFileInfo>& records);
 // The configured EDICT list.
 std::vector<EdictFileInfo> ReadEdictFileList();
+
+// What a setup leaves on disk is what the profile names: of the index files that it built where
+// no file stood before (built), those that no stored record names as its index are removed when the
+// setup ends (a Cancel stores nothing, so the indexes it built go with it).
+void RemoveUnstoredIndexes(const std::vector<std::string>& built, const std::vector<EdictFileInfo>& stored);

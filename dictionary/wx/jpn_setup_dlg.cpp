@@ -161,8 +161,10 @@ int CJpnSetupDlg::ShowModal()
 {
     Initialise();
     // A close of the program came while the files were read: the dialog does not open.
-    if (tessra::IsTaskStopRequested()) return wxID_CANCEL;
-    return CCommonDialogBase::ShowModal();
+    const int result = tessra::IsTaskStopRequested() ? wxID_CANCEL : CCommonDialogBase::ShowModal();
+    RemoveUnstoredIndexes(m_builtIndexes, ReadEdictFileList());
+    m_builtIndexes.clear();
+    return result;
 }
 
 void CJpnSetupDlg::Initialise()
@@ -293,6 +295,7 @@ bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
     if (record.indexFile.empty()) record.indexFile = DefaultIndexPath(m_hooks.dataFolder, record.dictFile);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(record.indexFile).parent_path(), ignored);
+    const bool stoodBefore = std::filesystem::exists(std::filesystem::symlink_status(record.indexFile, ignored));
 
     std::unique_ptr<tessra::IProgress> progress = tessra::MakeProgress();
     progress->SetMode(tessra::IProgress::kBarMode);
@@ -317,6 +320,7 @@ bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
     m_building = nullptr;
     for (wxWindow* child : disabled) child->Enable();
     progress->Close();
+    if (built && !stoodBefore) m_builtIndexes.push_back(record.indexFile);
     if (!built && error.empty()) {
         // Stopped: nothing was written, and the record names what it named before.
         record.indexFile = namedBefore;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 class CPaintedStatic;
 class wxButton;
@@ -82,7 +83,8 @@ private:
     void ShowCacheText();
     void OnKanjidicChange();
     // Builds the record's index under the progress window (its Stop, and Cancel, stop it); a record
-    // without an index path gets one in the data folder, kept only when the index was built.
+    // without an index path gets one in the data folder, kept only when the index was built. An index
+    // built where no file stood stays on disk only if the setup ends with a record that names it.
     bool BuildIndex(EdictFileInfo& record);
     EdictFileInfo* SelectedRecord() const;
 
@@ -105,6 +107,7 @@ private:
     bool m_filling = false;              // the controls are being filled from the members
     tessra::IProgress* m_building = nullptr;  // the progress window of the index build that runs
     bool m_cancelAfterBuild = false;     // Cancel came during the build
+    std::vector<std::string> m_builtIndexes;  // indexes built where no file stood; kept only if stored
 
     CPaintedStatic* m_sample = nullptr;
     wxListBox* m_list = nullptr;

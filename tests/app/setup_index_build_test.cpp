@@ -116,5 +116,22 @@ TEST_F(SetupIndexBuildTest, ClosingTheSetupStopsTheBuildAndLeavesNoIndex)
     EXPECT_TRUE(m_prompter->messages.empty());
 }
 
+// An index built to its end and then not stored (Cancel) goes with the setup: what stays on disk
+// is what the profile names.
+TEST_F(SetupIndexBuildTest, AnIndexBuiltAndThenCancelledGoesWithTheSetup)
+{
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        Press(&dialog, Dlg::kBuildIndexId);
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        EXPECT_FALSE(NoIndexBuilt());
+        Press(&dialog, wxID_CANCEL);
+    });
+    Run(cmd::kDictionaryFiles);
+    EXPECT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), m_record);
+    EXPECT_TRUE(NoIndexBuilt());
+}
+
 }  // namespace
 }  // namespace tessra::test

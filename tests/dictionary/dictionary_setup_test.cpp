@@ -204,6 +204,24 @@ TEST_F(DictionarySetupTest, IndexesGoToTheDataFolder)
     EXPECT_EQ(DefaultIndexPath("/data/", "enamdict"), "/data/enamdict.idx");
 }
 
+// Of the indexes a setup built, those that no stored record names go when it ends; the others,
+// and files it did not build, stay.
+TEST_F(DictionarySetupTest, OnlyTheIndexesThatTheProfileNamesStay)
+{
+    const std::string named = m_folder.Write("named.idx", "index");
+    const std::string unnamed = m_folder.Write("unnamed.idx", "index");
+    const std::string notBuilt = m_folder.Write("other.idx", "index");
+    const std::vector<EdictFileInfo> stored{{m_folder.Path("edict"), named, "Japanese <-> English", 1, true},
+                                            {m_folder.Path("names"), "", "Names", 1, false}};
+    RemoveUnstoredIndexes({named, unnamed}, stored);
+    EXPECT_TRUE(std::filesystem::exists(named));
+    EXPECT_FALSE(std::filesystem::exists(unnamed));
+    EXPECT_TRUE(std::filesystem::exists(notBuilt));
+    // Nothing stored (a Cancel on a fresh profile): every index built goes.
+    RemoveUnstoredIndexes({named}, {});
+    EXPECT_FALSE(std::filesystem::exists(named));
+}
+
 TEST_F(DictionarySetupTest, ATitleIsTakenOnceAndNeverSplitsItsRecord)
 {
     const std::vector<EdictFileInfo> records{{"/d/a", "", "Japanese <-> English", 1, true}, {"/d/b", "", "Names", 1, false}};
