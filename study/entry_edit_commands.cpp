@@ -71,7 +71,8 @@ bool CEntryEditSession::CopySelected()
         CWaitCursor wait;
         for (const auto& entry : MakeSelectedRowEntries()) entry->ExportLine(text, kStackExchangeExport);
     }
-    if (ClipboardPort().SetStackText(text.str())) return true;
+    const CStackFile* file = GetFile();
+    if (ClipboardPort().SetStackText(text.str(), file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns)) return true;
     tessra::ShowMessage("Copy failed!", "Error");
     return false;
 }
