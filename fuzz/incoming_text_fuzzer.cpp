@@ -28,7 +28,8 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (const int codePage : {tessra::kCodePageShiftJis, tessra::kCodePageWestern, tessra::kCodePageKorean, tessra::kCodePageGbk}) {
+    for (const int codePage :
+         {tessra::kCodePageShiftJis, tessra::kCodePageWestern, tessra::kCodePageKorean, tessra::kCodePageGbk}) {
         const tessra::IncomingText incoming = tessra::AdmitUtf8(codePage, bytes);
         Check(incoming.text.find_first_of("\t\x1C\x1D\x1E") == std::string::npos);
         // Admitted text is text of the code page: it comes in again as it is.

@@ -154,7 +154,9 @@ bool CStackEntry::ImportConvertedLine(std::string line, int type)
     case 1:
     case 2:
     case 4:
-        for (std::string& attribute : m_attributes) attribute = tessra::BlankSeparators(UnescapeNewlines(TakeField(line)));
+        for (std::string& attribute : m_attributes) {
+            attribute = tessra::BlankSeparators(UnescapeNewlines(TakeField(line)));
+        }
         if (type == 4) {
             SetAgeDays(NumberField(line));
             m_successes = NumberField(line);

@@ -72,7 +72,8 @@ bool CEntryEditSession::CopySelected()
         for (const auto& entry : MakeSelectedRowEntries()) entry->ExportLine(text, kStackExchangeExport);
     }
     const CStackFile* file = GetFile();
-    if (ClipboardPort().SetStackText(text.str(), file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns)) return true;
+    const ColumnCodePages columns = file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+    if (ClipboardPort().SetStackText(text.str(), columns)) return true;
     tessra::ShowMessage("Copy failed!", "Error");
     return false;
 }

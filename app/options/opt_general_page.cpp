@@ -2,9 +2,9 @@
 
 #include "app/main_frame.h"
 #include "base/prompter.h"
-#include "controls/wx/incoming_text_field.h"
 #include "base/wx/font.h"
 #include "controls/command_ids.h"
+#include "controls/wx/incoming_text_field.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -73,7 +73,9 @@ COptGeneralPage::COptGeneralPage(wxWindow* book) : COptionPage(book)
 
 void COptGeneralPage::FirstShow()
 {
-    for (std::size_t i = 0; i < m_names.size(); ++i) tessra::SetProgramText(*m_names[i], tessra::ModelTextToWx(m_values.names[i]));
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        tessra::SetProgramText(*m_names[i], tessra::ModelTextToWx(m_values.names[i]));
+    }
     (m_values.leitner ? m_leitner : m_classic)->SetValue(true);
     ShowValues();
 }
@@ -88,7 +90,9 @@ void COptGeneralPage::ShowValues()
 
 bool COptGeneralPage::ReadControls()
 {
-    for (std::size_t i = 0; i < m_names.size(); ++i) m_values.names[i] = ControlTextToModel(m_names[i]->GetValue(), m_values.names[i]);
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        m_values.names[i] = ControlTextToModel(m_names[i]->GetValue(), m_values.names[i]);
+    }
     m_values.leitner = m_leitner->GetValue();
     return true;
 }

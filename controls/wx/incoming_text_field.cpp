@@ -10,7 +10,6 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
-#include <cstring>
 #include <string>
 #include <string_view>
 

@@ -239,7 +239,9 @@ void CListCreator::CopyEntries()
 {
     const std::vector<const DictionaryHit*> hits = SelectedHits();
     if (hits.empty()) return;
-    if (!ClipboardPort().SetStackText(HitsToStackText(hits), kShiftJisColumns)) tessra::ShowMessage("Copy failed", "Error", tessra::PromptIcon::Error);
+    if (!ClipboardPort().SetStackText(HitsToStackText(hits), kShiftJisColumns)) {
+        tessra::ShowMessage("Copy failed", "Error", tessra::PromptIcon::Error);
+    }
 }
 
 void CListCreator::CopyCell()

@@ -104,7 +104,8 @@ protected:
             ASSERT_NE(dialog, nullptr);
             const CancelIfLeftOpen guard(*dialog);
             const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
-            ASSERT_TRUE(ClickForKeyboard(*dialog, wxPoint(dialog->GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.GetHeight() / 2)));
+            const wxPoint besideTheButtons(dialog->GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.GetHeight() / 2);
+            ASSERT_TRUE(ClickForKeyboard(*dialog, besideTheButtons));
             acted = true;
             act(*dialog);
         });

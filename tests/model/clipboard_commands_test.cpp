@@ -196,8 +196,8 @@ TEST_F(ClipboardCommandTest, CopyNamesTheCodePageOfEveryColumn)
     japanese.faceName = "MS Gothic";
     m_a.file.SetAttrFonts({japanese, LogFont{}, western, japanese});
     m_a.Stack(0, 1)->CopyToClipboard();
-    EXPECT_EQ(m_clipboard->columns, (ColumnCodePages{kCodePageShiftJis, kCodePageShiftJis, kCodePageWestern, kCodePageShiftJis}))
-        << "a column without a font of its own has the general font's code page";
+    const ColumnCodePages expected = {kCodePageShiftJis, kCodePageShiftJis, kCodePageWestern, kCodePageShiftJis};
+    EXPECT_EQ(m_clipboard->columns, expected) << "a column without a font of its own has the general font's code page";
     m_a.Stack(0, 1)->GetCell().Select();
     ASSERT_TRUE(m_a.file.CopySelection());
     EXPECT_EQ(m_clipboard->columns[2], kCodePageWestern);

@@ -305,7 +305,8 @@ TEST(StackTextToUtf8Test, EachAttributeInTheCodePageOfItsColumn)
         std::string utf8;
     };
     const Case cases[] = {
-        {"e acute", "\x93\xFA\t\x82\xC9\tG\xE9H\tc\t0\t1\t2\r\n", "\xE6\x97\xA5\t\xE3\x81\xAB\tG\xC3\xA9H\tc\t0\t1\t2\n"},
+        {"e acute", "\x93\xFA\t\x82\xC9\tG\xE9H\tc\t0\t1\t2\r\n",
+         "\xE6\x97\xA5\t\xE3\x81\xAB\tG\xC3\xA9H\tc\t0\t1\t2\n"},
         {"CP1252 above 0x7F", "a\tb\t\x80\x8A\x9F\xFC\xE0\t\x83\x5E\t0\t0\t0\r\n",
          "a\tb\t\xE2\x82\xAC\xC5\xA0\xC5\xB8\xC3\xBC\xC3\xA0\t\xE3\x82\xBF\t0\t0\t0\n"},  // €ŠŸüà, タ
         {"every line starts at the first column", "x\ty\t\xE9\tz\t0\t0\t0\r\n\x93\xFA\t\t\xE9\t\t0\t0\t0\r\n",
@@ -314,7 +315,8 @@ TEST(StackTextToUtf8Test, EachAttributeInTheCodePageOfItsColumn)
         {"empty", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(StackTextToUtf8(c.text, columns), c.utf8) << c.name;
-    EXPECT_EQ(StackTextToUtf8("G\xE9H\t0\r\n", kShiftJisColumns), tessra::CodePageToUtf8(tessra::kCodePageShiftJis, "G\xE9H\t0\n"));
+    EXPECT_EQ(StackTextToUtf8("G\xE9H\t0\r\n", kShiftJisColumns),
+              tessra::CodePageToUtf8(tessra::kCodePageShiftJis, "G\xE9H\t0\n"));
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST(InputDialog, TypedCharactersTheCodePageLacksAreLeftOut)
     const int result = RunModal(dialog, [&] {
         wxTextCtrl* edit = dialog.GetEdit();
         edit->SetInsertionPointEnd();
-        g_signal_emit_by_name(edit->GetHandle(), "insert-at-cursor", wxString(wxS(" \U0001F600\u52D5\U00020BB7")).utf8_str().data());
+        const wxString typed(wxS(" \U0001F600\u52D5\U00020BB7"));  // an emoji, 動, 𠮷
+        g_signal_emit_by_name(edit->GetHandle(), "insert-at-cursor", typed.utf8_str().data());
         EXPECT_TRUE(WaitUntil([&] { return !prompter->messages.empty(); }));
         Press(&dialog, wxID_OK);
     });

@@ -167,7 +167,8 @@ TEST_F(TextpadTest, PasteLeavesOutWhatTheFieldCannotHold)
     {
         wxClipboardLocker lock;
         ASSERT_TRUE(!!lock);
-        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8("日\xF0\x9F\x98\x80\t本\xED\x95\x9C")));  // 日😀<TAB>本한
+        // 日, an emoji, a TAB, 本, 한
+        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8("日\xF0\x9F\x98\x80\t本\xED\x95\x9C")));
     }
     m_clipboard->plainText = "text";  // the clipboard as the toolbar's enabling sees it
     ASSERT_TRUE(Pad()->RunCommand(cmd::kEditPaste));

@@ -173,9 +173,9 @@ TEST_F(ClipboardRoundTripTest, PlainTextReadsEveryColumnInItsOwnCodePage)
     a.file.SetAttrFonts({japanese, japanese, western, western});
     auto* entry = new CStackEntry();
     entry->SetAttr1(kNihongo);
-    entry->SetAttr2("\x82\xC9\x82\xD9\x82\xF1\x82\xB2");   // にほんご
+    entry->SetAttr2("\x82\xC9\x82\xD9\x82\xF1\x82\xB2");  // にほんご
     entry->SetAttr3("G\xE9H");
-    entry->SetAttr4("\x80 \x8A\x9F\xFC\xE0");  // € Šüà
+    entry->SetAttr4("\x80 \x8A\x9F\xFC\xE0");  // € ŠŸüà
     a.Stack(1)->AddEntry(entry, 1);
 
     a.Stack(1)->CopyToClipboard();
@@ -183,7 +183,8 @@ TEST_F(ClipboardRoundTripTest, PlainTextReadsEveryColumnInItsOwnCodePage)
         wxClipboardLocker lock;
         wxTextDataObject text;
         ASSERT_TRUE(wxTheClipboard->GetData(text));
-        EXPECT_EQ(text.GetText(), wxS("\u65E5\u672C\u8A9E\t\u306B\u307B\u3093\u3054\tG\u00E9H\t\u20AC \u0160\u0178\u00FC\u00E0\t0\t0\t0\n"));
+        EXPECT_EQ(text.GetText(), wxS("\u65E5\u672C\u8A9E\t\u306B\u307B\u3093\u3054\tG\u00E9H\t"
+                                      "\u20AC \u0160\u0178\u00FC\u00E0\t0\t0\t0\n"));
     }
     Document b;
     b.Stack(2)->PasteCommand();
