@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/file_folders.h"
+#include "base/incoming_text.h"
 #include "base/wx/font.h"
 #include "base/wx/user_folders.h"
 #include "base/wx/utf8_string.h"
@@ -93,12 +94,13 @@ tessra::PromptAnswer CWxPrompter::MessageBox(const tessra::PromptRequest& reques
 
 std::optional<std::string> CWxPrompter::AskText(const tessra::TextRequest& request)
 {
-    CInputDialog dialog(DialogParent());
+    const int codePage = tessra::GeneralCodePage();
+    CInputDialog dialog(DialogParent(), codePage);
     if (!request.caption.empty()) dialog.SetCaption(tessra::ModelTextToWx(request.caption));
     dialog.SetPrompt(tessra::ModelTextToWx(request.prompt));
     dialog.SetText(tessra::ModelTextToWx(request.text));
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    return tessra::Utf8ToCodePage(tessra::GeneralCodePage(), ToUtf8(dialog.GetText()));
+    return tessra::AdmitUtf8(codePage, ToUtf8(dialog.GetText())).text;
 }
 
 std::optional<tessra::FileAnswer> CWxPrompter::AskFile(const tessra::FileRequest& request)

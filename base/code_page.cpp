@@ -83,6 +83,23 @@ std::size_t Utf8SequenceLength(std::string_view text)
     return length;
 }
 
+// Converts UTF-8 to the code page; every character that fails (one the code page lacks, or invalid
+// UTF-8) becomes the replacement, and failed tells whether one did.
+std::string FromUtf8(int codePage, std::string_view utf8, std::string_view replacement, bool& failed)
+{
+    failed = false;
+    std::string out;
+    out.reserve(utf8.size());
+    Converter& converter = ConverterFor(IconvName(codePage), "UTF-8");
+    if (!converter.IsOpen()) return std::string(utf8);
+    while (!converter.Convert(utf8, out)) {
+        failed = true;
+        out += replacement;
+        utf8.remove_prefix(Utf8SequenceLength(utf8));
+    }
+    return out;
+}
+
 }  // namespace
 
 bool IsKnownCodePage(int codePage)
@@ -113,15 +130,13 @@ std::string CodePageToUtf8(int codePage, std::string_view bytes)
 
 std::string Utf8ToCodePage(int codePage, std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    Converter& converter = ConverterFor(IconvName(codePage), "UTF-8");
-    if (!converter.IsOpen()) return std::string(utf8);
-    while (!converter.Convert(utf8, out)) {
-        out += '?';
-        utf8.remove_prefix(Utf8SequenceLength(utf8));
-    }
-    return out;
+    bool replaced = false;
+    return FromUtf8(codePage, utf8, "?", replaced);
+}
+
+std::string Utf8ToCodePageLeavingOut(int codePage, std::string_view utf8, bool& leftOut)
+{
+    return FromUtf8(codePage, utf8, "", leftOut);
 }
 
 std::optional<std::string> Utf8ToCodePageExactly(int codePage, std::string_view utf8)

@@ -27,6 +27,10 @@ std::string CodePageToUtf8(int codePage, std::string_view bytes);
 // Converts UTF-8 to a code page. Characters that the code page lacks, and invalid UTF-8, become "?".
 std::string Utf8ToCodePage(int codePage, std::string_view utf8);
 
+// Converts UTF-8 to a code page, leaving out the characters that the code page lacks and invalid
+// UTF-8; leftOut tells whether anything was left out.
+std::string Utf8ToCodePageLeavingOut(int codePage, std::string_view utf8, bool& leftOut);
+
 // Converts UTF-8 to a code page character for character; nothing when the text is not valid UTF-8
 // or holds a character that the code page lacks.
 std::optional<std::string> Utf8ToCodePageExactly(int codePage, std::string_view utf8);

@@ -68,9 +68,8 @@ std::string UnicodeCharToCodePage(int codePage, char32_t ch)
         utf8 += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
         utf8 += static_cast<char>(0x80 | (ch & 0x3F));
     }
-    std::string bytes = tessra::Utf8ToCodePage(codePage, utf8);
-    if (bytes == "?" && ch != U'?') return {};
-    return bytes;
+    bool leftOut = false;
+    return tessra::Utf8ToCodePageLeavingOut(codePage, utf8, leftOut);
 }
 
 bool IsPrintableChar(char32_t ch)

@@ -8,7 +8,7 @@ namespace {
 // No clipboard at all: putting text fails, nothing can be read.
 class CAbsentClipboard final : public IClipboard {
 public:
-    bool SetStackText(const std::string&) override { return false; }
+    bool SetStackText(const std::string&, const ColumnCodePages&) override { return false; }
     std::optional<std::string> GetStackText() override { return std::nullopt; }
     bool IsStackTextAvailable() override { return false; }
     std::optional<std::string> GetPlainText() override { return std::nullopt; }

@@ -3,6 +3,8 @@
 // (the exchange lines of the entries, in the code page of the model). The GUI installs the system
 // clipboard; until then there is no clipboard: nothing can be put on it and nothing is on it.
 
+#include "model/exchange_text.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +13,10 @@ class IClipboard {
 public:
     virtual ~IClipboard() = default;
 
-    // Puts the stack exchange text on the clipboard, with the same text as plain text beside it
-    // for other programs. False when the clipboard did not take it.
-    virtual bool SetStackText(const std::string& text) = 0;
+    // Puts the stack exchange text on the clipboard as it is, with the same text as plain text
+    // beside it for other programs, each attribute read in the code page of its column. False when
+    // the clipboard did not take it.
+    virtual bool SetStackText(const std::string& text, const ColumnCodePages& columns) = 0;
     // The stack exchange text on the clipboard, as it was put there; nothing when the clipboard
     // holds none (plain text of other programs is not stack text).
     virtual std::optional<std::string> GetStackText() = 0;

@@ -1,6 +1,8 @@
 #include "model/exchange_text.h"
 
 #include "base/classic_scan.h"
+#include "base/code_page.h"
+#include "base/windows_text.h"
 #include "base/prompter.h"
 #include "base/whole_file.h"
 
@@ -95,4 +97,26 @@ int CountForeignLines(std::string_view text, int format)
 bool ReadExchangeFile(const std::string& path, std::string& bytes, std::string& error)
 {
     return tessra::ReadWholeFile(path, kMaxExchangeTextBytes, bytes, error);
+}
+
+std::string StackTextToUtf8(std::string_view text, const ColumnCodePages& columns)
+{
+    // A TAB or LF is never part of a character of these code pages (their trail bytes lie above
+    // 0x3F), so a plain search finds only real field and line ends.
+    const std::string lines = tessra::FromWindowsLineEnds(text);
+    std::string utf8;
+    utf8.reserve(lines.size() * 3 / 2);
+    std::size_t column = 0;
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        const std::size_t end = lines.find_first_of("\t\n", start);
+        const std::size_t stop = end == std::string::npos ? lines.size() : end;
+        const int codePage = column < columns.size() ? columns[column] : tessra::kCodePageShiftJis;
+        utf8 += tessra::CodePageToUtf8(codePage, std::string_view(lines).substr(start, stop - start));
+        if (end == std::string::npos) break;
+        utf8 += lines[end];
+        column = lines[end] == '\t' ? column + 1 : 0;
+        start = end + 1;
+    }
+    return utf8;
 }

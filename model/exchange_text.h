@@ -3,12 +3,22 @@
 // checked before any of them becomes an entry, and the files that hold them. A line is taken
 // without its LF; one CR at its end is a line end, not text.
 
+#include "base/code_page.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 
 // The export and import formats of stack exchange lines (the clipboard's stack text).
 inline constexpr int kStackExchangeExport = 5;
 inline constexpr int kStackExchangeImport = 4;
+
+// The code pages of the four attribute columns of exchange lines: the code pages of the attribute
+// fonts of the document the entries come from.
+using ColumnCodePages = std::array<int, 4>;
+// The columns of entries made by the dictionary and kanji windows: Shift-JIS.
+inline constexpr ColumnCodePages kShiftJisColumns = {tessra::kCodePageShiftJis, tessra::kCodePageShiftJis,
+                                                     tessra::kCodePageShiftJis, tessra::kCodePageShiftJis};
 
 // The largest import file and clipboard text that are read (64 MiB).
 inline constexpr std::size_t kMaxExchangeTextBytes = 64u << 20;
@@ -37,3 +47,8 @@ int CountForeignLines(std::string_view text, int format);
 // Reads a regular file of at most kMaxExchangeTextBytes whole (tessra::ReadWholeFile). False with
 // the reason in error when it cannot be read.
 bool ReadExchangeFile(const std::string& path, std::string& bytes, std::string& error);
+
+// Stack exchange text as UTF-8 for other programs, with LF line ends: in every line each of the
+// first four fields is converted from the code page of its column, the fields after them (the
+// numbers) as Shift-JIS.
+std::string StackTextToUtf8(std::string_view text, const ColumnCodePages& columns);

@@ -3,6 +3,7 @@
 
 #include "model/lesson_row.h"
 
+#include "base/incoming_text.h"
 #include "base/prompter.h"
 #include "controls/context_menu.h"
 #include "model/document_host.h"
@@ -23,7 +24,7 @@ void CLessonRow::Rename()
         std::optional<std::string> name = tessra::Prompter().AskText(request);
         if (!name) return;
         // The separators of the document file cannot stand in a name.
-        std::replace_if(name->begin(), name->end(), [](char c) { return c >= '\x1C' && c <= '\x1E'; }, ' ');
+        name = tessra::BlankSeparators(std::move(*name));
         const auto& lessons = m_file->GetLessons();
         const bool taken = std::any_of(lessons.begin(), lessons.end(), [this, &name](const auto& lesson) {
             return lesson.get() != this && lesson->GetName() == *name;

@@ -286,7 +286,8 @@ bool CLevelStack::CopyEntriesToClipboard()
     CWaitCursor wait;
     std::ostringstream text;
     WriteEntries(text, kStackExchangeExport);
-    return ClipboardPort().SetStackText(text.str());
+    const CStackFile* file = GetFile();
+    return ClipboardPort().SetStackText(text.str(), file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns);
 }
 
 void CLevelStack::CopyToClipboard()

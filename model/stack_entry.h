@@ -93,14 +93,18 @@ public:
     virtual std::istream& Read(std::istream& in);
 
     // Exchange lines (import, export, clipboard). A CR LF inside an attribute travels as "^^", a
-    // lone LF as the group separator 0x1D followed by "^". No attribute holds that separator, so
-    // a lone LF always comes back as the byte it was, and texts with "^^" read as they always did.
+    // lone LF as the group separator 0x1D followed by "^". No attribute takes in that separator,
+    // so a lone LF always comes back as the byte it was, and texts with "^^" read as they always
+    // did.
     static std::string EscapeNewlines(const std::string& text);
     static std::string UnescapeNewlines(const std::string& text);
-    std::string GetAttr1Escaped() const { return EscapeNewlines(m_attributes[0]); }
-    std::string GetAttr2Escaped() const { return EscapeNewlines(m_attributes[1]); }
-    std::string GetAttr3Escaped() const { return EscapeNewlines(m_attributes[2]); }
-    std::string GetAttr4Escaped() const { return EscapeNewlines(m_attributes[3]); }
+    // The attribute as an exchange line carries it: a TAB or a separator of the document file that
+    // an older file holds in it travels as a blank (it would end the field or pose as an escape),
+    // then the line breaks are escaped.
+    std::string GetAttr1Escaped() const { return EscapedAttribute(0); }
+    std::string GetAttr2Escaped() const { return EscapedAttribute(1); }
+    std::string GetAttr3Escaped() const { return EscapedAttribute(2); }
+    std::string GetAttr4Escaped() const { return EscapedAttribute(3); }
     void SetAttr1Unescaped(const std::string& text) { m_attributes[0] = UnescapeNewlines(text); }
     void SetAttr2Unescaped(const std::string& text) { m_attributes[1] = UnescapeNewlines(text); }
     void SetAttr3Unescaped(const std::string& text) { m_attributes[2] = UnescapeNewlines(text); }
@@ -123,6 +127,8 @@ public:
     static void ReleasePrintFonts();
 
 private:
+    std::string EscapedAttribute(int index) const;
+
     std::uint32_t m_id;
     std::string m_attributes[kAttributeCount];
     bool m_common = true;

@@ -4,6 +4,7 @@
 
 #include "base/classic_scan.h"
 #include "base/code_page.h"
+#include "base/incoming_text.h"
 #include "base/lead_bytes.h"
 #include "base/prompter.h"
 #include "japanese/language_port.h"
@@ -17,13 +18,6 @@ constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kEscapedLineBreak = "^^";
 // A lone LF: the group separator, which no attribute holds, and a caret.
 constexpr std::string_view kEscapedLineFeed = "\x1D^";
-
-// The separators of the document file never enter an attribute; they become blanks.
-std::string BlankSeparators(std::string text)
-{
-    std::replace_if(text.begin(), text.end(), [](char c) { return c >= '\x1C' && c <= '\x1E'; }, ' ');
-    return text;
-}
 
 // A number field of the exchange line; 0 when it holds no decimal number that fits.
 std::int32_t NumberField(std::string& line)
@@ -96,6 +90,11 @@ std::string CStackEntry::UnescapeNewlines(const std::string& text)
     return result;
 }
 
+std::string CStackEntry::EscapedAttribute(int index) const
+{
+    return EscapeNewlines(tessra::BlankSeparators(m_attributes[index]));
+}
+
 std::string CStackEntry::TakeField(std::string& line)
 {
     if (line.empty() || line == "\n" || line == "\r" || line == "\r\n") return {};
@@ -155,7 +154,9 @@ bool CStackEntry::ImportConvertedLine(std::string line, int type)
     case 1:
     case 2:
     case 4:
-        for (std::string& attribute : m_attributes) attribute = BlankSeparators(UnescapeNewlines(TakeField(line)));
+        for (std::string& attribute : m_attributes) {
+            attribute = tessra::BlankSeparators(UnescapeNewlines(TakeField(line)));
+        }
         if (type == 4) {
             SetAgeDays(NumberField(line));
             m_successes = NumberField(line);
@@ -167,9 +168,9 @@ bool CStackEntry::ImportConvertedLine(std::string line, int type)
         std::string reading;
         std::string meaning;
         LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
-        m_attributes[0] = BlankSeparators(UnescapeNewlines(kanji));
-        m_attributes[1] = BlankSeparators(UnescapeNewlines(reading));
-        m_attributes[2] = BlankSeparators(UnescapeNewlines(meaning));
+        m_attributes[0] = tessra::BlankSeparators(UnescapeNewlines(kanji));
+        m_attributes[1] = tessra::BlankSeparators(UnescapeNewlines(reading));
+        m_attributes[2] = tessra::BlankSeparators(UnescapeNewlines(meaning));
         return true;
     }
     default:

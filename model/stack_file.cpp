@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/lead_bytes.h"
+#include "japanese/code_page_helpers.h"
 #include "model/board_view_listener.h"
 #include "model/color_mode.h"
 #include "model/color_modes.h"
@@ -264,6 +265,20 @@ void CStackFile::SetAttrNames(const std::string& name0, const std::string& name1
 tessra::LogFont CStackFile::GetAttrFont(int i) const
 {
     return HasAttrFont(i) ? m_attrFonts[Index(i)] : GeneralFont();
+}
+
+int CStackFile::GetAttrCodePage(int i) const
+{
+    const tessra::LogFont font = GetAttrFont(i);
+    const int codePage = FontCodePage(&font);
+    return codePage != 0 ? codePage : SystemCodePage();
+}
+
+ColumnCodePages CStackFile::GetAttrCodePages() const
+{
+    ColumnCodePages codePages{};
+    for (int i = 0; i < kAttributeCount; ++i) codePages[static_cast<std::size_t>(i)] = GetAttrCodePage(i);
+    return codePages;
 }
 
 bool CStackFile::SetColorMode(int id, bool refresh)

@@ -5,6 +5,7 @@
 
 #include "base/log_font.h"
 #include "model/color_mode_parameter.h"
+#include "model/exchange_text.h"
 #include "model/header_row.h"
 
 #include <array>
@@ -207,6 +208,10 @@ public:
     bool HasAttrFont(int i) const { return m_attrFonts[Index(i)].height != 0; }
     // The attribute's own font, or the general UI font when it has none.
     tessra::LogFont GetAttrFont(int i) const;
+    // The code page of the attribute's texts: the one of its font (GetAttrFont), the system's for
+    // a font of no particular character set.
+    int GetAttrCodePage(int i) const;
+    ColumnCodePages GetAttrCodePages() const;
     void GetAttrLogFont(tessra::LogFont& font, int i) const { font = m_attrFonts[Index(i)]; }
     const tessra::LogFont* GetAttrLogFontPtr(int i) const { return &m_attrFonts[Index(i)]; }
 

@@ -174,7 +174,7 @@ bool CStackFile::CopySelection()
     GetSelectedStacks(stacks);
     std::ostringstream text;
     for (const CLevelStack* stack : stacks) stack->WriteEntries(text, 5);
-    return ClipboardPort().SetStackText(text.str());
+    return ClipboardPort().SetStackText(text.str(), GetAttrCodePages());
 }
 
 void CStackFile::CopyCommand()

@@ -71,7 +71,9 @@ bool CEntryEditSession::CopySelected()
         CWaitCursor wait;
         for (const auto& entry : MakeSelectedRowEntries()) entry->ExportLine(text, kStackExchangeExport);
     }
-    if (ClipboardPort().SetStackText(text.str())) return true;
+    const CStackFile* file = GetFile();
+    const ColumnCodePages columns = file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+    if (ClipboardPort().SetStackText(text.str(), columns)) return true;
     tessra::ShowMessage("Copy failed!", "Error");
     return false;
 }

@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "base/wx/font.h"
 #include "controls/command_ids.h"
+#include "controls/wx/incoming_text_field.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -34,6 +35,7 @@ COptGeneralPage::COptGeneralPage(wxWindow* book) : COptionPage(book)
         const auto at = static_cast<std::size_t>(i);
         namesGrid->Add(new wxStaticText(namesBox->GetStaticBox(), wxID_ANY, AttributeLabel(i)), 0, wxALIGN_CENTER_VERTICAL);
         m_names[at] = new wxTextCtrl(namesBox->GetStaticBox(), kNameId + i, wxString(), wxDefaultPosition, wxSize(260, -1));
+        tessra::AdmitIncomingText(*m_names[at], tessra::GeneralCodePage());
         namesGrid->Add(m_names[at], 1, wxEXPAND);
 
         wxWindow* fonts = fontsBox->GetStaticBox();
@@ -71,7 +73,9 @@ COptGeneralPage::COptGeneralPage(wxWindow* book) : COptionPage(book)
 
 void COptGeneralPage::FirstShow()
 {
-    for (std::size_t i = 0; i < m_names.size(); ++i) m_names[i]->ChangeValue(tessra::ModelTextToWx(m_values.names[i]));
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        tessra::SetProgramText(*m_names[i], tessra::ModelTextToWx(m_values.names[i]));
+    }
     (m_values.leitner ? m_leitner : m_classic)->SetValue(true);
     ShowValues();
 }
@@ -86,19 +90,9 @@ void COptGeneralPage::ShowValues()
 
 bool COptGeneralPage::ReadControls()
 {
-    std::array<std::string, tessra::kOptionAttributeCount> names;
     for (std::size_t i = 0; i < m_names.size(); ++i) {
-        const std::optional<std::string> name = ControlTextToModel(m_names[i]->GetValue(), m_values.names[i]);
-        if (!name) {
-            tessra::ShowMessage(AttributeLabel(static_cast<int>(i)).utf8_string() +
-                                    " holds characters that the file cannot store in its code page.",
-                                "Tessra!", tessra::PromptIcon::Warning);
-            RefuseField(m_names[i]);
-            return false;
-        }
-        names[i] = *name;
+        m_values.names[i] = ControlTextToModel(m_names[i]->GetValue(), m_values.names[i]);
     }
-    m_values.names = names;
     m_values.leitner = m_leitner->GetValue();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "app/options/option_page.h"
 
 #include "app/wx_prompter.h"
-#include "base/code_page.h"
+#include "base/incoming_text.h"
 #include "base/prompter.h"
 #include "japanese/wx/model_text.h"
 #include "model/option_values.h"
@@ -49,13 +49,10 @@ void COptionPage::FocusRefusedField()
     m_refusedField->SelectAll();
 }
 
-std::optional<std::string> ControlTextToModel(const wxString& shown, const std::string& held)
+std::string ControlTextToModel(const wxString& shown, const std::string& held)
 {
     if (shown == tessra::ModelTextToWx(held)) return held;
-    const std::string utf8 = shown.utf8_string();
-    std::string text = tessra::Utf8ToCodePage(tessra::GeneralCodePage(), utf8);
-    if (tessra::CodePageToUtf8(tessra::GeneralCodePage(), text) != utf8) return std::nullopt;
-    return text;
+    return tessra::AdmitUtf8(tessra::GeneralCodePage(), shown.utf8_string()).text;
 }
 
 wxTextCtrl* MakeNameField(wxWindow* parent, int id)

@@ -48,8 +48,9 @@ private:
 
 // Control text back to model text (bytes in the general font's code page; the way there is
 // tessra::ModelTextToWx). Keeps `held` when the control still shows it, so that text the user left
-// alone keeps its bytes; gives nothing for text with characters that the code page lacks.
-std::optional<std::string> ControlTextToModel(const wxString& shown, const std::string& held);
+// alone keeps its bytes. The control took its text in by the rule of incoming text
+// (controls/wx/incoming_text_field.h), so it holds nothing that the code page lacks.
+std::string ControlTextToModel(const wxString& shown, const std::string& held);
 
 // The read-only field of an attribute name on the test and learn pages.
 wxTextCtrl* MakeNameField(wxWindow* parent, int id);

@@ -1,18 +1,20 @@
 #include "controls/wx/input_dialog.h"
 
+#include "controls/wx/incoming_text_field.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-CInputDialog::CInputDialog(wxWindow* parent)
+CInputDialog::CInputDialog(wxWindow* parent, int codePage)
     : wxDialog(parent, wxID_ANY, wxS("Waiting for input..."), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_caption(wxS("Waiting for input..."))
 {
     m_promptLabel = new wxStaticText(this, wxID_ANY, wxString());
     m_edit = new wxTextCtrl(this, kEditId, wxString(), wxDefaultPosition, ConvertDialogToPixels(wxSize(82, 14)));
-    m_edit->SetMaxLength(kMaxChars);
+    tessra::AdmitIncomingText(*m_edit, codePage, kMaxBytes);
     auto* ok = new wxButton(this, wxID_OK, wxS("OK"));
     auto* cancel = new wxButton(this, wxID_CANCEL, wxS("Cancel"));
     ok->SetDefault();
@@ -39,7 +41,7 @@ void CInputDialog::OnInitDialog(wxInitDialogEvent& event)
     SetTitle(m_caption);
     m_promptLabel->SetLabel(m_prompt);
     m_promptLabel->Show(!m_prompt.empty());
-    m_edit->ChangeValue(m_text);
+    tessra::SetProgramText(*m_edit, m_text);
     m_edit->SelectAll();
     GetSizer()->Fit(this);
 }

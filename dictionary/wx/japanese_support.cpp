@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/windows_text.h"
+#include "base/wx/clipboard_text.h"
 #include "dictionary/gb2312_support.h"
 #include "dictionary/shift_jis_support.h"
 #include "dictionary/tool_window_manager.h"
@@ -103,15 +104,22 @@ bool CJapaneseSupport::IsClipboardTextAvailable()
     return wxTheClipboard->IsSupported(wxDF_TEXT) || wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
 }
 
+tessra::IncomingText CJapaneseSupport::ReadClipboardText(int codePage)
+{
+    // Clipboard text on Linux ends its lines in LF, on Windows in CR LF: both become CR LF.
+    const std::string text = tessra::ToWindowsLineEnds(tessra::FromWindowsLineEnds(tessra::ReadClipboardUtf8()));
+    tessra::IncomingText incoming = tessra::AdmitUtf8(codePage, text);
+    CJString joined(incoming.text, kEncodingSjis);
+    if (!joined.IsEmpty()) joined.JoinLines();
+    incoming.text = joined.GetText();
+    return incoming;
+}
+
 void CJapaneseSupport::GetClipboardText(std::string& out)
 {
     int codePage = FontCodePage(GetGeneralFont().get());
     if (codePage == 0) codePage = SystemCodePage();
-    // Clipboard text on Linux ends its lines in LF, on Windows in CR LF: both become CR LF.
-    const std::string text = tessra::ToWindowsLineEnds(tessra::FromWindowsLineEnds(ReadClipboardUtf8()));
-    CJString result(tessra::Utf8ToCodePage(codePage, text), kEncodingSjis);
-    if (!result.IsEmpty()) result.JoinLines();
-    out = result.GetText();
+    out = ReadClipboardText(codePage).text;
 }
 
 void CJapaneseSupport::ShowDictionarySetup()

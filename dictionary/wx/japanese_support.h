@@ -34,6 +34,9 @@ public:
     bool IsClipboardTextAvailable() override;
     // The clipboard's text in the general font's code page, its lines joined (every line break and
     // the blanks after it removed).
+    // Clipboard text with its lines joined: every line break and the blanks after it are removed.
+    tessra::IncomingText ReadClipboardText(int codePage) override;
+    // In the code page of the general font.
     void GetClipboardText(std::string& out) override;
 
     void ShowDictionarySetup() override;

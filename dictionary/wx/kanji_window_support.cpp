@@ -38,7 +38,7 @@ void CopyTextToClipboard(const std::string& sjis)
 void AddKanjiToSelectedStack(const std::vector<std::string>& kanji, const wxWindow& from)
 {
     CKanjidicFile reader;
-    if (!ClipboardPort().SetStackText(KanjiCardLines(kanji, reader))) return;
+    if (!ClipboardPort().SetStackText(KanjiCardLines(kanji, reader), kShiftJisColumns)) return;
     CToolWindowManager::GetInstance()->AddToStack(FromWxRect(from.GetScreenRect()));
 }
 

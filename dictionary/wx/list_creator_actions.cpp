@@ -227,7 +227,7 @@ void CListCreator::AddToSelectedStack()
     const std::vector<const DictionaryHit*> hits = SelectedHits();
     if (hits.empty()) return;
     // A clipboard that refused the rows still holds what it held: nothing may be pasted then.
-    if (!ClipboardPort().SetStackText(HitsToStackText(hits))) {
+    if (!ClipboardPort().SetStackText(HitsToStackText(hits), kShiftJisColumns)) {
         tessra::ShowMessage("Copy failed", "Error", tessra::PromptIcon::Error);
         return;
     }
@@ -239,7 +239,9 @@ void CListCreator::CopyEntries()
 {
     const std::vector<const DictionaryHit*> hits = SelectedHits();
     if (hits.empty()) return;
-    if (!ClipboardPort().SetStackText(HitsToStackText(hits))) tessra::ShowMessage("Copy failed", "Error", tessra::PromptIcon::Error);
+    if (!ClipboardPort().SetStackText(HitsToStackText(hits), kShiftJisColumns)) {
+        tessra::ShowMessage("Copy failed", "Error", tessra::PromptIcon::Error);
+    }
 }
 
 void CListCreator::CopyCell()

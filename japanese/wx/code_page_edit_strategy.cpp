@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/windows_text.h"
+#include "controls/wx/incoming_text_field.h"
 #include "japanese/edit_keys.h"
 #include "japanese/wx/dc_text_canvas.h"
 #include "japanese/wx/edit_host.h"
@@ -130,9 +131,14 @@ void CCodePageEditStrategy::Cut()
 
 void CCodePageEditStrategy::Paste()
 {
-    std::string text;
-    GetLanguageSupport()->GetClipboardText(text);
-    ReplaceSel(text);
+    const tessra::IncomingText incoming = GetLanguageSupport()->ReadClipboardText(GetCodePage());
+    TakeIn(incoming);
+}
+
+void CCodePageEditStrategy::TakeIn(const tessra::IncomingText& incoming)
+{
+    if (incoming.leftOut) tessra::TellCharactersLeftOut();
+    if (!incoming.text.empty()) ReplaceSel(incoming.text);
 }
 
 bool CCodePageEditStrategy::HasSelection()
@@ -213,8 +219,10 @@ void CCodePageEditStrategy::OnChar(int ch)
     if ((Style() & kEsWantReturn) && ch == '\r') {
         m_model.InsertText("\r\n");
     } else if (IsPrintableChar(static_cast<char32_t>(ch))) {
+        // A printable character that the code page lacks is left out.
         const std::string bytes = UnicodeCharToCodePage(GetCodePage(), static_cast<char32_t>(ch));
-        if (!bytes.empty()) m_model.InsertText(bytes);
+        if (bytes.empty()) tessra::TellCharactersLeftOut();
+        else m_model.InsertText(bytes);
     }
     Synchronize(true);
 }

@@ -5,6 +5,7 @@
 // places the caret and drags a selection. The field's own line bookkeeping (its scroll range and
 // first visible line) follows the model's layout, and the caret line is kept in view.
 
+#include "base/incoming_text.h"
 #include "japanese/edit_text_model.h"
 #include "japanese/wx/edit_strategy.h"
 
@@ -47,7 +48,8 @@ public:
     // Drawn over the content after it (pending romaji in the kana-typing strategy).
     virtual void DrawOverlay(wxDC& /*dc*/) {}
 
-    // The clipboard's text replaces the selection.
+    // The clipboard's text, as it comes into a field of the strategy's code page, replaces the
+    // selection; a clipboard without anything the field can hold leaves it as it is.
     void Paste();
     CEditTextModel& GetModel() { return m_model; }
     // The top left of the text inside the field (margin, frame and one pixel).
@@ -84,6 +86,8 @@ protected:
     int m_lastFirstVisibleLine = -1;
 
 private:
+    // Text coming in replaces the selection; the learner is told of what was left out.
+    void TakeIn(const tessra::IncomingText& incoming);
     void EnsureMeasure();
     bool HandleKey(const CEditMessage& message);
 

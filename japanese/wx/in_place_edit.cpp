@@ -1,6 +1,7 @@
 #include "japanese/wx/in_place_edit.h"
 
 #include "base/code_page.h"
+#include "controls/wx/incoming_text_field.h"
 
 #include <wx/dcclient.h>
 
@@ -102,8 +103,9 @@ bool CInPlaceEdit::IsOwnWindow(const wxWindow* window) const
 
 void CInPlaceEdit::HandleKillFocus(wxFocusEvent& event)
 {
-    if (m_inConversion || IsOwnWindow(event.GetWindow())) {
-        // The conversion window takes the focus for a moment: the edit goes on.
+    if (m_inConversion || tessra::IsTellingCharactersLeftOut() || IsOwnWindow(event.GetWindow())) {
+        // The conversion window, or the message that characters were left out, takes the focus
+        // for a moment: the edit goes on.
         event.Skip();
         return;
     }

@@ -1,6 +1,7 @@
 #include "japanese/wx/language_support.h"
 
 #include "base/code_page.h"
+#include "base/wx/clipboard_text.h"
 #include "base/wx/utf8_string.h"
 #include "japanese/code_page_helpers.h"
 #include "japanese/exchange_formats.h"
@@ -126,15 +127,6 @@ std::shared_ptr<CCharsetSupport> CLanguageSupport::GetCharsetSupport()
     return m_charsetSupport;
 }
 
-std::string CLanguageSupport::ReadClipboardUtf8()
-{
-    wxClipboardLocker lock;
-    if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return {};
-    wxTextDataObject data;
-    if (!wxTheClipboard->GetData(data)) return {};
-    return ToUtf8(data.GetText());
-}
-
 bool CLanguageSupport::IsClipboardTextAvailable()
 {
     wxClipboardLocker lock;
@@ -142,9 +134,14 @@ bool CLanguageSupport::IsClipboardTextAvailable()
     return wxTheClipboard->IsSupported(wxDF_TEXT);
 }
 
+tessra::IncomingText CLanguageSupport::ReadClipboardText(int codePage)
+{
+    return tessra::AdmitUtf8(codePage, tessra::ReadClipboardUtf8());
+}
+
 void CLanguageSupport::GetClipboardText(std::string& out)
 {
-    out = tessra::Utf8ToCodePage(SystemCodePage(), ReadClipboardUtf8());
+    out = ReadClipboardText(SystemCodePage()).text;
 }
 
 std::string CLanguageSupport::BuildImportFilter()

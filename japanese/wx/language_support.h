@@ -11,6 +11,7 @@
 // (a registered name asked for again) or a service that is reset stays alive while somebody still
 // draws with it.
 
+#include "base/incoming_text.h"
 #include "base/log_font.h"
 #include "base/wx/font.h"
 #include "controls/wx/text_drawer.h"
@@ -52,7 +53,10 @@ public:
     virtual std::shared_ptr<CCharsetSupport> GetCharsetSupport();
 
     virtual bool IsClipboardTextAvailable();
-    // The clipboard's text in the system's code page; empty when there is none.
+    // The clipboard's text as it comes into a field of the code page (base/incoming_text.h):
+    // what the code page cannot hold left out (the answer tells), separators and TABs as blanks.
+    virtual tessra::IncomingText ReadClipboardText(int codePage);
+    // The clipboard's text in the system's code page, taken in as above; empty when there is none.
     virtual void GetClipboardText(std::string& out);
 
     virtual void ShowDictionarySetup() {}
@@ -111,8 +115,6 @@ public:
 protected:
     // The configured character set (128 until the settings are read).
     int ConfiguredCharset() const { return m_settings.GetCharset(); }
-    // The clipboard's text as Unicode (UTF-8); empty when there is none.
-    static std::string ReadClipboardUtf8();
 
 private:
     void LoadSettings();

@@ -1,8 +1,10 @@
 #include "japanese/wx/strategy_edit.h"
 
 #include "base/code_page.h"
+#include "base/incoming_text.h"
 #include "base/wx/utf8_string.h"
 #include "controls/command_ids.h"
+#include "controls/wx/incoming_text_field.h"
 #include "controls/wx/text_drawer.h"
 #include "japanese/wx/code_page_edit_strategy.h"
 #include "japanese/code_page_helpers.h"
@@ -26,9 +28,10 @@ wxString FromCodePage(int codePage, const std::string& text)
     return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 
+// The native edit's text came in by the rule of incoming text: it holds nothing the code page lacks.
 std::string ToCodePage(int codePage, const wxString& text)
 {
-    return tessra::Utf8ToCodePage(codePage, tessra::ToUtf8(text));
+    return tessra::AdmitUtf8(codePage, tessra::ToUtf8(text)).text;
 }
 
 }  // namespace
@@ -149,6 +152,7 @@ void CStrategyEdit::UpdateNativeEdit()
     if (m_style & kEsCenter) style |= wxTE_CENTRE;
     m_native = new wxTextCtrl(this, wxID_ANY, FromCodePage(SystemCodePage(), m_plainText), wxPoint(0, 0),
                               GetClientSize(), style);
+    tessra::AdmitIncomingText(*m_native, SystemCodePage());
     if (m_font && m_font->IsOk()) m_native->SetFont(m_font->GetWxFont());
     m_native->Bind(wxEVT_KEY_DOWN, &CStrategyEdit::OnKeyDown, this);
     m_native->Bind(wxEVT_CONTEXT_MENU, &CStrategyEdit::OnContextMenuEvent, this);
@@ -180,7 +184,7 @@ void CStrategyEdit::SetText(const std::string& text)
         m_strategy->SetText(text);
         if (auto* codePage = dynamic_cast<CCodePageEditStrategy*>(m_strategy.get())) codePage->Synchronize(true);
     } else if (m_native) {
-        m_native->ChangeValue(FromCodePage(SystemCodePage(), text));
+        tessra::SetProgramText(*m_native, FromCodePage(SystemCodePage(), text));
     } else {
         m_plainText = text;
     }
@@ -224,9 +228,10 @@ void CStrategyEdit::Copy()
 void CStrategyEdit::Paste()
 {
     if (IsStrategyActive()) {
-        std::string text;
-        GetLanguageSupport()->GetClipboardText(text);
-        m_strategy->ReplaceSel(text);
+        CEditMessage message;
+        message.kind = CEditMessage::Paste;
+        m_strategy->PreTranslateMessage(message);
+        Refresh();
     } else if (m_native) {
         m_native->Paste();
     }

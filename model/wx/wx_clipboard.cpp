@@ -102,7 +102,7 @@ wxClipboard* CWxClipboard::Board() const
     return m_clipboard != nullptr ? m_clipboard : wxTheClipboard;
 }
 
-bool CWxClipboard::SetStackText(const std::string& text)
+bool CWxClipboard::SetStackText(const std::string& text, const ColumnCodePages& columns)
 {
     wxClipboard* board = Board();
     const OpenClipboard open(board);
@@ -111,7 +111,7 @@ bool CWxClipboard::SetStackText(const std::string& text)
     stack->SetData(text.size(), text.data());
     auto* both = new wxDataObjectComposite;
     both->Add(stack, true);
-    const std::string plain = tessra::CodePageToUtf8(tessra::kCodePageShiftJis, tessra::FromWindowsLineEnds(text));
+    const std::string plain = StackTextToUtf8(text, columns);
     both->Add(new wxTextDataObject(wxString::FromUTF8(plain.data(), plain.size())));
     if (!board->SetData(both)) return false;
     m_state->stackTextAvailable = true;

@@ -22,7 +22,7 @@ public:
     CWxClipboard(const CWxClipboard&) = delete;
     CWxClipboard& operator=(const CWxClipboard&) = delete;
 
-    bool SetStackText(const std::string& text) override;
+    bool SetStackText(const std::string& text, const ColumnCodePages& columns) override;
     std::optional<std::string> GetStackText() override;
     bool IsStackTextAvailable() override;
     bool IsTextAvailable() override;

@@ -12,6 +12,7 @@
 #include "app/options/refresh_date_details_dlg.h"
 #include "app/options/rep_adv_details_dlg.h"
 #include "base/code_page.h"
+#include "base/incoming_text.h"
 #include "base/windows_text.h"
 #include "model/color_modes.h"
 #include "model/lesson_row.h"
@@ -29,7 +30,9 @@
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
+#include <wx/dataobj.h>
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -441,25 +444,48 @@ TEST_F(OptionsSheetTest, TypedBadSizeKeepsTheSheetOpen)
     EXPECT_TRUE(doc->IsModified());
 }
 
-// A name with characters that Shift-JIS lacks cannot leave the page: the file could not keep it.
-TEST_F(OptionsSheetTest, NameTheFileCannotStoreIsRefused)
+// A name takes in only what the file can store in its code page: pasted into the name field,
+// characters that Shift-JIS lacks (한국) are left out as they come in, and the learner is told once.
+// A paste that brings nothing else keeps the name it was pasted over.
+TEST_F(OptionsSheetTest, NameTakesInOnlyWhatTheFileCanStore)
 {
     CTessraDoc* doc = OpenSample("Sample.tsq");
     ASSERT_NE(doc, nullptr);
-    bool stillOpen = false;
+    const auto paste = [](const wchar_t* text) {
+        {
+            wxClipboardLocker lock;
+            ASSERT_TRUE(!!lock);
+            wxTheClipboard->SetData(new wxTextDataObject(wxString(text)));
+        }
+        wxUIActionSimulator keys;
+        keys.Char('v', wxMOD_CONTROL);
+        Settle();
+    };
+    wxString afterKorean;
     m_script.Then([&](wxDialog& dialog) {
         COptionsPropSheet& sheet = Sheet(dialog);
         TurnTo(sheet, COptionsPropSheet::kEntriesPage);
-        Control<wxTextCtrl>(sheet.GetGeneralPage(), COptGeneralPage::kNameId + 1)->SetValue(wxS("\uD55C\uAD6D"));  // 한국
+        auto* field = Control<wxTextCtrl>(sheet.GetGeneralPage(), COptGeneralPage::kNameId + 1);
+        const wxRect place = field->GetScreenRect();
+        ASSERT_TRUE(ClickForKeyboard(dialog, place.GetPosition() + wxPoint(place.width / 2, place.height / 2)));
+        ASSERT_TRUE(WaitUntil([field] { return wxWindow::FindFocus() == field; }));
+        field->SelectAll();
+        paste(L"\uD55C\uAD6D");  // 한국
+        EXPECT_TRUE(WaitUntil([this] { return m_prompter->messages.size() == 1; }));
+        afterKorean = field->GetValue();
+        field->SelectAll();
+        paste(L"\u8AAD\uD55C\u307F");  // 読한み
+        EXPECT_TRUE(WaitUntil([field] { return field->GetValue() == wxS("\u8AAD\u307F"); }));
+        EXPECT_TRUE(WaitUntil([this] { return m_prompter->messages.size() == 2; }));
         Press(&sheet, wxID_OK);
-        stillOpen = dialog.IsModal();
     });
     doc->OnFileOptions();
-    EXPECT_TRUE(stillOpen);
-    ASSERT_EQ(m_prompter->messages.size(), 1u);
-    EXPECT_EQ(m_prompter->messages[0].text, "Attribute 2 holds characters that the file cannot store in its code page.");
-    EXPECT_EQ(doc->GetModel()->GetAttrName(1), "Kana");
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(afterKorean, wxS("Kana"));
+    ASSERT_EQ(m_prompter->messages.size(), 2u);
+    EXPECT_EQ(m_prompter->messages[0].text, kLeftOutMessage);
+    EXPECT_EQ(m_prompter->messages[1].text, kLeftOutMessage);
+    EXPECT_EQ(doc->GetModel()->GetAttrName(1), Sjis(L"\u8AAD\u307F"));
+    EXPECT_TRUE(doc->IsModified());
 }
 
 // Screenshots of the five pages and both details dialogs, for a person to look at.

@@ -1,5 +1,6 @@
 // Cut, copy and paste of stacks and of the board selection through the clipboard port.
 
+#include "japanese/code_page_helpers.h"
 #include "tests/model/command_fixture.h"
 
 namespace tessra::test {
@@ -164,6 +165,43 @@ TEST_F(ClipboardCommandTest, CutOfSelectionTakesOnlyStacksOfItsOwnFile)
     EXPECT_EQ(Words(m_b.Stack(0, 1)), std::vector<std::string>{"other"});
     EXPECT_FALSE(m_b.host.modified);
     EXPECT_EQ(std::count(m_clipboard->stackText->begin(), m_clipboard->stackText->end(), '\n'), 1);
+}
+
+// A document of an older version may hold a TAB or a separator of the file in an attribute (a paste
+// kept them): the stack still copies and pastes whole, those bytes travel as blanks, and a 0x1D
+// before a caret is not taken for an escaped line feed.
+TEST_F(ClipboardCommandTest, AttributesHoldingTabsOrSeparatorsCopyAndPasteWhole)
+{
+    CStackEntry* entry = AddWord(m_a.Stack(0, 2), "old", 2, 3);
+    entry->SetAttr1("ta\tbe");
+    entry->SetAttr2("a\x1C" "b\x1D" "^c");
+    entry->SetAttr3("line 1\r\nx\x1D" "y");
+    m_a.Stack(0, 2)->CopyToClipboard();
+    m_b.Stack(0, 3)->PasteCommand();
+    EXPECT_TRUE(m_prompter->messages.empty());
+    ASSERT_EQ(m_b.Stack(0, 3)->GetEntryCount(), 1);
+    EXPECT_EQ(Describe(m_b.Stack(0, 3)).front(), "ta be|a b ^c|line 1\r\nx y|old-c|3|1|2");
+}
+
+// The clipboard learns the code page of every column from the attribute fonts of the document.
+TEST_F(ClipboardCommandTest, CopyNamesTheCodePageOfEveryColumn)
+{
+    SetSystemLanguageId(kLangEnglishUs);
+    LogFont western;
+    western.height = -16;
+    western.charset = kAnsiCharset;
+    western.faceName = "MS Sans Serif";
+    LogFont japanese = western;
+    japanese.charset = kShiftJisCharset;
+    japanese.faceName = "MS Gothic";
+    m_a.file.SetAttrFonts({japanese, LogFont{}, western, japanese});
+    m_a.Stack(0, 1)->CopyToClipboard();
+    const ColumnCodePages expected = {kCodePageShiftJis, kCodePageShiftJis, kCodePageWestern, kCodePageShiftJis};
+    EXPECT_EQ(m_clipboard->columns, expected) << "a column without a font of its own has the general font's code page";
+    m_a.Stack(0, 1)->GetCell().Select();
+    ASSERT_TRUE(m_a.file.CopySelection());
+    EXPECT_EQ(m_clipboard->columns[2], kCodePageWestern);
+    SetSystemLanguageId(0);
 }
 
 }  // namespace

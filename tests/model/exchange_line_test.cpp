@@ -1,4 +1,5 @@
 #include "model/stack_entry.h"
+#include "model/exchange_text.h"
 
 #include "base/clock.h"
 #include "base/code_page.h"
@@ -286,6 +287,36 @@ TEST_F(ExchangeLineTest, UnknownTypesAreReported)
         EXPECT_EQ(message.text, "Not implemented");
         EXPECT_EQ(message.caption, "Under construction");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The plain text of stack exchange text for other programs: each attribute read in the code page
+// of its column (a Western column holds CP1252 bytes, many of which are Shift-JIS lead bytes).
+TEST(StackTextToUtf8Test, EachAttributeInTheCodePageOfItsColumn)
+{
+    const ColumnCodePages columns = {tessra::kCodePageShiftJis, tessra::kCodePageShiftJis, tessra::kCodePageWestern,
+                                     tessra::kCodePageShiftJis};
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"e acute", "\x93\xFA\t\x82\xC9\tG\xE9H\tc\t0\t1\t2\r\n",
+         "\xE6\x97\xA5\t\xE3\x81\xAB\tG\xC3\xA9H\tc\t0\t1\t2\n"},
+        {"CP1252 above 0x7F", "a\tb\t\x80\x8A\x9F\xFC\xE0\t\x83\x5E\t0\t0\t0\r\n",
+         "a\tb\t\xE2\x82\xAC\xC5\xA0\xC5\xB8\xC3\xBC\xC3\xA0\t\xE3\x82\xBF\t0\t0\t0\n"},  // €ŠŸüà, タ
+        {"every line starts at the first column", "x\ty\t\xE9\tz\t0\t0\t0\r\n\x93\xFA\t\t\xE9\t\t0\t0\t0\r\n",
+         "x\ty\t\xC3\xA9\tz\t0\t0\t0\n\xE6\x97\xA5\t\t\xC3\xA9\t\t0\t0\t0\n"},
+        {"no line end", "a\t\t\xE9", "a\t\t\xC3\xA9"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StackTextToUtf8(c.text, columns), c.utf8) << c.name;
+    EXPECT_EQ(StackTextToUtf8("G\xE9H\t0\r\n", kShiftJisColumns),
+              tessra::CodePageToUtf8(tessra::kCodePageShiftJis, "G\xE9H\t0\n"));
 }
 
 }  // namespace

@@ -9,11 +9,12 @@ namespace tessra::test {
 
 class FakeClipboard final : public IClipboard {
 public:
-    bool SetStackText(const std::string& text) override
+    bool SetStackText(const std::string& text, const ColumnCodePages& codePages) override
     {
         ++setCalls;
         if (failSet) return false;
         stackText = text;
+        columns = codePages;
         return true;
     }
     std::optional<std::string> GetStackText() override { return stackText; }
@@ -24,6 +25,7 @@ public:
     bool failSet = false;
     int setCalls = 0;
     std::optional<std::string> stackText;
+    ColumnCodePages columns{};  // the code pages the text was put there with
     std::optional<std::string> plainText;
 };
 

@@ -104,7 +104,7 @@ private:
 class MemoryClipboard final : public IClipboard {
 public:
     std::optional<std::string> text;
-    bool SetStackText(const std::string& value) override
+    bool SetStackText(const std::string& value, const ColumnCodePages&) override
     {
         text = value;
         return true;

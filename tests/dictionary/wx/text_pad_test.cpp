@@ -5,6 +5,7 @@
 #include "dictionary/wx/text_pad_dialog.h"
 
 #include "base/code_page.h"
+#include "base/incoming_text.h"
 #include "controls/command_ids.h"
 #include "japanese/wx/strategy_edit.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
@@ -12,6 +13,8 @@
 #include "tests/dictionary/wx/tool_window_fixture.h"
 #include "tests/support/wait_until.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
@@ -153,6 +156,29 @@ TEST_F(TextpadTest, TheToolbarFollowsTheSelectionTheClipboardAndTheEntryModes)
     CRomajiTable::GetInstance().SetKanaFocus(0);
     EXPECT_FALSE(Pad()->IsCommandEnabled(cmd::kKanaEntryMode));
     EXPECT_FALSE(Pad()->IsCommandEnabled(cmd::kRomajiEntryMode));
+}
+
+// The Paste button takes the clipboard's text in as every field does: what Shift-JIS lacks is left
+// out (the learner is told once), the TAB becomes a blank.
+TEST_F(TextpadTest, PasteLeavesOutWhatTheFieldCannotHold)
+{
+    Field()->SetText(Sjis("メモ"));
+    Key(edit::kVkEnd);
+    {
+        wxClipboardLocker lock;
+        ASSERT_TRUE(!!lock);
+        // 日, an emoji, a TAB, 本, 한
+        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8("日\xF0\x9F\x98\x80\t本\xED\x95\x9C")));
+    }
+    m_clipboard->plainText = "text";  // the clipboard as the toolbar's enabling sees it
+    ASSERT_TRUE(Pad()->RunCommand(cmd::kEditPaste));
+    EXPECT_EQ(Field()->GetText(), Sjis("メモ日 本"));
+    EXPECT_TRUE(WaitUntil([this] { return !m_prompter->messages.empty(); }));
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, kLeftOutMessage);
+    wxClipboardLocker lock;
+    wxTheClipboard->Clear();
 }
 
 TEST_F(TextpadTest, RequestsGoToTheToolWindowsThroughTheManager)

@@ -1,6 +1,7 @@
 // The system clipboard behind the card model's clipboard: stack text between two documents, the
 // plain text beside it, another program's text, and a clipboard that cannot be opened.
 
+#include "japanese/code_page_helpers.h"
 #include "model/board_selection.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -153,6 +154,45 @@ TEST_F(ClipboardRoundTripTest, ClipboardThatCannotBeOpenedFailsTheCutVisibly)
     EXPECT_EQ(m_prompter->messages[1].text, "Copy failed!");
     EXPECT_FALSE(ClipboardPort().IsStackTextAvailable());
     EXPECT_FALSE(ClipboardPort().GetStackText().has_value());
+}
+
+// Other programs read a Western column's text as Western text: é (0xE9, a Shift-JIS lead byte) and
+// the other CP1252 bytes above 0x7F come out as themselves, and the Japanese columns as Japanese;
+// Paste still finds the bytes as they were.
+TEST_F(ClipboardRoundTripTest, PlainTextReadsEveryColumnInItsOwnCodePage)
+{
+    SetSystemLanguageId(kLangEnglishUs);
+    tessra::LogFont western;
+    western.height = -16;
+    western.charset = tessra::kAnsiCharset;
+    western.faceName = "MS Sans Serif";
+    tessra::LogFont japanese = western;
+    japanese.charset = tessra::kShiftJisCharset;
+    japanese.faceName = "MS Gothic";
+    Document a;
+    a.file.SetAttrFonts({japanese, japanese, western, western});
+    auto* entry = new CStackEntry();
+    entry->SetAttr1(kNihongo);
+    entry->SetAttr2("\x82\xC9\x82\xD9\x82\xF1\x82\xB2");  // にほんご
+    entry->SetAttr3("G\xE9H");
+    entry->SetAttr4("\x80 \x8A\x9F\xFC\xE0");  // € ŠŸüà
+    a.Stack(1)->AddEntry(entry, 1);
+
+    a.Stack(1)->CopyToClipboard();
+    {
+        wxClipboardLocker lock;
+        wxTextDataObject text;
+        ASSERT_TRUE(wxTheClipboard->GetData(text));
+        EXPECT_EQ(text.GetText(), wxS("\u65E5\u672C\u8A9E\t\u306B\u307B\u3093\u3054\tG\u00E9H\t"
+                                      "\u20AC \u0160\u0178\u00FC\u00E0\t0\t0\t0\n"));
+    }
+    Document b;
+    b.Stack(2)->PasteCommand();
+    ASSERT_EQ(b.Stack(2)->GetEntryCount(), 1);
+    EXPECT_EQ(b.Stack(2)->GetEntries()[0]->GetAttr3(), "G\xE9H");
+    EXPECT_EQ(b.Stack(2)->GetEntries()[0]->GetAttr4(), "\x80 \x8A\x9F\xFC\xE0");
+    EXPECT_TRUE(m_prompter->messages.empty());
+    SetSystemLanguageId(0);
 }
 
 }  // namespace

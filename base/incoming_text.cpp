@@ -1,0 +1,34 @@
+#include "base/incoming_text.h"
+
+#include "base/code_page.h"
+#include "base/lead_bytes.h"
+
+#include <algorithm>
+
+namespace tessra {
+
+std::string BlankSeparators(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || (c >= '\x1C' && c <= '\x1E'); }, ' ');
+    return text;
+}
+
+IncomingText AdmitUtf8(int codePage, std::string_view utf8)
+{
+    IncomingText incoming;
+    incoming.text = BlankSeparators(Utf8ToCodePageLeavingOut(codePage, utf8, incoming.leftOut));
+    return incoming;
+}
+
+std::string_view FitBytes(int codePage, std::string_view text, std::size_t maxBytes)
+{
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t length = CharLength(codePage, text, end);
+        if (end + length > maxBytes) break;
+        end += length;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace tessra

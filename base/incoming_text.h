@@ -1,0 +1,39 @@
+#pragma once
+// Text coming into the program: typed, pasted or committed by the input method into a field, entered
+// as a name, or read from an import file. One rule holds for all of it:
+//   - a character that the code page of the field cannot hold is left out as it comes in (never
+//     turned into "?"), and the learner is told so (kLeftOutMessage), once for what came in at one
+//     time;
+//   - the separators of the document file (0x1C, 0x1D, 0x1E) and the TAB become blanks: the file
+//     keeps its lessons, stacks and entries apart with the separators, and the exchange lines
+//     (export, import, the clipboard's stack text) keep the attributes apart with the TAB and have
+//     no way to carry one inside an attribute;
+//   - a field that holds at most so many bytes takes what fits, in whole characters.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessra {
+
+// The separators of the document file and the TAB as blanks. Works on code-page bytes and UTF-8
+// alike: none of these bytes is ever part of a multi-byte character.
+std::string BlankSeparators(std::string text);
+
+struct IncomingText {
+    std::string text;      // in the code page of the field
+    bool leftOut = false;  // characters that the code page cannot hold were left out
+};
+
+// UTF-8 text as it comes into a field of the code page.
+IncomingText AdmitUtf8(int codePage, std::string_view utf8);
+
+// The longest beginning of the code-page text, in whole characters, of at most maxBytes bytes.
+std::string_view FitBytes(int codePage, std::string_view text, std::size_t maxBytes);
+
+// What the learner is told when characters were left out.
+inline constexpr char kLeftOutMessage[] =
+    "The text holds characters that this field cannot store in its code page. They were left out.";
+inline constexpr char kLeftOutCaption[] = "Tessra!";
+
+}  // namespace tessra
