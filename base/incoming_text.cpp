@@ -20,6 +20,18 @@ IncomingText AdmitUtf8(int codePage, std::string_view utf8)
     return incoming;
 }
 
+std::string BlankLineBreaks(std::string_view text)
+{
+    std::string blanked;
+    blanked.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF: the LF blanks it
+        blanked += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return blanked;
+}
+
 std::string_view FitBytes(int codePage, std::string_view text, std::size_t maxBytes)
 {
     std::size_t end = 0;

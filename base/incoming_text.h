@@ -28,6 +28,10 @@ struct IncomingText {
 // UTF-8 text as it comes into a field of the code page.
 IncomingText AdmitUtf8(int codePage, std::string_view utf8);
 
+// The line breaks of text that comes into a single-line field (a name) as blanks: CR LF, a lone CR
+// and a lone LF become one blank each. Works on code-page bytes and UTF-8 alike.
+std::string BlankLineBreaks(std::string_view text);
+
 // The longest beginning of the code-page text, in whole characters, of at most maxBytes bytes.
 std::string_view FitBytes(int codePage, std::string_view text, std::size_t maxBytes);
 

@@ -22,6 +22,7 @@ constexpr char kRuleKey[] = "tessra-incoming-text";
 struct FieldRule {
     int codePage = 0;
     std::size_t maxBytes = 0;
+    bool singleLine = false;   // an entry: a line break that comes in becomes a blank
     bool programText = false;  // the program puts its own text in: it is taken as it is
 };
 
@@ -32,6 +33,7 @@ bool g_telling = false;
 std::string Admit(const FieldRule& rule, std::string_view utf8, std::string_view held)
 {
     IncomingText incoming = AdmitUtf8(rule.codePage, utf8);
+    if (rule.singleLine) incoming.text = BlankLineBreaks(incoming.text);
     if (incoming.leftOut) TellCharactersLeftOut();
     if (rule.maxBytes > 0) {
         const std::size_t used = Utf8ToCodePage(rule.codePage, held).size();
@@ -112,7 +114,7 @@ void AdmitIncomingText(wxTextCtrl& field, int codePage, std::size_t maxBytes)
 {
     GObject* watched = WatchedObject(field);
     if (watched == nullptr || g_object_get_data(watched, kRuleKey) != nullptr) return;
-    auto* rule = new FieldRule{codePage, maxBytes};
+    auto* rule = new FieldRule{codePage, maxBytes, GTK_IS_ENTRY(watched)};
     // The rule goes with the object: dropped when the object is, however the field ends.
     g_object_set_data_full(watched, kRuleKey, rule, &DeleteRule);
     if (GTK_IS_ENTRY(watched)) g_signal_connect(watched, "insert-text", G_CALLBACK(&OnEntryInsert), rule);

@@ -2,7 +2,8 @@
 // Text coming into the program's fields follows one rule (base/incoming_text.h). For a native text
 // field (a wxTextCtrl) it holds for whatever the field is given: typed keys, what the input method
 // commits, a paste, a drop. What the field's code page cannot hold is left out as it comes in, the
-// separators of the document file and the TAB become blanks, and a field of at most so many bytes
+// separators of the document file and the TAB become blanks (in a single-line field the line breaks
+// too), and a field of at most so many bytes
 // takes what fits. A paste that brings nothing the field can hold changes nothing: the selection it
 // would have replaced stays.
 //

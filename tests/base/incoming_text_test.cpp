@@ -39,6 +39,14 @@ TEST(IncomingText, LeavesOutWhatTheCodePageCannotHoldAndBlanksSeparators)
     }
 }
 
+TEST(IncomingText, ASingleLineTakesEveryLineBreakAsOneBlank)
+{
+    EXPECT_EQ(BlankLineBreaks("a\r\nb\nc\rd"), "a b c d");
+    EXPECT_EQ(BlankLineBreaks("\r\n\r\n"), "  ");
+    EXPECT_EQ(BlankLineBreaks("\x93\xFA\n"), "\x93\xFA ");
+    EXPECT_EQ(BlankLineBreaks(""), "");
+}
+
 TEST(IncomingText, FitsWholeCharactersIntoTheBytesThereAre)
 {
     const std::string kanji = "\x93\xFA\x96\x7B\x8C\xEA";  // 日本語

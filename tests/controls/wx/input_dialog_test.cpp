@@ -125,6 +125,7 @@ TEST(InputDialog, APasteOverTheSelectedNameIsCutToWhatFitsAndNeverEmptiesIt)
         {"emoji and hangul among kanji", wxS("\u65E5\U0001F600\u672C\uD55C"), wxS("\u65E5\u672C"), 1},
         {"nothing the name can hold", wxS("\U0001F600\uD55C"), wxS("Verbs"), 1},
         {"separators", wxS("a\tb\u001Cc"), wxS("a b c"), 0},
+        {"lines", wxS("first\r\nsecond\nthird"), wxS("first second third"), 0},
     };
     for (const Case& c : cases) {
         prompter->messages.clear();
