@@ -3,9 +3,8 @@
 // field (a wxTextCtrl) it holds for whatever the field is given: typed keys, what the input method
 // commits, a paste, a drop. What the field's code page cannot hold is left out as it comes in, the
 // separators of the document file and the TAB become blanks (in a single-line field the line breaks
-// too), and a field of at most so many bytes
-// takes what fits. A paste that brings nothing the field can hold changes nothing: the selection it
-// would have replaced stays.
+// too), and a field of at most so many bytes takes what fits. A paste that brings nothing the field
+// can hold changes nothing: the selection it would have replaced stays.
 //
 // The learner is told of left-out characters once for all that came in at one time (one key, one
 // commit of the input method, one paste), when the program next waits for input.
