@@ -65,6 +65,9 @@ bool CSizingDialogBar::Create(CDockManager& manager, wxDialog* dialog, const wxS
     // A dialog that dies first takes nothing back and gets no more events; a bar that dies first
     // stops listening (ReturnContents).
     dialog->Bind(wxEVT_DESTROY, &CSizingDialogBar::OnDialogDestroy, this);
+    Bind(wxEVT_LEFT_DOWN, &CSizingDialogBar::OnLeftDown, this);
+    Bind(wxEVT_MOTION, &CSizingDialogBar::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &CSizingDialogBar::OnLeftUp, this);
     Bind(wxEVT_LEFT_DCLICK, &CSizingDialogBar::OnDoubleClick, this);
 
     const int extra = kEdgeWidth + kBorderWidth;
@@ -83,6 +86,29 @@ bool CSizingDialogBar::Create(CDockManager& manager, wxDialog* dialog, const wxS
                               .DestroyOnClose(false));
     manager.Update();
     return true;
+}
+
+void CSizingDialogBar::OnLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!IsFloating()) m_pressedAt = ClientToScreen(event.GetPosition());
+}
+
+void CSizingDialogBar::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!m_pressedAt) return;
+    if (!event.LeftIsDown()) {
+        m_pressedAt.reset();  // the release went elsewhere
+        return;
+    }
+    if (m_manager->DragFromBody(*this, *m_pressedAt, ClientToScreen(event.GetPosition()))) m_pressedAt.reset();
+}
+
+void CSizingDialogBar::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    m_pressedAt.reset();
 }
 
 void CSizingDialogBar::OnDoubleClick(wxMouseEvent& event)

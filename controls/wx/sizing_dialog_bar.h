@@ -1,9 +1,10 @@
 #pragma once
 // CSizingDialogBar: a pane of the main frame's dock manager that hosts a tool dialog, so that a
 // tool window can live docked at an edge of the frame instead of as a free window. wxAUI gives the
-// caption with its close and float buttons, the sizing edge and the floating frame. A double click
-// on the caption of a docked bar (the manager sees it), or on the bar where the dialog's controls
-// leave it bare, floats the bar.
+// caption with its close and float buttons, the sizing edge and the floating frame. Where the
+// dialog's controls leave a docked bar bare, the bar answers the mouse as its caption does: a press
+// and a move drag the bar off (the manager drives the drag), a double click floats it; a double
+// click on the caption (the manager sees it) floats it too.
 //
 // A dialog is a top-level window and cannot be docked itself: the bar takes over the dialog's
 // controls and sizer while it lives and hands them back when it dies. Command and update events of
@@ -15,6 +16,7 @@
 #include <wx/panel.h>
 
 #include <memory>
+#include <optional>
 
 class CDockManager;
 
@@ -50,6 +52,10 @@ public:
 private:
     class DialogForwarder;
 
+    // A press on the bare docked bar and a move with the button held: the drag of the caption.
+    void OnLeftDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
     // A double click on the bare bar: a docked bar floats.
     void OnDoubleClick(wxMouseEvent& event);
     // The dialog's death: the bar keeps the controls and forgets the dialog.
@@ -58,7 +64,10 @@ private:
     void ForgetDialog();
     void ReturnContents();
 
-    wxAuiManager* m_manager = nullptr;
+    CDockManager* m_manager = nullptr;
     wxDialog* m_dialog = nullptr;
+    // Where the button went down on the bare docked bar, in screen coordinates, while it is held
+    // and no drag has started.
+    std::optional<wxPoint> m_pressedAt;
     std::unique_ptr<DialogForwarder> m_forwarder;
 };

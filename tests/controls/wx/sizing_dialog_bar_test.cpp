@@ -1,6 +1,7 @@
 // The sizing dialog bar: a tool dialog docked as a pane of a frame, its controls still answered by
-// the dialog, closed, floated (also by a double click on its caption or bare body) and docked
-// again, resized by its sizing edge, and the dialog given its controls back when the bar goes.
+// the dialog, closed, floated (also by a double click on its caption or bare body, or dragged off
+// by either) and docked again, resized by its sizing edge, and the dialog given its controls back
+// when the bar goes.
 
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
@@ -17,10 +18,12 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <functional>
+#include <vector>
 
 // After gtest, whose names X11's macros (None, Bool) would break.
 #include "tests/support/window_manager.h"
@@ -45,6 +48,8 @@ protected:
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         button = new wxButton(dialog, 41, wxS("辞書で調べる"));
         sizer->Add(button, 0, wxALL, 5);
+        field = new wxTextCtrl(dialog, 42, wxString());
+        sizer->Add(field, 0, wxALL, 5);
         dialog->SetSizer(sizer);
         dialog->SetClientSize(200, 120);
         dialog->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks; }, 41);
@@ -79,6 +84,21 @@ protected:
     {
         return bar.GetScreenRect().GetBottomRight() - wxPoint(20, 20);
     }
+    // The two places of a docked bar that answer the mouse as a caption does, named.
+    struct Place {
+        const char* where;
+        std::function<wxPoint()> point;  // asked when the bar is docked where the test wants it
+    };
+    std::vector<Place> CaptionAndBareBar(const CSizingDialogBar& bar)
+    {
+        return {{"the caption", [this, &bar] { return OnTheCaption(bar); }},
+                {"the bare bar", [&bar] { return OnTheBareBar(bar); }}};
+    }
+    static wxPoint Centre(const wxWindow& window)
+    {
+        const wxRect place = window.GetScreenRect();
+        return place.GetPosition() + wxPoint(place.width / 2, place.height / 2);
+    }
     static void Click(const wxPoint& at)
     {
         wxUIActionSimulator sim;
@@ -102,6 +122,27 @@ protected:
         sim.MouseUp();
         Settle();
     }
+    // Presses at one point and drops at the other: moves there in long steps and comes to rest in
+    // short ones, as a hand does. A floating pane docks only where it came to rest while moving.
+    static void DragAndDrop(const wxPoint& from, const wxPoint& to)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(from);
+        Settle();
+        sim.MouseDown();
+        Settle();
+        const wxPoint approach = to + wxPoint(12, 0);
+        for (int step = 1; step <= 4; ++step) {
+            sim.MouseMove(from + (approach - from) * step / 4);
+            Settle();
+        }
+        for (int step = 1; step <= 6; ++step) {
+            sim.MouseMove(approach - wxPoint(2 * step, 0));
+            Settle();
+        }
+        sim.MouseUp();
+        Settle();
+    }
     // A real double click, by X input, at the point.
     static void DoubleClick(const wxPoint& at)
     {
@@ -116,6 +157,7 @@ protected:
     CDockManager manager;
     wxDialog* dialog = nullptr;
     wxButton* button = nullptr;
+    wxTextCtrl* field = nullptr;
     int clicks = 0;
 };
 
@@ -160,14 +202,7 @@ TEST_F(SizingDialogBarTest, ADoubleClickOnADockedBarFloatsIt)
 {
     const ScopedDoubleClickTime quick(60 * 1000);
     CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
-    const struct {
-        const char* where;
-        std::function<wxPoint()> point;
-    } places[] = {
-        {"the caption", [this, bar] { return OnTheCaption(*bar); }},
-        {"the bare bar", [bar] { return OnTheBareBar(*bar); }},
-    };
-    for (const auto& place : places) {
+    for (const Place& place : CaptionAndBareBar(*bar)) {
         SCOPED_TRACE(place.where);
         ASSERT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
         ASSERT_TRUE(WaitForFrame(*frame));
@@ -210,35 +245,133 @@ TEST_F(SizingDialogBarTest, TheCaptionStillTakesAClickAndADrag)
         << "the bar did not float where it was dropped";
 }
 
-// A double click whose second press goes on as a drag floats the bar once and drags nothing: the
-// click on the caption that the press began has no pane left to drag.
+// A press on the bare body of a docked bar starts the caption's drag: a move floats the bar under
+// the pointer and the bar follows it; also where the press lies farther from the caption than the
+// floating frame reaches (down a bar docked at the side, along one docked at the top).
+TEST_F(SizingDialogBarTest, ADragOnTheBareBarFloatsItUnderThePointer)
+{
+    const ScopedDoubleClickTime never(0);
+    const struct {
+        const char* where;
+        int side;
+    } docks[] = {{"docked at the right", wxAUI_DOCK_RIGHT}, {"docked at the top", wxAUI_DOCK_TOP}};
+    for (const auto& dock : docks) {
+        SCOPED_TRACE(dock.where);
+        CSizingDialogBar* bar = Dock(dock.side);
+        const wxPoint drop = frame->ClientToScreen(wxPoint(150, 200));
+        Drag(OnTheBareBar(*bar), drop);
+        ASSERT_TRUE(WaitUntil([bar] { return bar->IsFloating(); })) << "the drag did not float the bar";
+        wxFrame* floating = bar->GetPane().frame;
+        ASSERT_NE(floating, nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return floating->GetScreenRect().Contains(drop); }))
+            << "the bar is not under the pointer but at " << floating->GetPosition().x << "," << floating->GetPosition().y;
+        EXPECT_FALSE(frame->HasCapture());
+        ASSERT_TRUE(WaitForFrame(*floating));
+        const int clicked = clicks;
+        Click(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        EXPECT_TRUE(WaitUntil([&] { return clicks == clicked + 1; })) << "the floating bar's button did not answer";
+
+        manager.DetachPane(bar);
+        bar->Destroy();
+    }
+}
+
+// A bar dragged off by its bare body docks where it is dropped, as one dragged by its caption does.
+TEST_F(SizingDialogBarTest, ABarDraggedByItsBodyDocksWhereItIsDropped)
+{
+    const ScopedDoubleClickTime never(0);
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    for (const Place& place : CaptionAndBareBar(*bar)) {
+        SCOPED_TRACE(place.where);
+        bar->GetPane().Direction(wxAUI_DOCK_RIGHT).Layer(1);
+        manager.Update();
+        ASSERT_TRUE(WaitForFrame(*frame));
+        ASSERT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+        // Just off the frame's left edge.
+        DragAndDrop(place.point(), frame->ClientToScreen(wxPoint(-2, 200)));
+        EXPECT_TRUE(WaitUntil([bar] { return bar->GetDockSide() == wxAUI_DOCK_LEFT; }))
+            << "the bar did not dock on the left: " << bar->GetDockSide();
+        EXPECT_EQ(wxGetTopLevelParent(bar), frame);
+    }
+}
+
+// A press and release on the bare bar without a move leaves the bar where it is and holds nothing:
+// the mouse moved afterwards drags nothing, and the button answers.
+TEST_F(SizingDialogBarTest, AClickOnTheBareBarLeavesItDocked)
+{
+    const ScopedDoubleClickTime never(0);
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    Click(OnTheBareBar(*bar));
+    wxUIActionSimulator sim;
+    sim.MouseMove(frame->ClientToScreen(wxPoint(150, 200)));
+    Settle();
+    tessra::test::Pump();
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+    EXPECT_FALSE(frame->HasCapture());
+    Click(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    EXPECT_TRUE(WaitUntil([this] { return clicks == 1; })) << "the button did not answer";
+}
+
+// Presses on the dialog's controls stay theirs: a press on the button that moves off drags no bar
+// (and clicks nothing), a click on the button clicks it, a click into the field gives it the keys.
+TEST_F(SizingDialogBarTest, PressesOnTheControlsStayTheirs)
+{
+    const ScopedDoubleClickTime never(0);
+    CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
+    const wxPoint onTheButton = Centre(*button);
+    Drag(onTheButton, frame->ClientToScreen(wxPoint(150, 200)));
+    tessra::test::Pump();
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT) << "a drag from the button moved the bar";
+    EXPECT_FALSE(frame->HasCapture());
+    EXPECT_EQ(clicks, 0);
+
+    Click(onTheButton);
+    EXPECT_TRUE(WaitUntil([this] { return clicks == 1; })) << "the button did not answer";
+
+    Click(Centre(*field));
+    wxUIActionSimulator sim;
+    sim.Text("ab");
+    Settle();
+    EXPECT_TRUE(WaitUntil([this] { return field->GetValue() == wxS("ab"); })) << "the field has " << field->GetValue();
+    EXPECT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+}
+
+// A double click whose second press goes on as a drag floats the bar once and drags nothing, on
+// the caption as on the bare bar: the drag that the press began has no pane left to drag.
 TEST_F(SizingDialogBarTest, ADoubleClickThatGoesOnAsADragFloatsTheBarOnce)
 {
     const ScopedDoubleClickTime quick(60 * 1000);
     CSizingDialogBar* bar = Dock(wxAUI_DOCK_RIGHT);
-    const wxPoint caption = OnTheCaption(*bar);
-    wxUIActionSimulator sim;
-    sim.MouseMove(caption);
-    Settle();
-    sim.MouseClick();
-    sim.MouseDown();
-    Settle();
-    ASSERT_TRUE(WaitUntil([bar] { return bar->IsFloating(); })) << "the double click did not float the bar";
-    wxFrame* floating = bar->GetPane().frame;
-    ASSERT_NE(floating, nullptr);
-    ASSERT_TRUE(WaitForFrame(*floating));
-    const wxPoint placed = floating->GetPosition();
-    for (int step = 1; step <= 4; ++step) {
-        sim.MouseMove(caption - wxPoint(40 * step, 0));
+    for (const Place& place : CaptionAndBareBar(*bar)) {
+        SCOPED_TRACE(place.where);
+        ASSERT_EQ(bar->GetDockSide(), wxAUI_DOCK_RIGHT);
+        ASSERT_TRUE(WaitForFrame(*frame));
+        const wxPoint pressed = place.point();
+        wxUIActionSimulator sim;
+        sim.MouseMove(pressed);
         Settle();
+        sim.MouseClick();
+        sim.MouseDown();
+        Settle();
+        ASSERT_TRUE(WaitUntil([bar] { return bar->IsFloating(); })) << "the double click did not float the bar";
+        wxFrame* floating = bar->GetPane().frame;
+        ASSERT_NE(floating, nullptr);
+        ASSERT_TRUE(WaitForFrame(*floating));
+        const wxPoint placed = floating->GetPosition();
+        for (int step = 1; step <= 4; ++step) {
+            sim.MouseMove(pressed - wxPoint(40 * step, 0));
+            Settle();
+        }
+        sim.MouseUp();
+        Settle();
+        tessra::test::Pump();
+        EXPECT_TRUE(bar->IsFloating());
+        EXPECT_EQ(bar->GetPane().frame, floating);
+        EXPECT_EQ(floating->GetPosition(), placed) << "the floating bar followed the mouse";
+        EXPECT_FALSE(frame->HasCapture());
+
+        bar->ToggleDocking();
     }
-    sim.MouseUp();
-    Settle();
-    tessra::test::Pump();
-    EXPECT_TRUE(bar->IsFloating());
-    EXPECT_EQ(bar->GetPane().frame, floating);
-    EXPECT_EQ(floating->GetPosition(), placed) << "the floating bar followed the mouse";
-    EXPECT_FALSE(frame->HasCapture());
 }
 
 // On a desktop (openbox): the bar floated by a double click on its caption is a window of its own
