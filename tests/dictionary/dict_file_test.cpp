@@ -100,11 +100,11 @@ TEST_F(DictFileTest, FileNameAndExistence)
     EXPECT_FALSE(reader.FileExists(folder.Path("missing")));
     // A FIFO or a device is refused at once: the check never waits for a writer nor reads.
     const UnblockedFifo fifo(folder.Path("fifo"));
-    for (const std::string& path : {fifo.Path(), std::string("/dev/zero"), std::string("/dev/urandom")}) {
-        m_profile->WriteProfileString("DictFiles", "Kanjidic", path);
+    for (const std::string& refused : {fifo.Path(), std::string("/dev/zero"), std::string("/dev/urandom")}) {
+        m_profile->WriteProfileString("DictFiles", "Kanjidic", refused);
         bool exists = true;
-        EXPECT_TRUE(ReturnsAtOnce([&] { exists = reader.FileExists(); })) << path;
-        EXPECT_FALSE(exists) << path;
+        EXPECT_TRUE(ReturnsAtOnce([&] { exists = reader.FileExists(); })) << refused;
+        EXPECT_FALSE(exists) << refused;
     }
 }
 

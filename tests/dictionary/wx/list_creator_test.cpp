@@ -542,8 +542,8 @@ TEST_F(ListCreatorTest, AutoPasteAnalysesANewClipboardTextOnce)
         wxTheClipboard->Close();
     };
     const auto tick = [this] {
-        wxTimerEvent event;
-        event.SetId(CListCreator::kAutoPasteTimerId);
+        wxTimer timer(&Window(), CListCreator::kAutoPasteTimerId);
+        wxTimerEvent event(timer);
         Window().GetEventHandler()->ProcessEvent(event);
     };
     copy(L"食べた");
