@@ -11,7 +11,6 @@ public:
     bool SetStackText(const std::string&, const ColumnCodePages&) override { return false; }
     std::optional<std::string> GetStackText() override { return std::nullopt; }
     bool IsStackTextAvailable() override { return false; }
-    std::optional<std::string> GetPlainText() override { return std::nullopt; }
 };
 
 std::shared_ptr<IClipboard>& InstalledClipboard()

@@ -26,8 +26,6 @@ public:
     // True while the clipboard holds text of any kind (stack text is text too). Cheap, like
     // IsStackTextAvailable.
     virtual bool IsTextAvailable() { return IsStackTextAvailable(); }
-    // The clipboard's plain text in the model's code page (Shift-JIS); nothing when it holds none.
-    virtual std::optional<std::string> GetPlainText() = 0;
     // A number that changes whenever the clipboard gets new content, so that a watcher reads it
     // only then. A clipboard that cannot tell answers a new number every time.
     virtual unsigned long GetChangeCount() { return ++m_unknownChanges; }

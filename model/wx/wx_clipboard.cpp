@@ -1,8 +1,6 @@
 #include "model/wx/wx_clipboard.h"
 
-#include "base/code_page.h"
-#include "base/windows_text.h"
-#include "base/wx/utf8_string.h"
+#include "model/exchange_text.h"
 
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>
@@ -147,18 +145,6 @@ unsigned long CWxClipboard::GetChangeCount()
 {
     // Only the system clipboard reports its changes.
     return m_clipboard == nullptr ? m_state->changes : IClipboard::GetChangeCount();
-}
-
-std::optional<std::string> CWxClipboard::GetPlainText()
-{
-    wxClipboard* board = Board();
-    const OpenClipboard open(board);
-    if (!open || !board->IsSupported(wxDF_UNICODETEXT)) return std::nullopt;
-    wxTextDataObject data;
-    if (!board->GetData(data)) return std::nullopt;
-    const wxString unicode = data.GetText();
-    const std::string text = tessra::ToUtf8(unicode);
-    return tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, tessra::ToWindowsLineEnds(tessra::FromWindowsLineEnds(text)));
 }
 
 void CWxClipboard::Refresh()

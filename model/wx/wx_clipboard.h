@@ -26,7 +26,6 @@ public:
     std::optional<std::string> GetStackText() override;
     bool IsStackTextAvailable() override;
     bool IsTextAvailable() override;
-    std::optional<std::string> GetPlainText() override;
     // The owner changes GTK reported.
     unsigned long GetChangeCount() override;
 

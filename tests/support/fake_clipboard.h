@@ -20,7 +20,6 @@ public:
     std::optional<std::string> GetStackText() override { return stackText; }
     bool IsStackTextAvailable() override { return stackText.has_value(); }
     bool IsTextAvailable() override { return stackText.has_value() || plainText.has_value(); }
-    std::optional<std::string> GetPlainText() override { return plainText; }
 
     bool failSet = false;
     int setCalls = 0;

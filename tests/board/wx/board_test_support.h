@@ -111,7 +111,6 @@ public:
     }
     std::optional<std::string> GetStackText() override { return text; }
     bool IsStackTextAvailable() override { return text.has_value(); }
-    std::optional<std::string> GetPlainText() override { return text; }
 };
 
 class BoardTest : public testing::Test {

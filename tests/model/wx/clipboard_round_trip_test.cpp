@@ -86,9 +86,6 @@ TEST_F(ClipboardRoundTripTest, CutAndPasteBetweenTwoDocuments)
     EXPECT_TRUE(ClipboardPort().IsStackTextAvailable());
 
     // Other programs find the same lines as plain text.
-    const std::optional<std::string> plain = ClipboardPort().GetPlainText();
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->substr(0, kNihongo.size() + 1), kNihongo + "\t");
     {
         wxClipboardLocker lock;
         wxTextDataObject text;
