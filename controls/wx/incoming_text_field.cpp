@@ -114,7 +114,7 @@ void AdmitIncomingText(wxTextCtrl& field, int codePage, std::size_t maxBytes)
 {
     GObject* watched = WatchedObject(field);
     if (watched == nullptr || g_object_get_data(watched, kRuleKey) != nullptr) return;
-    auto* rule = new FieldRule{codePage, maxBytes, GTK_IS_ENTRY(watched)};
+    auto* rule = new FieldRule{codePage, maxBytes, GTK_IS_ENTRY(watched) != FALSE};
     // The rule goes with the object: dropped when the object is, however the field ends.
     g_object_set_data_full(watched, kRuleKey, rule, &DeleteRule);
     if (GTK_IS_ENTRY(watched)) g_signal_connect(watched, "insert-text", G_CALLBACK(&OnEntryInsert), rule);
