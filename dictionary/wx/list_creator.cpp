@@ -326,6 +326,7 @@ void CListCreator::UpdateTitle()
 
 void CListCreator::Query(const std::string& text)
 {
+    if (IsBusy()) return;
     const CJString query = QueryTextToSjis(text);
     m_analyze->SetValue(false);
     m_options.analyze = false;
@@ -337,7 +338,7 @@ void CListCreator::Query(const std::string& text)
 
 void CListCreator::Analyze(const std::string& text)
 {
-    if (text.empty()) return;
+    if (text.empty() || IsBusy()) return;
     wxBusyCursor wait;
     const CJString word(text, m_query->IsShiftJisFont() ? kEncodingSjis : kEncodingUnknown);
     m_analyze->SetValue(true);
@@ -350,7 +351,7 @@ void CListCreator::Analyze(const std::string& text)
 
 void CListCreator::RunQuery(const CJString& query)
 {
-    if (IsSearching()) return;
+    if (IsBusy()) return;
     std::vector<std::string> terms;
     if (!CEdictFile::SplitQuery(query.ToEuc().GetText(), terms)) {
         tessra::ShowMessage("Nothing to search for: every line of the query needs a Japanese character or two "
@@ -417,15 +418,18 @@ void CListCreator::AnalyzeInput(const std::string& text)
 
 void CListCreator::ApplyFilter()
 {
-    // A search that lets events run keeps its controls off; its own rows come at its end.
-    if (IsSearching()) return;
+    // A search that lets events run keeps its controls off; its own rows come at its end. The
+    // filter lets events run too: keys that would search or filter again wait for its end.
+    if (IsBusy()) return;
     wxBusyCursor wait;
     ReadControls();
     m_list->DeleteAllItems();
     EnableControls(false);
     const std::unique_ptr<tessra::IProgress> progress = tessra::MakeProgress();
     const CDictionaryFilter filter(m_options, m_reader);
+    m_filtering = true;
     m_results.ApplyFilter(filter, *progress);
+    m_filtering = false;
     FillRows();
     EnableControls(true);
     UpdateTitle();
@@ -536,7 +540,7 @@ void CListCreator::OnPositionChanged(wxCommandEvent&)
 
 void CListCreator::RunFilterKey(const FilterKey& key)
 {
-    if (IsSearching()) return;
+    if (IsBusy()) return;
     if (!m_options.filterShown) {
         m_options.filterShown = true;
         m_filter->SetValue(true);
@@ -621,7 +625,7 @@ void CListCreator::OnActivate(wxActivateEvent& event)
 
 void CListCreator::OnTimer(wxTimerEvent&)
 {
-    if (!IsShown() || !m_autoPaste || IsSearching()) return;
+    if (!IsShown() || !m_autoPaste || IsBusy()) return;
     IClipboard& clipboard = ClipboardPort();
     const unsigned long changes = clipboard.GetChangeCount();
     if (!m_autoPasteWatch.ShouldRead(changes)) return;

@@ -105,6 +105,8 @@ public:
     void PrintAllAsFlashcards();
 
     bool IsSearching() const;
+    // A search or the filter runs: no other may start inside it.
+    bool IsBusy() const { return m_searching || m_filtering; }
     const CDictionaryResults& GetResults() const { return m_results; }
     CGridListCtrl* GetResultList() const { return m_list; }
     CStrategyEdit* GetQueryField() const { return m_query; }
@@ -199,6 +201,7 @@ private:
     bool m_autoPaste = false;
     bool m_allColumns = true;
     bool m_searching = false;
+    bool m_filtering = false;  // the filter walks the rows found, letting events run
     bool m_controlsOff = false;  // the running search turned the controls off
     bool m_initialised = false;
     int m_keyDown = 0;  // the key pressed last and not released yet

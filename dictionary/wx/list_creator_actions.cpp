@@ -52,7 +52,7 @@ ListCreatorState CListCreator::CommandState() const
 
 bool CListCreator::IsCommandEnabled(UINT command) const
 {
-    return !m_searching && IsListCreatorCommandEnabled(command, CommandState());
+    return !IsBusy() && IsListCreatorCommandEnabled(command, CommandState());
 }
 
 bool CListCreator::IsCommandChecked(UINT command) const
@@ -307,7 +307,7 @@ void CListCreator::BuildContextMenu(CContextMenu<CListCreator>& menu)
     using namespace listcmd;
     const ListCreatorState state = CommandState();
     const auto enabled = [&state, this](unsigned command) {
-        return !m_searching && IsListCreatorCommandEnabled(command, state);
+        return !IsBusy() && IsListCreatorCommandEnabled(command, state);
     };
     menu.m_toolbarId = kToolbarId;
     menu.AddItem("Query\tF6", &CListCreator::QueryInputText, enabled(kQuery), kQuery);
@@ -328,7 +328,7 @@ void CListCreator::BuildContextMenu(CContextMenu<CListCreator>& menu)
 void CListCreator::BuildPrintMenu(CContextMenu<CListCreator>& menu)
 {
     using namespace listcmd;
-    const bool rowSelected = !m_searching && m_list->GetSelectedItemCount() > 0;
+    const bool rowSelected = !IsBusy() && m_list->GetSelectedItemCount() > 0;
     menu.m_toolbarId = kToolbarId;
     menu.AddSubmenuItem("Print selected...", "as list", &CListCreator::PrintSelectedAsList, rowSelected, kPrintList);
     menu.AddSubmenuItem("Print selected...", "as flashcards", &CListCreator::PrintSelectedAsFlashcards, rowSelected,
@@ -341,7 +341,7 @@ void CListCreator::BuildPrintMenu(CContextMenu<CListCreator>& menu)
 void CListCreator::BuildCopyMenu(CContextMenu<CListCreator>& menu)
 {
     using namespace listcmd;
-    const int rows = m_searching ? 0 : m_list->GetSelectedItemCount();
+    const int rows = IsBusy() ? 0 : m_list->GetSelectedItemCount();
     menu.m_toolbarId = kToolbarId;
     menu.AddItem(CopyEntriesMenuText(rows), &CListCreator::CopyEntries, rows > 0, kCopyEntries);
     menu.AddItem("Copy selected cell to clipboard", &CListCreator::CopyCell, rows > 0, kCopyMenu);
@@ -450,7 +450,7 @@ void CListCreator::OnCharHook(wxKeyEvent& event)
             return;
         }
         if (key == 'F') {
-            if (IsSearching()) return;
+            if (IsBusy()) return;
             m_filter->SetValue(!m_filter->GetValue());
             wxCommandEvent toggled(wxEVT_TOGGLEBUTTON, kFilterId);
             OnFilterToggled(toggled);

@@ -19,8 +19,8 @@
 #include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/wx/language_support.h"
 #include "japanese/wx/strategy_edit.h"
-#include "tests/app/act_in_first_pump.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/act_in_first_pump.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scoped_env.h"
 

@@ -18,6 +18,7 @@
 #include "japanese/wx/strategy_edit.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
+#include "tests/support/act_in_first_pump.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/gui_input.h"
@@ -355,6 +356,33 @@ TEST_F(ListCreatorTest, FilterKeysAndTheFilterBoxRefilterWithoutSearching)
     EXPECT_EQ(Rows().size(), 4u);
     EXPECT_FALSE(Window().GetControl(CListCreator::kMatchModeId)->IsShown());
     EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// The filter lets events run while it walks the rows found: a search (a query or an analysis from
+// the Textpad) or another filter asked for meanwhile is not started inside it, where it would refill
+// the rows under it.
+TEST_F(ListCreatorTest, NoSearchOrFilterStartsWhileTheFilterRuns)
+{
+    UseDictionaries({"食べる [たべる] /(v1) to eat/\n"
+                     "食べ物 [たべもの] /food/\n"
+                     "立ち食べ [たちたべ] /eating standing up/\n"
+                     "食べ掛け [たべかけ] /half-eaten/\n"});
+    Go("食べ");
+    ASSERT_EQ(Rows().size(), 4u);
+    FocusResultList();
+    ActInFirstPump inside([this] {
+        Window().Query(Sjis("食べ物"));
+        Window().Analyze(Sjis("食べた"));
+        Window().ApplyFilter();
+    });
+    Key('H', wxMOD_CONTROL);
+    EXPECT_TRUE(inside.Acted());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"食べる", "食べ物", "食べ掛け"}));
+    EXPECT_EQ(Title(), "Dictionary (3 of 4)");
+    EXPECT_EQ(Utf8FromSjis(Window().GetQueryField()->GetText()), "食べ");
+    // Once the filter has ended, a query searches again.
+    Window().Query(Sjis("食べ物"));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"食べ物"}));
 }
 
 TEST_F(ListCreatorTest, HalpernFiltersNothingUntilBothBoundsAreTyped)
