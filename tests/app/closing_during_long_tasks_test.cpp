@@ -20,7 +20,7 @@
 #include "japanese/wx/language_support.h"
 #include "japanese/wx/strategy_edit.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/act_in_first_pump.h"
+#include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scoped_env.h"
 

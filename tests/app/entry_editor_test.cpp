@@ -19,7 +19,7 @@
 #include "study/wx/entry_edit_dlg.h"
 #include "study/wx/find_entries_dlg.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/act_in_first_pump.h"
+#include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/support/shown_window.h"
 #include "tests/controls/wx/choose_from_context_menu.h"
 #include "tests/support/gui_input.h"

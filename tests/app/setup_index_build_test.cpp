@@ -8,7 +8,7 @@
 #include "dictionary/edict_index.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/act_in_first_pump.h"
+#include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scoped_env.h"
 
