@@ -11,6 +11,7 @@
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gtk_log.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
@@ -153,13 +154,17 @@ TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Opened, and brought back for a second run after the learner went to the dictionary.
+        // Opened, and brought back for a second run after the learner went to the dictionary; GTK
+        // has nothing to complain of in its layout (no widget gets less than its minimum size).
         for (const char* run : {"opened", "brought back"}) {
             SCOPED_TRACE(run);
+            const GtkComplaints gtk;
             ASSERT_TRUE(Run(c.command));
             wxTopLevelWindow* window = c.window();
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(WaitUntil([window] { return IsInFrontWithFocus(window); }, 5000)) << Describe();
+            EXPECT_TRUE(PaintNow(*window));
+            EXPECT_EQ(gtk.Messages(), std::vector<std::string>{});
             if (c.command == cmd::kTest && run == std::string("opened")) {
                 SaveScreen(wxS("study_window_in_front_of_the_tool_windows.png"));
             }

@@ -11,6 +11,7 @@
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/lock_splitter.h"
 #include "tests/study/wx/study_gui_fixture.h"
+#include "tests/support/gtk_log.h"
 
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -165,6 +166,44 @@ TEST_F(StudyViewsTest, AttributeFieldsShareThePaneAndLongTextsShrinkTheirFont)
     view->LayoutFields();
     EXPECT_EQ(view->GetField(1)->GetEditFont()->GetLogFont().height, h / 2 - 5);
     EXPECT_EQ(view->GetField(3)->GetEditFont()->GetLogFont().height, keptHeight);
+}
+
+// The fields' native edits are GTK scrolled windows: none of their scroll bars is laid out lower
+// than GTK allows, neither before the pane's first layout nor in a pane whose fields are lower
+// than a scroll bar. Such a low field still scrolls by the wheel; a field high enough has its
+// scroll bar for a text that overflows.
+TEST_F(StudyViewsTest, AttributeFieldsOpenWithoutGtkComplaints)
+{
+    const GtkComplaints gtk;
+    auto* view = new CAttributesFormView(host, wxSize(300, 125));
+    CStackEntry entry;
+    std::string longText;
+    for (int i = 0; i < 30; ++i) longText += "a long meaning ";
+    entry.SetAttr1(longText);
+    view->SetFieldSizeMode(0, kSizeModeKeepFont);
+    view->RefreshFields(&entry);
+    ASSERT_TRUE(WaitUntil([view] { return IsLaidOut(view) && IsLaidOut(view->GetField(3)); }));
+    EXPECT_TRUE(PaintNow(*frame));
+    SaveScreenshot(view, wxS("attribute_fields_low.png"));
+    EXPECT_EQ(gtk.Messages(), std::vector<std::string>{});
+    wxTextCtrl* edit = view->GetField(0)->GetNativeEdit();
+    ASSERT_NE(edit, nullptr);
+    auto* scrolled = GTK_SCROLLED_WINDOW(edit->GetHandle());
+    wxUIActionSimulator().MouseMove(edit->GetScreenRect().GetPosition() + wxPoint(20, 10));
+    Settle();
+    TurnWheel(1);
+    GtkAdjustment* lines = gtk_scrolled_window_get_vadjustment(scrolled);
+    EXPECT_TRUE(WaitUntil([lines] { return gtk_adjustment_get_value(lines) > 0; }));
+
+    view->SetSize(0, 0, 300, 300);
+    ASSERT_TRUE(WaitUntil([view] { return IsLaidOut(view) && IsLaidOut(view->GetField(0)); }));
+    EXPECT_TRUE(PaintNow(*frame));
+    SaveScreenshot(view, wxS("attribute_fields_high.png"));
+    EXPECT_EQ(gtk.Messages(), std::vector<std::string>{});
+    GtkPolicyType horizontal = GTK_POLICY_NEVER;
+    GtkPolicyType vertical = GTK_POLICY_NEVER;
+    gtk_scrolled_window_get_policy(scrolled, &horizontal, &vertical);
+    EXPECT_EQ(vertical, GTK_POLICY_AUTOMATIC);
 }
 
 TEST_F(StudyViewsTest, ArrowButtonsFormACross)
