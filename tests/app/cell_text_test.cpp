@@ -10,11 +10,8 @@
 #include "japanese/wx/in_place_edit.h"
 #include "model/stack_entry.h"
 #include "study/wx/color_mode_grid_ctrl.h"
-#include "study/wx/entry_edit_dlg.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/entry_editor_fixture.h"
 #include "tests/support/gui_input.h"
-#include "tests/support/modal_script.h"
-#include "tests/support/shown_window.h"
 
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>
@@ -47,11 +44,11 @@ std::string Texts(const CStackEntry& entry)
     return entry.GetAttr1() + "|" + entry.GetAttr2() + "|" + entry.GetAttr3() + "|" + entry.GetAttr4();
 }
 
-class CellTextTest : public AppTest {
+class CellTextTest : public EntryEditorFixture {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        EntryEditorFixture::SetUp();
         SetSystemLanguageId(kLangEnglishUs);
         CStackFile file;
         auto lesson = std::make_unique<CLessonRow>();
@@ -80,7 +77,7 @@ protected:
             wxClipboardLocker lock;
             wxTheClipboard->Clear();
         }
-        AppTest::TearDown();
+        EntryEditorFixture::TearDown();
         SetSystemLanguageId(0);
     }
 
@@ -91,26 +88,6 @@ protected:
         CBoardSelection::Instance().Reset();
         ActiveDoc()->GetModel()->GetLessons().front()->SelectStack(level, true);
         Idle();
-    }
-
-    // Runs the editor on the first stack; act runs once it is up and has the keyboard (a click
-    // beside its buttons), and closes it.
-    void Edit(const std::function<void(CEntryEditDlg&)>& act)
-    {
-        SelectAlone(1);
-        bool acted = false;
-        Frame()->CallAfter([&] {
-            CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
-            ASSERT_NE(dialog, nullptr);
-            const CancelIfLeftOpen guard(*dialog);
-            const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
-            const wxPoint besideTheButtons(dialog->GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.GetHeight() / 2);
-            ASSERT_TRUE(ClickForKeyboard(*dialog, besideTheButtons));
-            acted = true;
-            act(*dialog);
-        });
-        ASSERT_TRUE(Run(cmd::kEdit));
-        EXPECT_TRUE(acted);
     }
 
     // F2 on the cell of the first row; `enter` puts text into its editor, Return ends the edit.
@@ -166,6 +143,7 @@ protected:
 
 TEST_F(CellTextTest, PastedAndTypedCellTextsComeInByTheRuleAndTheStackStillCopiesAndPastes)
 {
+    SelectAlone(1);
     Edit([&](CEntryEditDlg& dialog) {
         // The Japanese cell: a pasted TAB, 0x1C and 0x1D become blanks; the emoji stays out.
         EnterIntoCell(dialog, 0, [&](CInPlaceEdit& editor) {

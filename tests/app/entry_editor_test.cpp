@@ -18,7 +18,7 @@
 #include "study/wx/color_mode_grid_ctrl.h"
 #include "study/wx/entry_edit_dlg.h"
 #include "study/wx/find_entries_dlg.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/entry_editor_fixture.h"
 #include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/support/shown_window.h"
 #include "tests/controls/wx/choose_from_context_menu.h"
@@ -62,11 +62,11 @@ std::string DocumentText(const CStackFile& file)
     return out.str();
 }
 
-class EntryEditorAppTest : public AppTest {
+class EntryEditorAppTest : public EntryEditorFixture {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        EntryEditorFixture::SetUp();
         // One lesson whose first stack holds all 500 entries.
         std::unique_ptr<CStackFile> file = LargeDocumentGenerator().Make(kEntries, Clock().Now());
         CLevelStack* first = file->GetLessons().front()->FindStack(1);
@@ -85,25 +85,6 @@ protected:
     }
 
     CLevelStack* Stack() const { return ActiveDoc()->GetModel()->GetLessons().front()->FindStack(1); }
-
-    // Runs the editor through the stack's Edit command; act runs once it is up, has the keyboard
-    // (a click beside its buttons) and closes it.
-    void Edit(const std::function<void(CEntryEditDlg&)>& act)
-    {
-        bool acted = false;
-        Frame()->CallAfter([&] {
-            CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
-            ASSERT_NE(dialog, nullptr);
-            const CancelIfLeftOpen guard(*dialog);
-            const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
-            const wxPoint besideTheButtons(dialog->GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.GetHeight() / 2);
-            ASSERT_TRUE(ClickForKeyboard(*dialog, besideTheButtons));
-            acted = true;
-            act(*dialog);
-        });
-        ASSERT_TRUE(Run(cmd::kEdit));
-        EXPECT_TRUE(acted);
-    }
 
     void Key(int key)
     {

@@ -3,7 +3,7 @@
 // in front of every other window, whole, and its button takes the user's click; and a start
 // prints no warning of GTK's.
 
-#include "tests/app/app_fixture.h"
+#include "tests/app/desktop_app_fixture.h"
 #include "tests/support/gtk_dialogs.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/scoped_permission_bits.h"
@@ -16,7 +16,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,24 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartupOnDesktopTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        m_windowManager.emplace();
-        if (m_windowManager->Missing()) GTEST_SKIP() << m_windowManager->Problem();
-        ASSERT_EQ(m_windowManager->Problem(), "");
-    }
-
-    void TearDown() override
-    {
-        AppTest::TearDown();
-        m_windowManager.reset();
-    }
-
-    std::optional<ScopedWindowManager> m_windowManager;
-};
+class StartupOnDesktopTest : public DesktopAppTest {};
 
 // The window that the window manager framed the client window in (the client itself while it has
 // no frame): the window right below the root.

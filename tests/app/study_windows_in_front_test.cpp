@@ -10,7 +10,7 @@
 #include "study/wx/flash_frame.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/match_frame.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/desktop_app_fixture.h"
 #include "tests/support/gtk_log.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
@@ -25,22 +25,8 @@
 namespace tessra::test {
 namespace {
 
-class StudyWindowsInFrontTest : public AppTest {
+class StudyWindowsInFrontTest : public DesktopAppTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        m_windowManager.emplace();
-        if (m_windowManager->Missing()) GTEST_SKIP() << m_windowManager->Problem();
-        ASSERT_EQ(m_windowManager->Problem(), "");
-    }
-
-    void TearDown() override
-    {
-        AppTest::TearDown();
-        m_windowManager.reset();
-    }
-
     std::shared_ptr<CJpnToolWindowManager> Tools() const
     {
         return std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
@@ -122,7 +108,6 @@ protected:
         Settle();
     }
 
-    std::optional<ScopedWindowManager> m_windowManager;
 };
 
 TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheFocus)

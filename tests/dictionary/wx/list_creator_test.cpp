@@ -62,6 +62,12 @@ public:
     std::vector<tessra::Rect> addedFrom;
 };
 
+// Four entries that the query 食べ finds, for the filters: one has 食べ at its third character.
+constexpr const char* kFourWordsOfEating = "食べる [たべる] /(v1) to eat/\n"
+                                           "食べ物 [たべもの] /food/\n"
+                                           "立ち食べ [たちたべ] /eating standing up/\n"
+                                           "食べ掛け [たべかけ] /half-eaten/\n";
+
 class ListCreatorTest : public testing::Test {
 protected:
     void SetUp() override
@@ -312,10 +318,7 @@ TEST_F(ListCreatorTest, BadInputIsToldAndChangesNothing)
 
 TEST_F(ListCreatorTest, FilterKeysAndTheFilterBoxRefilterWithoutSearching)
 {
-    UseDictionaries({"食べる [たべる] /(v1) to eat/\n"
-                     "食べ物 [たべもの] /food/\n"
-                     "立ち食べ [たちたべ] /eating standing up/\n"
-                     "食べ掛け [たべかけ] /half-eaten/\n"});
+    UseDictionaries({kFourWordsOfEating});
     Go("食べ");
     ASSERT_EQ(Rows().size(), 4u);
     // The dictionary is gone: a filter that searched again would find nothing and say so.
@@ -363,10 +366,7 @@ TEST_F(ListCreatorTest, FilterKeysAndTheFilterBoxRefilterWithoutSearching)
 // the rows under it.
 TEST_F(ListCreatorTest, NoSearchOrFilterStartsWhileTheFilterRuns)
 {
-    UseDictionaries({"食べる [たべる] /(v1) to eat/\n"
-                     "食べ物 [たべもの] /food/\n"
-                     "立ち食べ [たちたべ] /eating standing up/\n"
-                     "食べ掛け [たべかけ] /half-eaten/\n"});
+    UseDictionaries({kFourWordsOfEating});
     Go("食べ");
     ASSERT_EQ(Rows().size(), 4u);
     FocusResultList();
