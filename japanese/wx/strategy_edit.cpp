@@ -5,6 +5,7 @@
 #include "base/wx/utf8_string.h"
 #include "controls/command_ids.h"
 #include "controls/wx/incoming_text_field.h"
+#include "controls/wx/text_field_scroll_bars.h"
 #include "controls/wx/text_drawer.h"
 #include "japanese/wx/code_page_edit_strategy.h"
 #include "japanese/code_page_helpers.h"
@@ -13,7 +14,6 @@
 #include "japanese/wx/language_support.h"
 #include "japanese/wx/virtual_key.h"
 
-#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
@@ -161,39 +161,7 @@ void CStrategyEdit::UpdateNativeEdit()
         event.Skip();
         m_savedKeyboardLayout = GetImeAccess()->GetKeyboardLayout();
     });
-    FitNativeScrollBars();
-}
-
-void CStrategyEdit::FitNativeScrollBars()
-{
-    // A multi-line native edit is GTK's text view in a scrolled window. GTK cannot lay out a scroll
-    // bar shorter than its minimum length (it complains of a negative size), so a field too low or
-    // too narrow for one (before its first layout, or a low field of a pane) scrolls by keys and
-    // wheel without it; the bar is back once the field has room for it.
-    GtkWidget* scrolled = m_native->GetHandle();
-    if (!GTK_IS_SCROLLED_WINDOW(scrolled)) return;
-    auto* window = GTK_SCROLLED_WINDOW(scrolled);
-    GtkStyleContext* style = gtk_widget_get_style_context(scrolled);
-    GtkBorder frame{};
-    gtk_style_context_get_border(style, gtk_style_context_get_state(style), &frame);
-    const wxSize size = m_native->GetSize();
-    const auto fitted = [](GtkPolicyType policy, GtkWidget* bar, GtkOrientation orientation, int room) {
-        if (policy != GTK_POLICY_AUTOMATIC && policy != GTK_POLICY_EXTERNAL) return policy;
-        int length = 0;
-        if (orientation == GTK_ORIENTATION_HORIZONTAL) gtk_widget_get_preferred_width(bar, &length, nullptr);
-        else gtk_widget_get_preferred_height(bar, &length, nullptr);
-        return room >= length ? GTK_POLICY_AUTOMATIC : GTK_POLICY_EXTERNAL;
-    };
-    GtkPolicyType horizontal = GTK_POLICY_NEVER;
-    GtkPolicyType vertical = GTK_POLICY_NEVER;
-    gtk_scrolled_window_get_policy(window, &horizontal, &vertical);
-    const GtkPolicyType fittedHorizontal = fitted(horizontal, gtk_scrolled_window_get_hscrollbar(window),
-                                                  GTK_ORIENTATION_HORIZONTAL, size.x - frame.left - frame.right);
-    const GtkPolicyType fittedVertical = fitted(vertical, gtk_scrolled_window_get_vscrollbar(window),
-                                                GTK_ORIENTATION_VERTICAL, size.y - frame.top - frame.bottom);
-    if (fittedHorizontal != horizontal || fittedVertical != vertical) {
-        gtk_scrolled_window_set_policy(window, fittedHorizontal, fittedVertical);
-    }
+    tessra::FitScrollBarsToRoom(*m_native);
 }
 
 // Text access: the active strategy, else the native edit.
@@ -629,7 +597,7 @@ void CStrategyEdit::OnSize(wxSizeEvent& event)
     if (m_strategy) m_strategy->OnSize(0, client.x, client.y);
     if (m_native) {
         m_native->SetSize(client);
-        FitNativeScrollBars();
+        tessra::FitScrollBarsToRoom(*m_native);
     }
     Refresh();
     event.Skip();

@@ -137,7 +137,6 @@ private:
     void Init(int mode);
     void ChooseStrategy();
     void UpdateNativeEdit();
-    void FitNativeScrollBars();
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnPaint(wxPaintEvent& event);
