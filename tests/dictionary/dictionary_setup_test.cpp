@@ -15,12 +15,53 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using tessra::test::ReturnsAtOnce;
 using tessra::test::TempFolder;
 using tessra::test::UnblockedFifo;
+
+// A file's bytes and the reason a check gives for it (empty: taken).
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    std::string problem;
+};
+
+// The check names each path's problem, and at once: a FIFO is never waited for.
+void ExpectProblemsAtOnce(std::string (*check)(const std::string&), const std::vector<std::pair<std::string, std::string>>& paths)
+{
+    for (const auto& [path, expected] : paths) {
+        std::string problem = "unset";
+        EXPECT_TRUE(ReturnsAtOnce([&] { problem = check(path); })) << path;
+        EXPECT_EQ(problem, expected) << path;
+    }
+}
+
+// Comment lines of the given size in all.
+std::string CommentsFilling(std::size_t size)
+{
+    std::string text;
+    while (size - text.size() > 200) text += "# " + std::string(97, '-') + "\n";
+    return text + "#" + std::string(size - text.size() - 2, '-') + "\n";
+}
+
+// A file of 200 MB: the head, a hole of zero bytes that takes no disk, then the tail.
+std::string WriteLargeFile(const std::string& path, const std::string& head, const std::string& tail)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return path;
+    std::fwrite(head.data(), 1, head.size(), file);
+    EXPECT_EQ(::ftruncate(::fileno(file), 200 << 20), 0);
+    std::fseek(file, 0, SEEK_END);
+    std::fwrite(tail.data(), 1, tail.size(), file);
+    std::fclose(file);
+    return path;
+}
 
 class DictionarySetupTest : public testing::Test {
 protected:
@@ -125,17 +166,8 @@ TEST_F(DictionarySetupTest, AKanjidicFileHoldsARecordInItsHead)
     const std::string edict = Euc("食饌 [しょくせん] /(n) food and drink/\n食 [しょく] /(n) food/\n");
     const std::string noise = tessra::test::RandomBytes(1 << 20, 1);
     // Comment lines that fill the head up to where a record of the given length would end.
-    const auto commentsBefore = [](std::size_t recordSize) {
-        const std::size_t size = kKanjidicHeadBytes - recordSize;
-        std::string text;
-        while (size - text.size() > 200) text += "# " + std::string(97, '-') + "\n";
-        return text + "#" + std::string(size - text.size() - 2, '-') + "\n";
-    };
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::string problem;
-    } cases[] = {
+    const auto commentsBefore = [](std::size_t recordSize) { return CommentsFilling(kKanjidicHeadBytes - recordSize); };
+    const FileCase cases[] = {
         {"Debian's form", header + record + record, ""},
         {"old, without a header", record + record, ""},
         {"Windows line ends", "# x\r\n" + Euc("亜 3021 B1\r\n"), ""},
@@ -152,34 +184,14 @@ TEST_F(DictionarySetupTest, AKanjidicFileHoldsARecordInItsHead)
         EXPECT_EQ(KanjidicFileProblem(m_folder.Write("kanjidic", c.bytes)), c.problem) << c.name;
     }
     // A large file of other bytes with a record at its end: refused from the head, the rest unread.
-    const std::string large = m_folder.Path("large");
-    {
-        std::FILE* file = std::fopen(large.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(::ftruncate(::fileno(file), 200 << 20), 0);  // sparse: no disk taken
-        std::fseek(file, 0, SEEK_END);
-        const std::string last = "\n" + record;
-        std::fwrite(last.data(), 1, last.size(), file);
-        std::fclose(file);
-    }
-    EXPECT_EQ(KanjidicFileProblem(large), kNoKanjidicRecord);
+    EXPECT_EQ(KanjidicFileProblem(WriteLargeFile(m_folder.Path("large"), "", "\n" + record)), kNoKanjidicRecord);
 
     const UnblockedFifo fifo(m_folder.Path("fifo"));
     std::filesystem::create_directory(m_folder.Path("folder"));
-    const struct {
-        std::string path;
-        std::string problem;
-    } paths[] = {
-        {m_folder.Path("missing"), "No such file or directory"},
-        {m_folder.Path("folder"), "Is a directory"},
-        {fifo.Path(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-    };
-    for (const auto& p : paths) {
-        std::string problem;
-        EXPECT_TRUE(ReturnsAtOnce([&] { problem = KanjidicFileProblem(p.path); })) << p.path;
-        EXPECT_EQ(problem, p.problem) << p.path;
-    }
+    ExpectProblemsAtOnce(KanjidicFileProblem, {{m_folder.Path("missing"), "No such file or directory"},
+                                               {m_folder.Path("folder"), "Is a directory"},
+                                               {fifo.Path(), "not a regular file"},
+                                               {"/dev/zero", "not a regular file"}});
     if (std::filesystem::exists(tessra::test::kDebianKanjidic)) {
         EXPECT_EQ(KanjidicFileProblem(tessra::test::kDebianKanjidic), "");
     }
@@ -199,17 +211,8 @@ TEST_F(DictionarySetupTest, AnEdictFileHoldsAnEdictLineInItsHead)
     const std::string entry = Euc("食べる [たべる] /(v1,vt) to eat/(P)/\n");
     const std::string noise = tessra::test::RandomBytes(1 << 20, 3);
     // Lines of other text that fill the head up to where an entry of the given length would end.
-    const auto otherLinesBefore = [](std::size_t entrySize) {
-        const std::size_t size = kEdictHeadBytes - entrySize;
-        std::string text;
-        while (size - text.size() > 200) text += "# " + std::string(97, '-') + "\n";
-        return text + "#" + std::string(size - text.size() - 2, '-') + "\n";
-    };
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::string problem;
-    } cases[] = {
+    const auto otherLinesBefore = [](std::size_t entrySize) { return CommentsFilling(kEdictHeadBytes - entrySize); };
+    const FileCase cases[] = {
         {"Debian's form", Euc(header + entries), ""},
         {"without a header", Euc(entries), ""},
         {"Windows line ends", Euc("　？？？ /EDICT/\r\n食べる [たべる] /to eat/\r\n"), ""},
@@ -230,37 +233,18 @@ TEST_F(DictionarySetupTest, AnEdictFileHoldsAnEdictLineInItsHead)
     for (const auto& c : cases) {
         EXPECT_EQ(EdictFileProblem(m_folder.Write("edict", c.bytes)), c.problem) << c.name;
     }
-    // Large files: only the head is read (the rest is a hole of zero bytes that takes no disk).
-    const auto large = [this](const std::string& head, const std::string& tail) {
-        const std::string path = m_folder.Path("large");
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(head.data(), 1, head.size(), file);
-        EXPECT_EQ(::ftruncate(::fileno(file), 200 << 20), 0);
-        std::fseek(file, 0, SEEK_END);
-        std::fwrite(tail.data(), 1, tail.size(), file);
-        std::fclose(file);
-        return path;
-    };
-    EXPECT_EQ(EdictFileProblem(large(Euc(header + entries), "")), "");
-    EXPECT_EQ(EdictFileProblem(large("", "\n" + entry)), kNoEdictLine);
+    // Large files: only the head is read.
+    EXPECT_EQ(EdictFileProblem(WriteLargeFile(m_folder.Path("large"), Euc(header + entries), "")), "");
+    EXPECT_EQ(EdictFileProblem(WriteLargeFile(m_folder.Path("large"), "", "\n" + entry)), kNoEdictLine);
 
     const UnblockedFifo fifo(m_folder.Path("fifo"));
     std::filesystem::create_directory(m_folder.Path("folder"));
-    const struct {
-        std::string path;
-        std::string problem;
-    } paths[] = {
-        {m_folder.Path("missing"), ""},
-        {"", ""},
-        {m_folder.Path("folder"), "Is a directory"},
-        {fifo.Path(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-    };
-    for (const auto& p : paths) {
-        std::string problem = "unset";
-        EXPECT_TRUE(ReturnsAtOnce([&] { problem = EdictFileProblem(p.path); })) << p.path;
-        EXPECT_EQ(problem, p.problem) << p.path;
-    }
+    // A path where nothing is stays configured (a dictionary on a drive that is not mounted).
+    ExpectProblemsAtOnce(EdictFileProblem, {{m_folder.Path("missing"), ""},
+                                            {"", ""},
+                                            {m_folder.Path("folder"), "Is a directory"},
+                                            {fifo.Path(), "not a regular file"},
+                                            {"/dev/zero", "not a regular file"}});
     if (std::filesystem::exists(tessra::test::kDebianEdict)) {
         EXPECT_EQ(EdictFileProblem(tessra::test::kDebianEdict), "");
         // The same file as `iconv -f EUC-JP -t UTF-8` gives it (its head is enough).
