@@ -85,7 +85,8 @@ std::string KanjidicFileProblem(const std::string& path)
     if (!file.IsOpen()) return file.Error();
     const CFileHead head(file.Descriptor(), kKanjidicHeadBytes);
     if (!head.Error().empty()) return head.Error();
-    return head.HoldsLine([](std::uint64_t, std::string_view line) { return IsKanjidicRecord(line); }) ? std::string() : kNoKanjidicRecord;
+    const bool holdsRecord = head.HoldsLine([](std::uint64_t, std::string_view line) { return IsKanjidicRecord(line); });
+    return holdsRecord ? std::string() : kNoKanjidicRecord;
 }
 
 int CountFileLines(const std::string& path)

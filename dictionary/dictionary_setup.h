@@ -25,8 +25,8 @@ bool HasStoredEdictList();
 bool HasStoredKanjidic();
 
 // The Debian files that exist (paths given for tests): one active record "Japanese <-> English" for
-// the EDICT file when it can be one (EdictFileProblem), its index to be built in the data folder, its lines still to be counted (-1); the
-// KANJIDIC file when it can be one (KanjidicFileProblem).
+// the EDICT file when it can be one (EdictFileProblem), its index to be built in the data folder,
+// its lines still to be counted (-1); the KANJIDIC file when it can be one (KanjidicFileProblem).
 DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const std::string& edictPath = kDebianEdictPath,
                                           const std::string& kanjidicPath = kDebianKanjidicPath);
 

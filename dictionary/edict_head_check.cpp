@@ -12,8 +12,8 @@ std::string EdictHeadProblem(int fd)
     const CFileHead head(fd, kEdictHeadBytes);
     if (!head.Error().empty()) return head.Error();
     // The file's header has the shape of an entry, but is none.
-    if (head.HoldsLine([](std::uint64_t start, std::string_view line) { return !IsEdictHeaderLine(start, line) && IsEdictLine(line); })) {
-        return {};
-    }
+    const bool holdsEntry =
+        head.HoldsLine([](std::uint64_t start, std::string_view line) { return !IsEdictHeaderLine(start, line) && IsEdictLine(line); });
+    if (holdsEntry) return {};
     return tessra::IsNonAsciiUtf8(head.WholeLines()) ? kUtf8NotEuc : kNoEdictLine;
 }

@@ -15,9 +15,6 @@ public:
     CFileHead(int fd, std::size_t size);
 
     const std::string& Error() const { return m_error; }
-    std::string_view Text() const { return m_text; }
-    // The head holds the whole file: the file ends within it.
-    bool IsWholeFile() const { return m_whole; }
     // The bytes of the head that hold whole lines: all of them when the file ends within the head,
     // else up to the last line end (a line that runs on past the head is not judged by the part of
     // it that the head holds).
@@ -43,5 +40,5 @@ public:
 private:
     std::string m_text;
     std::string m_error;
-    bool m_whole = false;
+    bool m_whole = false;  // the file ends within the head
 };
