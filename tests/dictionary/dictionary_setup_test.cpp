@@ -34,10 +34,10 @@ struct FileCase {
 // The check names each path's problem, and at once: a FIFO is never waited for.
 void ExpectProblemsAtOnce(std::string (*check)(const std::string&), const std::vector<std::pair<std::string, std::string>>& paths)
 {
-    for (const auto& [path, expected] : paths) {
+    for (const auto& path : paths) {
         std::string problem = "unset";
-        EXPECT_TRUE(ReturnsAtOnce([&] { problem = check(path); })) << path;
-        EXPECT_EQ(problem, expected) << path;
+        EXPECT_TRUE(ReturnsAtOnce([&] { problem = check(path.first); })) << path.first;
+        EXPECT_EQ(problem, path.second) << path.first;
     }
 }
 
