@@ -41,6 +41,7 @@ bool HoldsEdictLine(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool once = [] {
+        (void)FilePath();  // made before the handler that uses it at exit, so destroyed after it
         std::atexit([] { std::remove(FilePath().c_str()); });
         return true;
     }();
