@@ -2,15 +2,17 @@
 
 #include "base/profile.h"
 #include "base/regular_file.h"
+#include "dictionary/edict_head_check.h"
+#include "dictionary/file_head.h"
 #include "dictionary/kanjidic_record.h"
 
 #include <cerrno>
-#include <cstring>
-#include <string_view>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 bool HasStoredEdictList()
@@ -27,7 +29,8 @@ DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const s
                                           const std::string& kanjidicPath)
 {
     DictionarySetupDefaults defaults;
-    if (tessra::RegularFile(edictPath).IsOpen()) {
+    const tessra::RegularFile edict(edictPath);
+    if (edict.IsOpen() && EdictHeadProblem(edict.Descriptor()).empty()) {
         EdictFileInfo record;
         record.title = kDefaultEdictTitle;
         record.dictFile = edictPath;
@@ -63,6 +66,13 @@ std::string RefusedPathReason(const std::string& path)
     return file.IsMissing() ? std::string() : file.Error();
 }
 
+std::string EdictFileProblem(const std::string& path)
+{
+    const tessra::RegularFile file(path);
+    if (!file.IsOpen()) return file.IsMissing() ? std::string() : file.Error();
+    return EdictHeadProblem(file.Descriptor());
+}
+
 // The head is enough for every real KANJIDIC file: records start at its first line (the old files
 // without a header) or right after a header of one comment line (Debian's "# KANJIDIC JIS X 0208
 // Kanji Information File/...", 170 bytes), and no line of it comes near a kilobyte (the longest
@@ -73,28 +83,10 @@ std::string KanjidicFileProblem(const std::string& path)
 {
     const tessra::RegularFile file(path);
     if (!file.IsOpen()) return file.Error();
-    std::string head(kKanjidicHeadBytes, '\0');
-    std::size_t got = 0;
-    while (got < head.size()) {
-        const ssize_t read = ::read(file.Descriptor(), head.data() + got, head.size() - got);
-        if (read < 0 && errno == EINTR) continue;
-        if (read < 0) return std::strerror(errno);
-        if (read == 0) break;
-        got += static_cast<std::size_t>(read);
-    }
-    const bool wholeFile = got < head.size() || got == file.Size();
-    const std::string_view text(head.data(), got);
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        // A line that runs on past the head is not judged by the part of it that the head holds.
-        if (end == std::string_view::npos && !wholeFile) break;
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (IsKanjidicRecord(line)) return {};
-        start = end + 1;
-    }
-    return kNoKanjidicRecord;
+    const CFileHead head(file.Descriptor(), kKanjidicHeadBytes);
+    if (!head.Error().empty()) return head.Error();
+    const bool holdsRecord = head.HoldsLine([](std::uint64_t, std::string_view line) { return IsKanjidicRecord(line); });
+    return holdsRecord ? std::string() : kNoKanjidicRecord;
 }
 
 int CountFileLines(const std::string& path)

@@ -25,8 +25,8 @@ bool HasStoredEdictList();
 bool HasStoredKanjidic();
 
 // The Debian files that exist (paths given for tests): one active record "Japanese <-> English" for
-// the EDICT file, its index to be built in the data folder, its lines still to be counted (-1); the
-// KANJIDIC file when it can be one (KanjidicFileProblem).
+// the EDICT file when it can be one (EdictFileProblem), its index to be built in the data folder,
+// its lines still to be counted (-1); the KANJIDIC file when it can be one (KanjidicFileProblem).
 DictionarySetupDefaults MakeSetupDefaults(const std::string& dataFolder, const std::string& edictPath = kDebianEdictPath,
                                           const std::string& kanjidicPath = kDebianKanjidicPath);
 
@@ -43,6 +43,11 @@ std::string TitleProblem(const std::vector<EdictFileInfo>& records, const std::s
 // cannot be read as a regular file; empty when it can, and when nothing is there (a dictionary on a
 // drive that is not mounted stays configured, and an index is still to be built).
 std::string RefusedPathReason(const std::string& path);
+
+// Why the setup does not store a dictionary path: RefusedPathReason, and for a regular file the
+// check of its head (EdictHeadProblem: "holds no EDICT line in EUC-JP", naming a UTF-8 file). Empty
+// when it can be stored, and when nothing is at the path. Only the head is read.
+std::string EdictFileProblem(const std::string& path);
 
 // Why a file cannot be the KANJIDIC file: the guarded open's reason ("No such file or directory",
 // "not a regular file", ...), or kNoKanjidicRecord when no KANJIDIC record (IsKanjidicRecord) begins

@@ -12,6 +12,22 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
+// The length of the EUC-JP character at pos: 1 for printable ASCII, 2 for JIS X 0208 (two bytes
+// 0xA1-0xFE) and the half-width katakana (0x8E, then 0xA1-0xDF), 3 for JIS X 0212 (0x8F, then two
+// bytes 0xA1-0xFE); 0 when the bytes there are no EUC-JP character (a control character, a byte
+// that cannot lead, a lead cut off or followed by a byte that cannot trail it).
+std::size_t EucCharLength(std::string_view text, std::size_t pos)
+{
+    const auto at = [text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U; };
+    const auto isRowByte = [](unsigned byte) { return byte >= 0xA1 && byte <= 0xFE; };
+    const unsigned lead = at(pos);
+    if (lead >= 0x20 && lead <= 0x7E) return 1;
+    if (isRowByte(lead)) return isRowByte(at(pos + 1)) ? 2 : 0;
+    if (lead == 0x8E) return at(pos + 1) >= 0xA1 && at(pos + 1) <= 0xDF ? 2 : 0;
+    if (lead == 0x8F) return isRowByte(at(pos + 1)) && isRowByte(at(pos + 2)) ? 3 : 0;
+    return 0;
+}
+
 // A dictionary line in its code page: delimiter searches step over multi-byte characters.
 class EdictText {
 public:
@@ -264,4 +280,26 @@ bool IsEdictHeaderLine(std::uint64_t lineStart, std::string_view line)
     // "　？？？ /" in EUC-JP.
     constexpr std::string_view kHeaderStart = "\xA1\xA1\xA1\xA9\xA1\xA9\xA1\xA9 /";
     return lineStart == 0 && line.starts_with(kHeaderStart);
+}
+
+bool IsEdictLine(std::string_view line)
+{
+    bool beyondAscii = false;
+    std::size_t blank = npos;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t length = EucCharLength(line, i);
+        if (length == 0) return false;
+        if (blank == npos && line[i] == ' ') blank = i;
+        if (blank == npos && length > 1) beyondAscii = true;
+        i += length;
+    }
+    if (blank == npos || blank == 0 || !beyondAscii) return false;
+    // Every byte of a multi-byte character is beyond ASCII: the delimiters are found byte by byte.
+    std::string_view rest = line.substr(blank + 1);
+    if (rest.starts_with('[')) {
+        const std::size_t close = rest.find("] ");
+        if (close == npos || close == 1 || rest.substr(0, close).find('/') != npos) return false;
+        rest.remove_prefix(close + 2);
+    }
+    return !rest.empty() && rest.front() == '/' && rest.back() == '/';
 }

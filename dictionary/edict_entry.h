@@ -44,6 +44,14 @@ public:
 // offset of the line in its file.
 bool IsEdictHeaderLine(std::uint64_t lineStart, std::string_view line);
 
+// Whether a line (without its line end) is an EDICT entry: the headword, a blank, optionally the
+// reading in brackets and a blank, then the glosses, each closed by a slash ("食べる [たべる] /(v1,vt)
+// to eat/(P)/", "あっさり /(adv) easily/"; a line of no gloss, "/", is one too). Every character is
+// EUC-JP (printable ASCII, JIS X 0208 and its half-width katakana, JIS X 0212), and the headword
+// holds at least one that is not ASCII. A KANJIDIC record, the same line in UTF-8 or Shift-JIS, and
+// other text are none. (The file's header has the shape too; IsEdictHeaderLine tells it.)
+bool IsEdictLine(std::string_view line);
+
 // A dictionary line held in another code page (Shift-JIS 932, GBK 936) split into kanji, reading
 // and meaning as the entry's getters do, on whole characters of that code page.
 struct EdictLineParts {

@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "dictionary/byte_search.h"
+#include "dictionary/edict_head_check.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,27 @@ constexpr std::size_t kBlockSize = 1 << 20;          // ~14,000 EDICT lines
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Whether the open dictionary file is searched. A file of other text under a stored dictionary path
+// (an older setup took any file) is not: its lines would be listed as rows of garbage. The user is
+// told once in the process for each such path, at its first search, not at every search and file
+// of the dictionary window, the analysis and the lookup popup; told again when the path has held a
+// dictionary in between.
+bool TakesAsDictionary(const EdictFileInfo& info, int fd)
+{
+    static std::set<std::string> reported;
+    const std::string problem = EdictHeadProblem(fd);
+    if (problem.empty()) {
+        reported.erase(info.dictFile);
+        return true;
+    }
+    if (reported.insert(info.dictFile).second) {
+        tessra::ShowMessage(tessra::ToPromptText("The dictionary \"" + info.title + "\" is not searched:\n" + info.dictFile + ": " +
+                                                 problem + ".\nChoose its EDICT file in the dictionary setup."),
+                            "Dictionary", tessra::PromptIcon::Warning);
+    }
+    return false;
 }
 
 }  // namespace
@@ -78,6 +100,7 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
         tessra::ShowMessage("Edict file error\n" + tessra::ToPromptText(info.dictFile) + ": " + error + ".", "file error");
         return false;
     }
+    if (!TakesAsDictionary(info, ::fileno(dict.get()))) return false;
     if (!SplitQuery(query.GetText(), m_terms)) return false;
     m_lowerTerms.clear();
     for (const std::string& term : m_terms) m_lowerTerms.push_back(HasAsciiLetter(term) ? LowerAscii(term) : std::string());

@@ -47,8 +47,9 @@ public:
     // term a line). mode 0: a term anywhere in the line; otherwise exact (see Search). False, with
     // nothing left open, when the file is inactive, a term is shorter than two bytes, or the
     // dictionary cannot be opened through the guarded open (reported as "Edict file error" with the
-    // file and the reason: missing, not a regular file, no permission). True: the progress window is
-    // open and the caller calls Close after its last Search.
+    // file and the reason: missing, not a regular file, no permission), and when the file's head
+    // holds no EDICT line (EdictHeadProblem: told once in the process for each such path). True:
+    // the progress window is open and the caller calls Close after its last Search.
     bool Open(const CJString& query, int n, int mode);
     // The same for a configuration given directly.
     bool Open(const CJString& query, const EdictFileInfo& info, int mode);

@@ -1,5 +1,6 @@
 // EDICT dictionaries and index files of arbitrary bytes: the input's first two bytes give the
-// length of the dictionary part, the rest is index data. It is tried as a whole index file (whose
+// length of the dictionary part, the rest is index data. The dictionary begins with one entry, so
+// that the reader takes it for a dictionary and searches the bytes that follow. It is tried as a whole index file (whose
 // header the reader must refuse unless it is one), as the keys behind a header that matches the
 // dictionary, and an index built for the dictionary must find what the scan finds, in both match
 // modes.
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)once;
     if (size < 2) return 0;
     const std::size_t dictLength = std::min<std::size_t>(size - 2, data[0] | data[1] << 8);
-    const std::string dict(reinterpret_cast<const char*>(data) + 2, dictLength);
+    // 亜 [あ] /(n) a/ in EUC-JP.
+    const std::string dict = "\xB0\xA1 [\xA4\xA2] /(n) a/\n" + std::string(reinterpret_cast<const char*>(data) + 2, dictLength);
     const std::string index(reinterpret_cast<const char*>(data) + 2 + dictLength, size - 2 - dictLength);
     if (!WriteFile(dictPath, dict)) return 0;
     EdictFileStamp stamp;

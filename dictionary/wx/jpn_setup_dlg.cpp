@@ -8,6 +8,7 @@
 #include "base/task_pump.h"
 #include "base/wx/utf8_string.h"
 #include "dictionary/dictionary_setup.h"
+#include "dictionary/edict_head_check.h"
 #include "dictionary/edict_index.h"
 #include "dictionary/edict_index_builder.h"
 #include "dictionary/kanji_cache.h"
@@ -234,8 +235,9 @@ void CJpnSetupDlg::OnSelectionChange()
         const std::string dictFile = tessra::ToUtf8(m_dictFile->GetValue());
         if (dictFile != m_current->dictFile) {
             m_current->dictFile = dictFile;
+            // A file that is no dictionary is not read through: it is never stored.
             wxBusyCursor wait;
-            m_current->lineCount = CountFileLines(dictFile);
+            m_current->lineCount = EdictFileProblem(dictFile).empty() ? CountFileLines(dictFile) : 0;
         }
     }
     m_current = SelectedRecord();
@@ -266,8 +268,9 @@ void CJpnSetupDlg::ShowIndexState()
     if (m_current != nullptr && !m_current->dictFile.empty()) {
         // The dictionary through the guarded open: a FIFO or a device is named, never waited for.
         const tessra::RegularFile dict(m_current->dictFile);
-        if (!dict.IsOpen()) {
-            text = wxS("Edict file: ") + FromUtf8(dict.Error());
+        const std::string problem = dict.IsOpen() ? EdictHeadProblem(dict.Descriptor()) : dict.Error();
+        if (!problem.empty()) {
+            text = wxS("Edict file: ") + FromUtf8(problem);
         } else if (m_current->indexFile.empty()) {
             text = wxS("Index: none");
             canBuild = true;
@@ -418,7 +421,9 @@ void CJpnSetupDlg::OnBrowse(wxCommandEvent& event)
     // Setting the value runs the field's change: the line count, the index state, or the
     // KANJIDIC check.
     field->SetValue(FromUtf8(answer->path));
-    const std::string reason = field == m_kanjidic ? KanjidicFileProblem(answer->path) : RefusedPathReason(answer->path);
+    const std::string reason = field == m_kanjidic    ? KanjidicFileProblem(answer->path)
+                               : field == m_dictFile ? EdictFileProblem(answer->path)
+                                                     : RefusedPathReason(answer->path);
     if (!reason.empty()) ShowRefusedPath("The chosen file", answer->path, reason);
 }
 
@@ -477,9 +482,10 @@ void CJpnSetupDlg::OnOk(wxCommandEvent&)
                             "Error", tessra::PromptIcon::Error);
         return;
     }
-    // A FIFO, a device or a folder is never stored: every search would meet it.
+    // A FIFO, a device or a folder is never stored: every search would meet it; nor is a file of
+    // other text as a dictionary, whose lines every search would list as garbage.
     for (const EdictFileInfo& record : m_records) {
-        const std::string dictReason = RefusedPathReason(record.dictFile);
+        const std::string dictReason = EdictFileProblem(record.dictFile);
         const std::string indexReason = RefusedPathReason(record.indexFile);
         if (dictReason.empty() && indexReason.empty()) continue;
         m_list->SetStringSelection(FromUtf8(record.title));

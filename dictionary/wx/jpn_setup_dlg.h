@@ -4,9 +4,9 @@
 // built on request), the KANJIDIC file with the kanji cache, a Japanese sample in the general UI
 // font. OK writes the EDICT list and the KANJIDIC path; a KANJIDIC file that opens is stored as soon
 // as it is typed. A path that names something other than a regular file (a FIFO, a device, a
-// folder), and as KANJIDIC a file that holds no KANJIDIC record, is never stored, and the dialog
-// names the reason. On a profile without a configuration
-// the setup starts with Debian's files and builds the index in the user's data folder.
+// folder), as a dictionary a file whose head holds no EDICT line, and as KANJIDIC a file that holds
+// no KANJIDIC record, is never stored, and the dialog names the reason. On a profile without a
+// configuration the setup starts with Debian's files and builds the index in the user's data folder.
 
 #include "controls/wx/common_dialog_base.h"
 #include "dictionary/dict_file.h"

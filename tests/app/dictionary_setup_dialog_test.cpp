@@ -17,6 +17,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/random_bytes.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/unblocked_fifo.h"
 
@@ -29,7 +30,6 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -353,10 +353,7 @@ TEST_F(SetupDialogTest, AFileWithoutKanjidicRecordsIsRefusedBesideTheField)
     WriteWholeFile(kanjidic, "# KANJIDIC\n\xBF\xA9 3F29 U98df {eat}\n");  // 食
     const std::string edict = SmallEdict();
     const std::string junk = File("junk");
-    std::string bytes(1 << 20, '\0');
-    std::uint32_t state = 7;
-    for (char& byte : bytes) byte = static_cast<char>((state = state * 1664525U + 1013904223U) >> 24);
-    WriteWholeFile(junk, bytes);
+    WriteWholeFile(junk, RandomBytes(1 << 20, 7));
     m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
     m_profile->WriteProfileString("DictFiles", "Edict1", "+|Small|" + edict + "||2");
     m_profile->WriteProfileString("DictFiles", "Kanjidic", edict);  // stored by mistake before
@@ -398,6 +395,68 @@ TEST_F(SetupDialogTest, AFileWithoutKanjidicRecordsIsRefusedBesideTheField)
     ASSERT_EQ(m_script.titles.size(), 1u);
     EXPECT_EQ(Profile("Kanjidic"), kanjidic);
     EXPECT_EQ(CacheCount(), 1);
+}
+
+// A file whose head holds no EDICT line in EUC-JP (the dictionary converted to UTF-8, random bytes,
+// an empty file) is refused as a dictionary as a file that does not open is: named with its reason
+// beside the field (a UTF-8 file as such), in the file chooser's answer and on OK, never indexed and
+// never stored. A path of an older profile that fails the check is shown so, and OK takes it only
+// once it names a dictionary.
+TEST_F(SetupDialogTest, AFileThatIsNoEdictIsRefusedBesideTheField)
+{
+    const std::string edict = SmallEdict();
+    const std::string utf8 = File("edict.utf8");
+    WriteWholeFile(utf8, "食べる [たべる] /(v1) to eat/\n");
+    const std::string junk = File("junk");
+    WriteWholeFile(junk, RandomBytes(1 << 20, 9));
+    const std::string empty = File("empty");
+    WriteWholeFile(empty, "");
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 2);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Small|" + edict + "||2");
+    m_profile->WriteProfileString("DictFiles", "Edict2", "+|Old|" + utf8 + "||1");  // stored by an older setup
+    const std::string noLine = ": holds no EDICT line in EUC-JP";
+    const std::string utf8Text = ": is UTF-8 text, not EUC-JP";
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        ASSERT_EQ(List(dialog).GetStringSelection(), wxS("Old"));
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(utf8Text));
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
+        SaveScreenshot(&dialog, wxS("setup_dialog_utf8_edict.png"));
+        Press(&dialog, wxID_OK);
+        EXPECT_TRUE(dialog.IsModal());
+        ASSERT_EQ(m_prompter->messages.size(), 1u);
+        EXPECT_EQ(m_prompter->messages[0].text, "The dictionary file of \"Old\" cannot be used:\n" + utf8 + utf8Text + ".");
+        EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+
+        auto* field = Control<wxTextCtrl>(&dialog, Dlg::kDictFileId);
+        field->SetValue(wxString::FromUTF8(junk));
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(noLine));
+        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("0"));  // not read through
+        EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
+
+        m_prompter->QueueFile(FileAnswer{empty, 1, {}});
+        Press(&dialog, Dlg::kDictBrowseId);
+        EXPECT_EQ(field->GetValue(), wxString::FromUTF8(empty));
+        ASSERT_EQ(m_prompter->messages.size(), 2u);
+        EXPECT_EQ(m_prompter->messages[1].text, "The chosen file cannot be used:\n" + empty + noLine + ".");
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(noLine));
+        Press(&dialog, wxID_OK);
+        EXPECT_TRUE(dialog.IsModal());
+        ASSERT_EQ(m_prompter->messages.size(), 3u);
+        EXPECT_EQ(m_prompter->messages[2].text, "The dictionary file of \"Old\" cannot be used:\n" + empty + noLine + ".");
+        EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict2"), "+|Old|" + utf8 + "||1");
+
+        m_prompter->QueueFile(FileAnswer{edict, 1, {}});
+        Press(&dialog, Dlg::kDictBrowseId);
+        EXPECT_EQ(m_prompter->messages.size(), 3u);
+        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("2"));
+        Press(&dialog, wxID_OK);
+        EXPECT_FALSE(dialog.IsModal());
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict2"), "+|Old|" + edict + "||2");
 }
 
 TEST_F(SetupDialogTest, TheIndexIsCheckedAndBuiltOnRequest)

@@ -37,7 +37,7 @@ protected:
     {
         EdictFileInfo info;
         info.active = true;
-        info.dictFile = m_folder.Write("edict", "x\n");
+        info.dictFile = m_folder.Write("edict", tessra::test::OneEntryEdict());
         ASSERT_TRUE(m_terms.Open(CJString(Euc(query), kEncodingEuc), info, 0));
         m_terms.Close();
     }

@@ -3,6 +3,8 @@
 #include "base/profile.h"
 #include "dictionary/dictionary_transfer.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/fake_prompter.h"
+#include "tests/support/random_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,32 @@ TEST_F(DictionaryResultsTest, AQueryWithoutHitsOrDictionariesShowsNothing)
     m_profile->WriteProfileInt("DictFiles", "EdictCount", 0);
     Run("たべる");
     EXPECT_EQ(m_results.Title(), "Dictionary (0 of 0)");
+}
+
+// A stored dictionary path whose file is no EDICT (the same dictionary in UTF-8, random bytes), as an
+// older setup took it: the dictionary window and the analysis list no row of it, and the user is
+// told once for each such file, not at every query.
+TEST_F(DictionaryResultsTest, AStoredFileThatIsNoEdictListsNoRowAndIsToldOnce)
+{
+    tessra::test::ScopedFakePrompter prompter;
+    Dictionaries({kEat});
+    const std::string utf8 = m_folder.Write("utf8", std::string(kEat) + "食 [しょく] /(n) food/\n");
+    WriteEdictFileInfo(1, tessra::test::EdictInfo(utf8));
+    WriteEdictFileInfo(2, tessra::test::EdictInfo(m_folder.Write("random", tessra::test::RandomBytes(1 << 20, 11))));
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 3);
+    for (int round = 0; round < 2; ++round) {
+        Run("to eat");
+        EXPECT_EQ(RowEntries(), (std::vector<std::string>{"食べる"}));
+        EXPECT_EQ(m_results.GetHitCount(), 1u);
+        Run("ab");
+        EXPECT_EQ(m_results.Title(), "Dictionary (0 of 0)");
+        Run("食べる\r\n食べ\r\n", true);
+        EXPECT_EQ(RowEntries(), (std::vector<std::string>{"食べる"}));
+    }
+    ASSERT_EQ(prompter->messages.size(), 2u);
+    EXPECT_EQ(prompter->messages[0].text, "The dictionary \"EDICT\" is not searched:\n" + utf8 +
+                                              ": is UTF-8 text, not EUC-JP.\nChoose its EDICT file in the "
+                                              "dictionary setup.");
 }
 
 // Debian's dictionary with and without the index: the same rows, each entry once.

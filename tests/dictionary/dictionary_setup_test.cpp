@@ -3,23 +3,65 @@
 #include "dictionary/dictionary_setup.h"
 
 #include "base/profile.h"
+#include "dictionary/edict_head_check.h"
 #include "tests/dictionary/dictionary_test_support.h"
+#include "tests/support/random_bytes.h"
 #include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using tessra::test::ReturnsAtOnce;
 using tessra::test::TempFolder;
 using tessra::test::UnblockedFifo;
+
+// A file's bytes and the reason a check gives for it (empty: taken).
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    std::string problem;
+};
+
+// The check names each path's problem, and at once: a FIFO is never waited for.
+void ExpectProblemsAtOnce(std::string (*check)(const std::string&), const std::vector<std::pair<std::string, std::string>>& paths)
+{
+    for (const auto& path : paths) {
+        std::string problem = "unset";
+        EXPECT_TRUE(ReturnsAtOnce([&] { problem = check(path.first); })) << path.first;
+        EXPECT_EQ(problem, path.second) << path.first;
+    }
+}
+
+// Comment lines of the given size in all.
+std::string CommentsFilling(std::size_t size)
+{
+    std::string text;
+    while (size - text.size() > 200) text += "# " + std::string(97, '-') + "\n";
+    return text + "#" + std::string(size - text.size() - 2, '-') + "\n";
+}
+
+// A file of 200 MB: the head, a hole of zero bytes that takes no disk, then the tail.
+std::string WriteLargeFile(const std::string& path, const std::string& head, const std::string& tail)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return path;
+    std::fwrite(head.data(), 1, head.size(), file);
+    EXPECT_EQ(::ftruncate(::fileno(file), 200 << 20), 0);
+    std::fseek(file, 0, SEEK_END);
+    std::fwrite(tail.data(), 1, tail.size(), file);
+    std::fclose(file);
+    return path;
+}
 
 class DictionarySetupTest : public testing::Test {
 protected:
@@ -53,7 +95,7 @@ TEST_F(DictionarySetupTest, LinesAreCountedWholeWithTheReadThatMeetsTheEnd)
 
 TEST_F(DictionarySetupTest, AFreshProfileStartsWithTheFilesThatExist)
 {
-    const std::string edict = m_folder.Write("edict", "x\n");
+    const std::string edict = m_folder.Write("edict", tessra::test::OneEntryEdict());
     const std::string kanjidic = m_folder.Write("kanjidic", tessra::test::Euc("亜 3021 B1 S7 {Asia}\n"));
     EXPECT_FALSE(HasStoredEdictList());
     EXPECT_FALSE(HasStoredKanjidic());
@@ -122,21 +164,10 @@ TEST_F(DictionarySetupTest, AKanjidicFileHoldsARecordInItsHead)
     const std::string header = "# KANJIDIC JIS X 0208 Kanji Information File/See the kanjidic_doc.html file/\n";
     const std::string record = Euc("亜 3021 U4e9c B1 G8 S7 ア つ.ぐ {Asia}\n");
     const std::string edict = Euc("食饌 [しょくせん] /(n) food and drink/\n食 [しょく] /(n) food/\n");
-    std::string noise(1 << 20, '\0');
-    std::uint32_t state = 1;
-    for (char& byte : noise) byte = static_cast<char>((state = state * 1664525U + 1013904223U) >> 24);
+    const std::string noise = tessra::test::RandomBytes(1 << 20, 1);
     // Comment lines that fill the head up to where a record of the given length would end.
-    const auto commentsBefore = [](std::size_t recordSize) {
-        const std::size_t size = kKanjidicHeadBytes - recordSize;
-        std::string text;
-        while (size - text.size() > 200) text += "# " + std::string(97, '-') + "\n";
-        return text + "#" + std::string(size - text.size() - 2, '-') + "\n";
-    };
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::string problem;
-    } cases[] = {
+    const auto commentsBefore = [](std::size_t recordSize) { return CommentsFilling(kKanjidicHeadBytes - recordSize); };
+    const FileCase cases[] = {
         {"Debian's form", header + record + record, ""},
         {"old, without a header", record + record, ""},
         {"Windows line ends", "# x\r\n" + Euc("亜 3021 B1\r\n"), ""},
@@ -153,40 +184,88 @@ TEST_F(DictionarySetupTest, AKanjidicFileHoldsARecordInItsHead)
         EXPECT_EQ(KanjidicFileProblem(m_folder.Write("kanjidic", c.bytes)), c.problem) << c.name;
     }
     // A large file of other bytes with a record at its end: refused from the head, the rest unread.
-    const std::string large = m_folder.Path("large");
-    {
-        std::FILE* file = std::fopen(large.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(::ftruncate(::fileno(file), 200 << 20), 0);  // sparse: no disk taken
-        std::fseek(file, 0, SEEK_END);
-        const std::string last = "\n" + record;
-        std::fwrite(last.data(), 1, last.size(), file);
-        std::fclose(file);
-    }
-    EXPECT_EQ(KanjidicFileProblem(large), kNoKanjidicRecord);
+    EXPECT_EQ(KanjidicFileProblem(WriteLargeFile(m_folder.Path("large"), "", "\n" + record)), kNoKanjidicRecord);
 
     const UnblockedFifo fifo(m_folder.Path("fifo"));
     std::filesystem::create_directory(m_folder.Path("folder"));
-    const struct {
-        std::string path;
-        std::string problem;
-    } paths[] = {
-        {m_folder.Path("missing"), "No such file or directory"},
-        {m_folder.Path("folder"), "Is a directory"},
-        {fifo.Path(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-    };
-    for (const auto& p : paths) {
-        std::string problem;
-        EXPECT_TRUE(ReturnsAtOnce([&] { problem = KanjidicFileProblem(p.path); })) << p.path;
-        EXPECT_EQ(problem, p.problem) << p.path;
-    }
+    ExpectProblemsAtOnce(KanjidicFileProblem, {{m_folder.Path("missing"), "No such file or directory"},
+                                               {m_folder.Path("folder"), "Is a directory"},
+                                               {fifo.Path(), "not a regular file"},
+                                               {"/dev/zero", "not a regular file"}});
     if (std::filesystem::exists(tessra::test::kDebianKanjidic)) {
         EXPECT_EQ(KanjidicFileProblem(tessra::test::kDebianKanjidic), "");
     }
     if (std::filesystem::exists(tessra::test::kDebianEdict)) {
         EXPECT_EQ(KanjidicFileProblem(tessra::test::kDebianEdict), kNoKanjidicRecord);
     }
+}
+
+// An EDICT file is one whose head holds an EDICT line in EUC-JP: Debian's with its header line, one
+// without. Anything else is refused with its reason (a UTF-8 file named as such), found without
+// reading past the head; a path where nothing is stays configured.
+TEST_F(DictionarySetupTest, AnEdictFileHoldsAnEdictLineInItsHead)
+{
+    using tessra::test::Euc;
+    const std::string header = "　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English Electronic Dictionary Files/Created: 2021-02-03/\n";
+    const std::string entries = "ヽ /(unc) repetition mark in katakana/\n食べる [たべる] /(v1,vt) to eat/(P)/\n";
+    const std::string entry = Euc("食べる [たべる] /(v1,vt) to eat/(P)/\n");
+    const std::string noise = tessra::test::RandomBytes(1 << 20, 3);
+    // Lines of other text that fill the head up to where an entry of the given length would end.
+    const auto otherLinesBefore = [](std::size_t entrySize) { return CommentsFilling(kEdictHeadBytes - entrySize); };
+    const FileCase cases[] = {
+        {"Debian's form", Euc(header + entries), ""},
+        {"without a header", Euc(entries), ""},
+        {"Windows line ends", Euc("　？？？ /EDICT/\r\n食べる [たべる] /to eat/\r\n"), ""},
+        {"one entry without a line end", Euc("食べる [たべる] /to eat/"), ""},
+        {"entry ending at the end of the head", otherLinesBefore(entry.size()) + entry, ""},
+        {"entry running past the head", otherLinesBefore(entry.size() - 1) + entry, kNoEdictLine},
+        {"UTF-8", header + entries, kUtf8NotEuc},
+        {"UTF-8 without a line end", "食べる [たべる] /to eat/", kUtf8NotEuc},
+        {"Shift-JIS", tessra::test::Sjis(header + entries), kNoEdictLine},
+        {"the header alone", Euc(header), kNoEdictLine},
+        {"the header alone, no line end", Euc(header.substr(0, header.size() - 1)), kNoEdictLine},
+        {"KANJIDIC", "# KANJIDIC JIS X 0208 Kanji Information File/\n" + Euc("亜 3021 U4e9c B1 G8 S7 ア つ.ぐ {Asia}\n"), kNoEdictLine},
+        {"ASCII lines of the shape", "cd /usr/share/edict/\nab [x] /one/\n", kNoEdictLine},
+        {"empty", "", kNoEdictLine},
+        {"random bytes", noise, kNoEdictLine},
+        {"an entry after 1 MB of other bytes", noise + "\n" + entry, kNoEdictLine},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EdictFileProblem(m_folder.Write("edict", c.bytes)), c.problem) << c.name;
+    }
+    // Large files: only the head is read.
+    EXPECT_EQ(EdictFileProblem(WriteLargeFile(m_folder.Path("large"), Euc(header + entries), "")), "");
+    EXPECT_EQ(EdictFileProblem(WriteLargeFile(m_folder.Path("large"), "", "\n" + entry)), kNoEdictLine);
+
+    const UnblockedFifo fifo(m_folder.Path("fifo"));
+    std::filesystem::create_directory(m_folder.Path("folder"));
+    // A path where nothing is stays configured (a dictionary on a drive that is not mounted).
+    ExpectProblemsAtOnce(EdictFileProblem, {{m_folder.Path("missing"), ""},
+                                            {"", ""},
+                                            {m_folder.Path("folder"), "Is a directory"},
+                                            {fifo.Path(), "not a regular file"},
+                                            {"/dev/zero", "not a regular file"}});
+    if (std::filesystem::exists(tessra::test::kDebianEdict)) {
+        EXPECT_EQ(EdictFileProblem(tessra::test::kDebianEdict), "");
+        // The same file as `iconv -f EUC-JP -t UTF-8` gives it (its head is enough).
+        std::string head(2 * kEdictHeadBytes, '\0');
+        std::FILE* file = std::fopen(tessra::test::kDebianEdict, "rb");
+        head.resize(std::fread(head.data(), 1, head.size(), file));
+        std::fclose(file);
+        head.resize(head.rfind('\n') + 1);
+        EXPECT_EQ(EdictFileProblem(m_folder.Write("edict.utf8", tessra::test::Utf8FromEuc(head))), kUtf8NotEuc);
+    }
+    if (std::filesystem::exists(tessra::test::kDebianKanjidic)) {
+        EXPECT_EQ(EdictFileProblem(tessra::test::kDebianKanjidic), kNoEdictLine);
+    }
+}
+
+// A fresh profile is never offered a file as EDICT that holds no EDICT line.
+TEST_F(DictionarySetupTest, AFreshProfileIsOfferedNoOtherFileAsEdict)
+{
+    const std::string utf8 = m_folder.Write("edict", "食べる [たべる] /(v1) to eat/\n");
+    EXPECT_TRUE(MakeSetupDefaults("/d", utf8).records.empty());
+    EXPECT_TRUE(MakeSetupDefaults("/d", m_folder.Write("empty", "")).records.empty());
 }
 
 // A fresh profile is never offered a file as KANJIDIC that holds no KANJIDIC record.

@@ -66,6 +66,11 @@ std::vector<std::unique_ptr<CStackEntry>> SearchEdict(CEdictFile& reader, const 
     return hits;
 }
 
+std::string OneEntryEdict()
+{
+    return Euc("食 [しょく] /(n) food/\n");
+}
+
 std::string Euc(std::string_view utf8)
 {
     return Utf8ToCodePage(kCodePageEucJp, utf8);

@@ -34,6 +34,9 @@ std::vector<std::unique_ptr<CStackEntry>> SearchEdict(CEdictFile& reader, const 
 // sends to the kanji information window at its largest.
 std::string EveryKanjidicKanjiTwice();
 
+// A dictionary of one entry (EUC-JP): "食 [しょく] /(n) food/".
+std::string OneEntryEdict();
+
 std::string Euc(std::string_view utf8);
 std::string Sjis(std::string_view utf8);
 std::string Utf8FromEuc(std::string_view euc);

@@ -110,6 +110,65 @@ TEST(EdictEntry, ComposeAndMatch)
     EXPECT_FALSE(entry.MatchesTerm("\xDF\xA4"));
 }
 
+// An EDICT line: the headword (EUC-JP, not ASCII alone), a blank, the reading in brackets and a
+// blank when there is one, then the glosses, each closed by a slash; every character EUC-JP.
+TEST(EdictEntry, OnlyLinesInTheEntryShapeAreEdictLines)
+{
+    const auto euc = [](const char* utf8) { return Utf8ToCodePage(kCodePageEucJp, utf8); };
+    const std::string eat = "食べる [たべる] /(v1,vt) to eat/(P)/";
+    const struct {
+        const char* name;
+        std::string line;
+        bool edict;
+    } cases[] = {
+        {"entry", euc(eat.c_str()), true},
+        {"kana only, no reading", euc("あっさり /(adv,n,vs) easily/readily/"), true},
+        {"EDICT2: variants and an entry number", euc("食べる;喰べる [たべる] /(v1,vt) (1) to eat/EntL1358280X/"), true},
+        {"no gloss", euc("４° [しど] /"), true},
+        {"ASCII beside kanji", euc("CD化 [シーディーか] /(n) CD release/"), true},
+        {"half-width katakana", "\x8E\xB1\x8E\xB2 /(n) a/", true},
+        {"a kanji of JIS X 0212", "\x8F\xB0\xA1 [\xA4\xA2] /(n) a/", true},
+        {"the file's header (told by its place)", euc("　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English/Created: 2021-02-03/"), true},
+        {"UTF-8", eat, false},
+        {"UTF-8, kana only", "あっさり /(adv) easily/", false},
+        {"Shift-JIS", Utf8ToCodePage(kCodePageShiftJis, eat), false},
+        {"KANJIDIC record", euc("亜 3021 U4e9c B1 G8 S7 ア つ.ぐ {Asia}"), false},
+        {"KANJIDIC header", "# KANJIDIC JIS X 0208 Kanji Information File/See the kanjidic_doc.html file/", false},
+        {"ASCII alone", "ab [x] /one/", false},
+        {"a command line", "cd /usr/share/edict/", false},
+        {"headword alone", euc("食べる"), false},
+        {"no headword", euc(" [たべる] /to eat/"), false},
+        {"two blanks", euc("食べる  /to eat/"), false},
+        {"reading not closed", euc("食べる [たべる /to eat/"), false},
+        {"empty reading", euc("食べる [] /to eat/"), false},
+        {"a slash in the reading", euc("食べる [た/べる] /to eat/"), false},
+        {"no slash", euc("食べる [たべる] to eat"), false},
+        {"gloss not closed", euc("食べる [たべる] /to eat"), false},
+        {"tab", euc("食べる [たべる] /to\teat/"), false},
+        {"line end left on", euc((eat + "\r").c_str()), false},
+        {"zero byte", euc("食べる [たべる] /to eat/") + std::string(1, '\0') + "/", false},
+        {"a lead byte without its trail", "\xBF [\xA4\xBF] /x/", false},
+        {"a half-width lead before a byte of no half-width katakana", "\x8E\xE0 /x/", false},
+        {"JIS X 0212 cut short", "\xBF\xA9\x8F\xB0 /x/", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsEdictLine(c.line), c.edict) << c.name;
+}
+
+// Every line of Debian's EDICT file has the shape (its header too).
+TEST(EdictEntry, EveryLineOfDebiansEdictIsAnEdictLine)
+{
+    std::ifstream file("/usr/share/edict/edict", std::ios::binary);
+    if (!file) GTEST_SKIP() << "Debian's EDICT file is missing (package edict)";
+    std::string line;
+    int lines = 0;
+    while (std::getline(file, line)) {
+        ++lines;
+        EXPECT_TRUE(IsEdictLine(line)) << "line " << lines << ": " << CodePageToUtf8(kCodePageEucJp, line);
+    }
+    EXPECT_GT(lines, 100000);
+}
+
 // Lines of the real EDICT file of Debian's edict package.
 class RealEdictLines : public testing::Test {
 protected:

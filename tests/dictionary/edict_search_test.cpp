@@ -5,9 +5,11 @@
 
 #include "base/profile.h"
 #include "dictionary/edict_entry.h"
+#include "dictionary/edict_head_check.h"
 #include "dictionary/edict_index_builder.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/random_bytes.h"
 #include "tests/support/unblocked_fifo.h"
 
 #include <gtest/gtest.h>
@@ -250,7 +252,9 @@ protected:
 
 TEST_F(EdictFixtureTest, DamagedLinesGiveEntriesOrNothing)
 {
+    // A dictionary (its first line an entry) whose other lines are damaged.
     const std::string dict = m_folder.Write("edict",
+                                            tessra::test::OneEntryEdict() +
                                             "alpha [a] /(n) first water/(P)/\n"
                                             "beta water without brackets or slashes\n"
                                             "gamma [g] /truncated water\n"
@@ -302,7 +306,6 @@ TEST_F(EdictFixtureTest, TheFilesHeaderLineIsNoEntry)
     const Case cases[] = {
         {"the header first", header + "\n" + marks + "\n" + eat + "\n", {{"食べる"}, {"？？？"}, {}, {}}},
         {"the header first, CR LF", header + "\r\n" + marks + "\r\n" + eat + "\r\n", {{"食べる"}, {"？？？"}, {}, {}}},
-        {"the header alone, no line end", header, {{}, {}, {}, {}}},
         {"the same line second", marks + "\n" + header + "\n" + eat + "\n",
          {{"　？？？", "食べる"}, {"　？？？", "？？？"}, {"　？？？"}, {"　？？？"}}},
         {"an entry first", eat + "\n" + marks + "\n", {{"食べる"}, {"？？？"}, {}, {}}},
@@ -328,7 +331,7 @@ TEST_F(EdictFixtureTest, TheFilesHeaderLineIsNoEntry)
 TEST_F(EdictFixtureTest, LinesLongerThanTheScanBlockAreReadWhole)
 {
     const std::string filler(1 << 20, 'x');
-    const std::string text = "ab [a] /" + filler + "/\nlong [l] /" + filler + filler + " needle/\ncd [c] /needle/\n";
+    const std::string text = tessra::test::OneEntryEdict() + "ab [a] /" + filler + "/\nlong [l] /" + filler + filler + " needle/\ncd [c] /needle/\n";
     const std::string dict = m_folder.Write("edict", text);
     const std::vector<std::string> hits = Meanings("needle", EdictInfo(dict));
     ASSERT_EQ(hits.size(), 2U);
@@ -395,7 +398,7 @@ TEST_F(EdictFixtureTest, AKeyOnALineEndOrADictionaryCutShortEndsNoSearch)
 TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
 {
     tessra::test::ScopedFakePrompter prompter;
-    const std::string dict = m_folder.Write("edict", "ab [x] /one/\n");
+    const std::string dict = m_folder.Write("edict", Euc("食 [ab] /one/\n"));
     EdictFileInfo inactive = EdictInfo(dict);
     inactive.active = false;
     EXPECT_FALSE(m_reader.Open(CJString("ab", kEncodingEuc), inactive, 0));
@@ -442,9 +445,54 @@ TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
     tessra::InstallProfile(nullptr);
 }
 
+// A stored path whose file is no EDICT (an older setup took any file) is not searched: its lines
+// would be rows of garbage. The reader tells it once in the process for each such path, however
+// many searches follow, and again when the path has held a dictionary in between.
+TEST_F(EdictFixtureTest, AFileThatIsNoEdictIsNotSearchedAndToldOnce)
+{
+    tessra::test::ScopedFakePrompter prompter;
+    const std::string eat = "食べる [たべる] /(v1) to eat/\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"UTF-8", eat + "食 [しょく] /(n) food/\n", kUtf8NotEuc},
+        {"random bytes", tessra::test::RandomBytes(1 << 20, 5), kNoEdictLine},
+        {"the header alone", Euc("　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English/Created: 2021-02-03/"), kNoEdictLine},
+        {"KANJIDIC", Euc("食 3F29 U98df B184 G2 S9 ショク く.う た.べる {eat} {food}\n"), kNoEdictLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dict = m_folder.Write(std::string("edict-") + c.name, c.bytes);
+        prompter->messages.clear();
+        for (const char* query : {"eat", "ab", "EDICT", "食"}) {
+            for (int mode = 0; mode < 2; ++mode) {
+                bool opened = m_reader.Open(CJString(Euc(query), kEncodingEuc), EdictInfo(dict), mode);
+                if (opened) m_reader.Close();
+                EXPECT_FALSE(opened) << query;
+            }
+        }
+        ASSERT_EQ(prompter->messages.size(), 1U);
+        EXPECT_EQ(prompter->messages[0].text,
+                  "The dictionary \"EDICT\" is not searched:\n" + dict + ": " + c.reason + ".\nChoose its EDICT file in the dictionary setup.");
+        EXPECT_EQ(prompter->messages[0].caption, "Dictionary");
+    }
+    EXPECT_EQ(m_progress.opened, 0);
+
+    const std::string path = m_folder.Path("edict-UTF-8");
+    m_folder.Write("edict-UTF-8", Euc(eat));
+    EXPECT_EQ(Meanings("eat", EdictInfo(path)), (std::vector<std::string>{Euc("食べる") + "=to eat"}));
+    m_folder.Write("edict-UTF-8", eat);
+    prompter->messages.clear();
+    EXPECT_FALSE(m_reader.Open(CJString("eat", kEncodingEuc), EdictInfo(path), 0));
+    EXPECT_FALSE(m_reader.Open(CJString("eat", kEncodingEuc), EdictInfo(path), 0));
+    EXPECT_EQ(prompter->messages.size(), 1U);
+}
+
 TEST_F(EdictFixtureTest, TermTests)
 {
-    const std::string dict = m_folder.Write("edict", "x\n");
+    const std::string dict = m_folder.Write("edict", tessra::test::OneEntryEdict());
     ASSERT_TRUE(m_reader.Open(CJString("ab\r\nlonger term", kEncodingEuc), EdictInfo(dict), 0));
     m_reader.Close();
     EXPECT_TRUE(m_reader.IsTerm("ab"));

@@ -155,6 +155,22 @@ TEST_F(PopupLookupTest, AFifoOrADeviceAsADictionaryIsRefusedAtOnce)
     EXPECT_EQ(prompter->messages[1].text, "Edict file error\n/dev/null: not a regular file.");
 }
 
+// A stored dictionary path whose file is no EDICT (the same dictionary in UTF-8, as an older setup
+// took it): the lookup lists the words of the other dictionaries, and the user is told once, not at
+// every F5.
+TEST_F(PopupLookupTest, AStoredFileThatIsNoEdictListsNoWordAndIsToldOnce)
+{
+    tessra::test::ScopedFakePrompter prompter;
+    const std::string utf8 = m_folder.Write("utf8", "書く [かく] /to write/\n描く [かく] /to draw/\n");
+    const std::string good = m_folder.Write("edict", Euc("書く [かく] /to write/\n"));
+    UseEdicts({{utf8, "", "utf8", 2, true}, {good, "", "good", 1, true}});
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(Lookup("かく"), (std::vector<std::string>{"書く   [to write]"}));
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "The dictionary \"utf8\" is not searched:\n" + utf8 +
+                                              ": is UTF-8 text, not EUC-JP.\nChoose its EDICT file in the "
+                                              "dictionary setup.");
+}
+
 TEST(PopupChoice, TakesTheTextUpToTheFirstThreeBlanks)
 {
     const struct {
