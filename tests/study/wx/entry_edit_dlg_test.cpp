@@ -615,9 +615,7 @@ TEST_F(EntryEditorTest, TheFindDialogShowsAndFindsAWesternTranslation)
 {
     SetSystemLanguageId(kLangEnglishUs);
     LogFont japanese;
-    japanese.height = -16;
-    japanese.charset = kShiftJisCharset;
-    japanese.faceName = "MS Gothic";
+    doc.file.GetAttrLogFont(japanese, 0);
     LogFont western;
     western.height = -16;
     western.faceName = "DejaVu Sans";
