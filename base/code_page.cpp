@@ -20,6 +20,7 @@ const char* IconvName(int codePage)
     case kCodePageGbk: return "CP936";
     case kCodePageKorean: return "CP949";
     case kCodePageEucJp: return "EUC-JP-MS";
+    case kCodePageUtf8: return "UTF-8";
     default: return "CP1252";
     }
 }
@@ -60,9 +61,10 @@ private:
     iconv_t m_cd;
 };
 
+// The names are string literals (IconvName's and "UTF-8"), which live as long as the map.
 Converter& ConverterFor(const char* to, const char* from)
 {
-    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter>> converters;
+    thread_local std::map<std::pair<std::string_view, std::string_view>, std::unique_ptr<Converter>> converters;
     auto& slot = converters[{to, from}];
     if (!slot) slot = std::make_unique<Converter>(to, from);
     return *slot;
@@ -109,13 +111,18 @@ bool IsKnownCodePage(int codePage)
     case kCodePageGbk:
     case kCodePageKorean:
     case kCodePageWestern:
-    case kCodePageEucJp: return true;
+    case kCodePageEucJp:
+    case kCodePageUtf8: return true;
     default: return false;
     }
 }
 
 std::string CodePageToUtf8(int codePage, std::string_view bytes)
 {
+    // Every code page here writes ASCII as UTF-8 does.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        return std::string(bytes);
+    }
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
     Converter& converter = ConverterFor("UTF-8", IconvName(codePage));

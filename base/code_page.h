@@ -15,6 +15,11 @@ enum CodePage : int {
     kCodePageKorean = 949,
     kCodePageWestern = 1252,  // the system code page of a western Windows
     kCodePageEucJp = 51932,   // EUC-JP with the NEC and IBM extensions of CP932
+    // Never model text: the texts of a widget that takes or shows any character (the find
+    // dialog's filter and its entry column, whose attributes come from several code pages). No
+    // lead-byte table is needed for it: no byte of a multi-byte UTF-8 character is ASCII, and a
+    // search for a whole UTF-8 text finds only whole characters.
+    kCodePageUtf8 = 65001,
 };
 
 // True for the code pages the codec knows.

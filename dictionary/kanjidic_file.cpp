@@ -79,7 +79,7 @@ void CKanjidicFile::GetKanjiRecord(const CJString& kanji, CKanjidicRecord& recor
     if (!file) return;
     std::string line;
     while (ReadWholeLine(file.get(), line)) {
-        if (IsKanjidicRecord(line) && line.compare(0, 2, kanji.GetText()) == 0) {
+        if (BeginsWithKanjiAndBlank(line) && line.compare(0, 2, kanji.GetText()) == 0) {
             record = CKanjidicRecord(std::move(line));
             CacheAdd(record);
             return;
@@ -110,7 +110,7 @@ bool CKanjidicFile::GetKanjiRecords(const std::vector<CJString>& kanji, std::vec
             stopped = true;
             break;
         }
-        if (!IsKanjidicRecord(line)) continue;
+        if (!BeginsWithKanjiAndBlank(line)) continue;
         const auto found = missing.find(line.substr(0, 2));
         if (found == missing.end()) continue;
         const CKanjidicRecord record(std::move(line));
@@ -135,7 +135,7 @@ CKanjidicRecord CKanjidicFile::FindByField(const std::string& fieldText)
     if (!file) return {};
     std::string line;
     while (ReadWholeLine(file.get(), line)) {
-        if (!IsKanjidicRecord(line)) continue;
+        if (!BeginsWithKanjiAndBlank(line)) continue;
         CKanjidicRecord record(std::move(line));
         if (record.Contains(fieldText)) {
             CacheAdd(record);
@@ -163,7 +163,7 @@ std::vector<CKanjidicRecord> CKanjidicFile::FindIndexRange(std::string_view code
             stopped = true;
             break;
         }
-        if (!IsKanjidicRecord(line)) continue;
+        if (!BeginsWithKanjiAndBlank(line)) continue;
         // Words with a blank on both sides, as " IN12 " is found.
         std::size_t start = line.find(' ');
         while (start != std::string::npos) {
@@ -261,7 +261,7 @@ CKanjidicRecord CKanjidicFile::QueryNext()
             CloseProgress();
             return {};
         }
-        if (!IsKanjidicRecord(line)) continue;
+        if (!BeginsWithKanjiAndBlank(line)) continue;
         if (MatchesPatterns(line, m_queryPatterns)) return CKanjidicRecord(std::move(line));
     }
 }

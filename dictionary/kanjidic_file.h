@@ -2,7 +2,8 @@
 // The KANJIDIC reader: the configured kanji dictionary (profile "DictFiles"/"Kanjidic", EUC-JP, one
 // line per kanji, "#" comment lines). It finds a kanji's record (through the kanji cache), the
 // first record that holds an index number, and streams the records that match a text query.
-// Lines are read whole; a line that is no record (IsKanjidicRecord) is passed over by every search.
+// Lines are read whole; a line that is no record (one that does not begin with a kanji and a blank,
+// BeginsWithKanjiAndBlank) is passed over by every search.
 
 #include "dictionary/dict_file.h"
 #include "dictionary/kanjidic_record.h"

@@ -67,10 +67,15 @@ int HexDigit(char byte)
 
 }  // namespace
 
+bool BeginsWithKanjiAndBlank(std::string_view line)
+{
+    return line.size() >= 3 && IsEucDoubleByte(line[0]) && IsEucDoubleByte(line[1]) && line[2] == ' ';
+}
+
 bool IsKanjidicRecord(std::string_view line)
 {
     constexpr std::size_t kCodeEnd = 7;  // two kanji bytes, a blank, four digits
-    if (line.size() < kCodeEnd || !IsEucDoubleByte(line[0]) || !IsEucDoubleByte(line[1]) || line[2] != ' ') return false;
+    if (line.size() < kCodeEnd || !BeginsWithKanjiAndBlank(line)) return false;
     if (line.size() > kCodeEnd && line[kCodeEnd] != ' ') return false;
     int code = 0;
     for (std::size_t i = 3; i < kCodeEnd; ++i) {

@@ -11,13 +11,18 @@
 #include <string_view>
 #include <vector>
 
-// Whether a line (without its line end) is a KANJIDIC record: one kanji as an EUC double-byte
-// character, a blank, the JIS code of that kanji in four hexadecimal digits (its EUC bytes less
-// 0x80 each), then a blank before the fields or the end of the line ("亜 3021 U4e9c B1 G8 S7 ...
-// {Asia}"; 亜 is B0 A1 in EUC). Every KANJIDIC, the old ones without a header included, writes its
-// records so. A comment ("# KANJIDIC ..."), an EDICT line ("食饌 [しょくせん] /(n) .../"), a record
-// that lost its code ("食 B184 G2 S9 ...") or any other bytes are no record, and no reader takes
-// them for one.
+// Whether a line (without its line end) is a record for the readers: it begins with the kanji (an
+// EUC double-byte character) and a blank, before the fields or the end of the line ("亜 3021 U4e9c
+// B1 G8 S7 ... {Asia}", and also a record that lost its JIS code, "食 B184 G2 S9 ... {eat}"). A
+// comment ("# KANJIDIC ..."), an empty line, an EDICT line of a longer headword ("食饌 [しょくせん]
+// /(n) .../") or stray bytes are no record, and every search passes over them.
+bool BeginsWithKanjiAndBlank(std::string_view line);
+
+// Whether a line is a record as every KANJIDIC file writes it, the old ones without a header
+// included: the kanji and a blank, then the JIS code of that kanji in four hexadecimal digits (its
+// EUC bytes less 0x80 each) and a blank before the fields or the end of the line. Such a line tells
+// a KANJIDIC file from other files (an EDICT line of one kanji, "食 [しょく] /(n) food/", begins
+// with a kanji and a blank as well).
 bool IsKanjidicRecord(std::string_view line);
 
 class CKanjidicRecord : public CEucString {

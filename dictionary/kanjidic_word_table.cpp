@@ -41,7 +41,7 @@ bool CKanjidicWordTable::Load(const std::string& path)
     std::string line;
     while (ReadWholeLine(file.get(), line)) {
         // As the query pass: only records are found.
-        if (!IsKanjidicRecord(line)) continue;
+        if (!BeginsWithKanjiAndBlank(line)) continue;
         const auto index = static_cast<std::uint32_t>(m_records.size());
         const auto add = [&](std::string key) {
             std::vector<std::uint32_t>& records = m_words[std::move(key)];

@@ -43,10 +43,10 @@ void ReadRecord(const CKanjidicRecord& record)
     (void)CKanjidicFile::GetRadicalName(record.GetRadical().GetText());
 }
 
-// A record that a reader handed out: a line in the record's shape, or empty for none.
+// A record that a reader handed out: a line that begins with a kanji and a blank, or empty for none.
 void ReadFound(const CKanjidicRecord& record)
 {
-    if (!record.IsEmpty() && !IsKanjidicRecord(record.GetText())) __builtin_trap();
+    if (!record.IsEmpty() && !BeginsWithKanjiAndBlank(record.GetText())) __builtin_trap();
     ReadRecord(record);
 }
 

@@ -234,11 +234,11 @@ bool CLessonRow::MoveEntry(int from, CStackEntry* entry, bool known)
     return landed;
 }
 
-bool CLessonRow::FindEntry(const std::string& key)
+bool CLessonRow::FindEntry(const CEntryFilter& filter)
 {
     if (m_findCursor >= m_stacks.size()) m_findCursor = 0;
     for (; m_findCursor < m_stacks.size(); ++m_findCursor) {
-        if (m_stacks[m_findCursor]->FindEntry(key)) return true;
+        if (m_stacks[m_findCursor]->FindEntry(filter)) return true;
     }
     return false;
 }
@@ -249,7 +249,7 @@ void CLessonRow::GetFoundLocation(std::string& text) const
     if (m_findCursor < m_stacks.size()) m_stacks[m_findCursor]->GetFoundLocation(text);
 }
 
-void CLessonRow::GetFoundEntryText(std::string& text) const
+void CLessonRow::GetFoundEntryText(std::string& utf8, const ColumnCodePages& codePages) const
 {
-    if (m_findCursor < m_stacks.size()) m_stacks[m_findCursor]->GetFoundEntryText(text);
+    if (m_findCursor < m_stacks.size()) m_stacks[m_findCursor]->GetFoundEntryText(utf8, codePages);
 }

@@ -5,6 +5,7 @@
 // from it.
 
 #include "base/rect.h"
+#include "model/exchange_text.h"
 #include "model/selectable.h"
 
 #include <functional>
@@ -16,6 +17,7 @@
 
 template <class T>
 class CContextMenu;
+class CEntryFilter;
 class CLevelStack;
 class CStackEntry;
 class CStackFile;
@@ -96,9 +98,9 @@ public:
     bool MoveEntry(int from, CStackEntry* entry, bool known);
 
     // Find: steps through the stacks (see CLevelStack::FindEntry).
-    bool FindEntry(const std::string& key);
+    bool FindEntry(const CEntryFilter& filter);
     void GetFoundLocation(std::string& text) const;
-    void GetFoundEntryText(std::string& text) const;
+    void GetFoundEntryText(std::string& utf8, const ColumnCodePages& codePages) const;
 
     // ---- commands of the lesson's menu ----
     // Asks for a new name until it is free in the file or the user cancels.

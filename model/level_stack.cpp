@@ -2,6 +2,7 @@
 
 #include "model/board_view_listener.h"
 #include "model/color_mode.h"
+#include "model/entry_filter.h"
 #include "model/header_row.h"
 #include "model/lesson_row.h"
 #include "model/stack_entry.h"
@@ -209,10 +210,10 @@ std::string CLevelStack::GetLevelName(int index)
     return index >= 0 && index < 5 ? kNames[index] : std::string();
 }
 
-bool CLevelStack::FindEntry(const std::string& key)
+bool CLevelStack::FindEntry(const CEntryFilter& filter)
 {
     std::size_t index = m_findCursor == kCursorAtEnd ? 0 : m_findCursor + 1;
-    while (index < m_entries.size() && !m_entries[index]->ContainsText(key)) ++index;
+    while (index < m_entries.size() && !filter.Matches(*m_entries[index])) ++index;
     m_findCursor = index < m_entries.size() ? index : kCursorAtEnd;
     return m_findCursor != kCursorAtEnd;
 }
@@ -222,9 +223,9 @@ void CLevelStack::GetFoundLocation(std::string& text) const
     text += "(" + std::to_string(m_level) + ")";
 }
 
-void CLevelStack::GetFoundEntryText(std::string& text) const
+void CLevelStack::GetFoundEntryText(std::string& utf8, const ColumnCodePages& codePages) const
 {
-    if (m_findCursor < m_entries.size()) m_entries[m_findCursor]->AppendEntryText(text);
+    if (m_findCursor < m_entries.size()) m_entries[m_findCursor]->AppendEntryText(utf8, codePages);
 }
 
 void CLevelStack::SelectionChanged()

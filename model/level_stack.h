@@ -6,6 +6,7 @@
 // them.
 
 #include "model/color_ref.h"
+#include "model/exchange_text.h"
 #include "model/selectable.h"
 
 #include <functional>
@@ -18,6 +19,7 @@
 template <class T>
 class CContextMenu;
 class CColorMode;
+class CEntryFilter;
 class CLessonRow;
 class CStackEntry;
 class CStackFile;
@@ -108,11 +110,12 @@ public:
     // "1 (unknown)" .. "5 (known)" for index 0 to 4; empty for any other index.
     static std::string GetLevelName(int index);
 
-    // Steps the find cursor to the next entry that contains the key (from the end it starts
+    // Steps the find cursor to the next entry that the filter matches (from the end it starts
     // over); false with the cursor at the end when there is none.
-    bool FindEntry(const std::string& key);
+    bool FindEntry(const CEntryFilter& filter);
     void GetFoundLocation(std::string& text) const;
-    void GetFoundEntryText(std::string& text) const;
+    // The found entry's text in UTF-8 (CStackEntry::AppendEntryText).
+    void GetFoundEntryText(std::string& utf8, const ColumnCodePages& codePages) const;
 
     // The stack block of the document file; version 1 for "v1.0" files, 2 for later ones. Read
     // throws tessra::DocumentFormatError at a damaged block.

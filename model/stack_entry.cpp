@@ -368,24 +368,12 @@ std::string CStackEntry::TestStateTooltip() const
     return tip;
 }
 
-void CStackEntry::AppendEntryText(std::string& out) const
+void CStackEntry::AppendEntryText(std::string& utf8, const ColumnCodePages& codePages) const
 {
-    out += m_attributes[0];
-    if (!m_attributes[1].empty()) out += " (" + m_attributes[1] + ")";
-    out += "  -  ";
-    out += m_attributes[2];
-}
-
-bool CStackEntry::ContainsText(const std::string& text) const
-{
-    // Matches start on whole characters: an ASCII search text never matches the second byte of a
-    // Shift-JIS character.
-    for (int i = 0; i < 3; ++i) {
-        if (tessra::FindOnBoundary(tessra::kCodePageShiftJis, m_attributes[i], text) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
+    utf8 += tessra::CodePageToUtf8(codePages[0], m_attributes[0]);
+    if (!m_attributes[1].empty()) utf8 += " (" + tessra::CodePageToUtf8(codePages[1], m_attributes[1]) + ")";
+    utf8 += "  -  ";
+    utf8 += tessra::CodePageToUtf8(codePages[2], m_attributes[2]);
 }
 
 bool CStackEntry::IsSameEntry(const CStackEntry& other) const

@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/log_font.h"
+#include "model/exchange_text.h"
 
 #include <cstdint>
 #include <istream>
@@ -81,8 +82,9 @@ public:
     static bool ParseTestState(const std::string& text, int& days, int& successes, int& failures);
 
     // Search helpers of the find dialog and the dictionary window.
-    void AppendEntryText(std::string& out) const;
-    bool ContainsText(const std::string& text) const;
+    // Appends "entry (reading)  -  translation" (" (reading)" only with a reading) in UTF-8, each
+    // attribute converted from the code page of its column.
+    void AppendEntryText(std::string& utf8, const ColumnCodePages& codePages) const;
     bool IsSameEntry(const CStackEntry& other) const;
 
     // The entry record of the document file; Read starts behind the record's leading 0x1E.

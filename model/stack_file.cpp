@@ -237,11 +237,11 @@ void CStackFile::RefreshAll(bool redraw)
     if (m_boardView != nullptr) m_boardView->LegendChanged();
 }
 
-bool CStackFile::FindNextEntry(const std::string& text)
+bool CStackFile::FindNextEntry(const CEntryFilter& filter)
 {
     if (m_findCursor == m_lessons.end()) m_findCursor = m_lessons.begin();
     for (; m_findCursor != m_lessons.end(); ++m_findCursor) {
-        if ((*m_findCursor)->FindEntry(text)) return true;
+        if ((*m_findCursor)->FindEntry(filter)) return true;
     }
     return false;
 }
@@ -251,9 +251,9 @@ void CStackFile::GetFoundLocation(std::string& text) const
     if (m_findCursor != m_lessons.end()) (*m_findCursor)->GetFoundLocation(text);
 }
 
-void CStackFile::GetFoundEntryText(std::string& text) const
+void CStackFile::GetFoundEntryText(std::string& utf8, const ColumnCodePages& codePages) const
 {
-    if (m_findCursor != m_lessons.end()) (*m_findCursor)->GetFoundEntryText(text);
+    if (m_findCursor != m_lessons.end()) (*m_findCursor)->GetFoundEntryText(utf8, codePages);
 }
 
 void CStackFile::SetAttrNames(const std::string& name0, const std::string& name1, const std::string& name2,

@@ -20,6 +20,7 @@
 template <class T>
 class CContextMenu;
 class CColorMode;
+class CEntryFilter;
 class CLessonRow;
 class CLevelStack;
 class CStackEntry;
@@ -177,9 +178,14 @@ public:
                              const std::string& title);
 
     // ---- find ----
-    bool FindNextEntry(const std::string& text);
+    // Steps the find cursor over the lessons to the next entry that the filter matches (made for
+    // the code pages of this file's attributes, GetAttrCodePages); false once, at the end, after
+    // which the next call starts over.
+    bool FindNextEntry(const CEntryFilter& filter);
+    // "Lesson (3)": the found entry's lesson and level.
     void GetFoundLocation(std::string& text) const;
-    void GetFoundEntryText(std::string& text) const;
+    // The found entry's text in UTF-8, each attribute converted from its column's code page.
+    void GetFoundEntryText(std::string& utf8, const ColumnCodePages& codePages) const;
 
     // ---- file options ----
     int GetTestOrder(int i) const { return m_testOrder[Index(i)]; }

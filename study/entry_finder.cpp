@@ -15,7 +15,8 @@ void CEntryFinder::Finish()
 void CEntryFinder::Start(const std::string& filter)
 {
     Finish();
-    m_filter = filter;
+    m_codePages = m_file.GetAttrCodePages();
+    m_filter = CEntryFilter(filter, m_codePages);
     m_running = true;
 }
 
@@ -30,7 +31,7 @@ bool CEntryFinder::Collect(std::vector<FoundEntry>& found, std::chrono::steady_c
         if (!m_running) break;
         FoundEntry entry;
         m_file.GetFoundLocation(entry.location);
-        m_file.GetFoundEntryText(entry.text);
+        m_file.GetFoundEntryText(entry.text, m_codePages);
         found.push_back(std::move(entry));
         if (++sinceCheck == kMatchesPerClockCheck) {
             sinceCheck = 0;

@@ -144,9 +144,18 @@ void CGridListCtrl::SetColumnFont(int column, std::shared_ptr<const tessra::Font
     if (column < 0 || column >= kFontColumns) return;
     const auto index = static_cast<std::size_t>(column);
     m_fonts[index] = std::move(font);
-    m_drawers[index] = GetLanguageSupport()->CreateTextDrawer(m_fonts[index].get(), 0);
+    const int codePage = m_textCodePages[index];
+    m_drawers[index] = codePage != 0 ? std::make_unique<CTextDrawer>(codePage)
+                                     : GetLanguageSupport()->CreateTextDrawer(m_fonts[index].get(), 0);
     if (column < tessra::kHoverTipFields && m_hoverTip != nullptr) m_hoverTip->SetFieldFont(column, m_fonts[index]);
     UpdateRowHeight();
+}
+
+void CGridListCtrl::SetColumnCodePage(int column, int codePage)
+{
+    if (column < 0 || column >= kFontColumns) return;
+    m_textCodePages[static_cast<std::size_t>(column)] = codePage;
+    SetColumnFont(column, m_fonts[static_cast<std::size_t>(column)]);
 }
 
 const tessra::Font* CGridListCtrl::GetColumnFont(int column) const
@@ -604,7 +613,7 @@ bool CGridListCtrl::CellFromPoint(const wxPoint& point, int& row, int& column) c
     return false;
 }
 
-int CGridListCtrl::CodePage(int column) const
+int CGridListCtrl::GetColumnCodePage(int column) const
 {
     if (column < 0 || column >= kFontColumns || !m_drawers[static_cast<std::size_t>(column)]) {
         return tessra::kCodePageWestern;
@@ -945,7 +954,7 @@ void CGridListCtrl::SendListEvent(wxEventType type, int row, int column, std::st
     event.m_item.SetData(static_cast<wxUIntPtr>(GetItemData(row)));
     if (!text.empty()) {
         event.m_item.SetMask(wxLIST_MASK_TEXT);
-        event.m_item.SetText(CellWxText(CodePage(column), text));
+        event.m_item.SetText(CellWxText(GetColumnCodePage(column), text));
         event.SetString(wxString::From8BitData(text.data(), text.size()));
     }
     HandleWindowEvent(event);
@@ -1002,7 +1011,7 @@ void CGridListCtrl::SortByColumn(int column, int state, bool showArrow)
     std::vector<tessra::CGridSortItem> items;
     items.reserve(m_rows.size());
     for (std::size_t row = 0; row < m_rows.size(); ++row) items.emplace_back(row, GetItemText(static_cast<int>(row), column));
-    tessra::SortByText(items, state, CodePage(column));
+    tessra::SortByText(items, state, GetColumnCodePage(column));
     ApplyOrder(items);
     UpdateSortArrows(showArrow);
 }
@@ -1110,7 +1119,7 @@ void CGridListCtrl::ShowHoverTip()
     const int row = static_cast<int>(tessra::ToolIdRow(m_hoverId));
     if (row >= GetItemCount() || GetItemText(row, 0).empty()) return;
     for (int field = 0; field < tessra::kHoverTipFields; ++field) {
-        m_hoverTip->SetFieldText(field, std::string(GetItemText(row, field)));
+        m_hoverTip->SetFieldText(field, std::string(GetItemText(row, field)), GetColumnCodePage(field));
     }
     m_hoverTip->FitToContents();
     // Under the pointer, or over it where the screen ends below.

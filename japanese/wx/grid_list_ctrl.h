@@ -74,6 +74,12 @@ public:
     // drawers and the row height, and stores how the grid edits.
     bool CreateHoverTip(bool editable, bool tabMovesColumn, bool forwardKeys);
     void SetColumnFont(int column, std::shared_ptr<const tessra::Font> font);
+    // The column's texts are in this code page rather than in the one of its font: kCodePageUtf8
+    // for a column whose texts come from several code pages (each part read from its own). They
+    // are drawn in the column's font. 0: the font's code page again.
+    void SetColumnCodePage(int column, int codePage);
+    // The code page of the column's texts.
+    int GetColumnCodePage(int column) const;
     const tessra::Font* GetColumnFont(int column) const;
     // The font of the keyboard-current column; null when none.
     const tessra::Font* GetCurrentColumnValue() const;
@@ -208,7 +214,6 @@ private:
     int RowsPerListColumn() const;
     int ListItemWidth() const;
     int RowAt(const wxPoint& point) const;
-    int CodePage(int column) const;
     void PaintCell(wxDC& dc, int row, int column, const wxRect& cell, bool focusedRow);
     void SendListEvent(wxEventType type, int row, int column = 0, std::string_view text = {});
     void ClickRow(int row, const wxMouseEvent& event);
@@ -238,6 +243,7 @@ private:
     wxImageList* m_rowImages = nullptr;
     std::array<std::unique_ptr<CTextDrawer>, kFontColumns> m_drawers;
     std::array<std::shared_ptr<const tessra::Font>, kFontColumns> m_fonts;
+    std::array<int, kFontColumns> m_textCodePages{};  // 0: the font's
 
     View m_view = View::Report;
     std::vector<GridColumn> m_columns;

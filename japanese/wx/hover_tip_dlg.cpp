@@ -1,5 +1,6 @@
 #include "japanese/wx/hover_tip_dlg.h"
 
+#include "base/code_page.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "japanese/wx/language_support.h"
 
@@ -51,7 +52,7 @@ void CHoverTipDlg::SetFieldFont(int index, std::shared_ptr<const tessra::Font> f
     m_fields[static_cast<std::size_t>(index)]->SetFont(std::move(font));
 }
 
-void CHoverTipDlg::SetFieldText(int index, const std::string& text)
+void CHoverTipDlg::SetFieldText(int index, const std::string& text, int codePage)
 {
     if (index < 0 || index >= tessra::kHoverTipFields) return;
     CStrategyEdit* field = m_fields[static_cast<std::size_t>(index)];
@@ -61,7 +62,9 @@ void CHoverTipDlg::SetFieldText(int index, const std::string& text)
         native->SetBackgroundColour(tessra::ToWxColour(kTipBackground));
         native->SetForegroundColour(*wxBLACK);
     }
-    field->SetText(tessra::HoverTipFieldText(index, text, field->IsShiftJisFont()));
+    const int fieldCodePage = field->TextCodePage();
+    const std::string shown = codePage == fieldCodePage ? text : tessra::ConvertCodePage(codePage, fieldCodePage, text);
+    field->SetText(tessra::HoverTipFieldText(index, shown, field->IsShiftJisFont()));
 }
 
 void CHoverTipDlg::FitToContents()

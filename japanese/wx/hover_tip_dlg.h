@@ -24,7 +24,9 @@ public:
     // The field's font made from the grid column's font: the entry's half as high again and bold,
     // the comment's four fifths as high; the reading and translation take the column's font.
     void SetFieldFont(int index, std::shared_ptr<const tessra::Font> font);
-    void SetFieldText(int index, const std::string& text);
+    // The text is in the code page given; a field whose font has another one shows it converted
+    // (what that code page lacks as "?").
+    void SetFieldText(int index, const std::string& text, int codePage);
     // Stacks the fields that have text and sizes the popup around them.
     void FitToContents();
 

@@ -77,6 +77,8 @@ public:
     // (0, 0) and moves nothing.
     wxSize FitToText(const wxPoint& origin, const wxSize& size);
     bool IsShiftJisFont() const;
+    // The code page of the field's text: its strategy's, or the system's for a native edit.
+    int TextCodePage() const;
     bool CanTypeKana() const;
     bool HasSelection() const;
 
@@ -131,7 +133,6 @@ protected:
     // A typed character after the input method's filter: the strategy's.
     virtual void HandleChar(wxKeyEvent& event);
     virtual void HandleKillFocus(wxFocusEvent& event);
-    int TextCodePage() const;
 
 private:
     void Init(int mode);

@@ -1,12 +1,13 @@
 #include "study/wx/find_entries_dlg.h"
 
-#include "japanese/wx/strategy_edit.h"
-#include "japanese/edit_styles.h"
+#include "base/code_page.h"
+#include "controls/wx/incoming_text_field.h"
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/language_support.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -24,13 +25,15 @@ CFindEntriesDlg::CFindEntriesDlg(wxWindow* parent)
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     const std::shared_ptr<tessra::Font> general = GetLanguageSupport()->GetGeneralFont();
-    m_filter = new CStrategyEdit(this, kFilterEdit, edit::kWsBorder, wxDefaultPosition, wxSize(260, 26));
-    m_filter->SetFont(general);
+    m_filter = new wxTextCtrl(this, kFilterEdit, wxString(), wxDefaultPosition, wxSize(260, -1));
+    tessra::AdmitIncomingText(*m_filter, tessra::kCodePageUtf8);
+    if (general && general->IsOk()) m_filter->SetFont(general->GetWxFont());
     auto* apply = new wxButton(this, kApplyButton, wxS("Apply filter"));
     apply->SetDefault();
     m_list = new CGridListCtrl(general, general);
     m_list->Create(this, kResultList, wxDefaultPosition, wxSize(560, 360));
     m_list->CreateHoverTip(false, false, false);
+    m_list->SetColumnCodePage(1, tessra::kCodePageUtf8);
     m_list->InitHeaderImages(nullptr);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -93,7 +96,7 @@ void CFindEntriesDlg::ApplyFilter()
 {
     if (m_finder == nullptr) return;
     m_list->DeleteAllItems();
-    m_finder->Start(m_filter->GetText());
+    m_finder->Start(m_filter->GetValue().utf8_string());
     ++m_run;
     if (!m_busy) {
         m_busy = true;

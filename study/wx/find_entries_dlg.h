@@ -4,6 +4,11 @@
 // changes nothing. Rows come in batches while the document is searched, so that a large document
 // shows its first rows at once and the dialog stays alive. Enter applies the filter; the dialog
 // closes with its close box or Escape.
+//
+// The attributes searched may have fonts of different code pages (a Western translation beside a
+// Japanese entry), so the filter field takes any character, Japanese and accented letters alike
+// (typed, committed by the input method or pasted), and the Entry column shows each attribute
+// read from its own code page.
 
 #include "study/entry_finder.h"
 
@@ -13,7 +18,7 @@
 
 class CGridListCtrl;
 class CStackFile;
-class CStrategyEdit;
+class wxTextCtrl;
 
 class CFindEntriesDlg : public wxDialog {
 public:
@@ -33,14 +38,14 @@ public:
     bool IsSearching() const;
 
     CGridListCtrl* GetResultList() const { return m_list; }
-    CStrategyEdit* GetFilterEdit() const { return m_filter; }
+    wxTextCtrl* GetFilterEdit() const { return m_filter; }
 
 private:
     void CollectBatch();
     void OnCharHook(wxKeyEvent& event);
 
     CGridListCtrl* m_list = nullptr;
-    CStrategyEdit* m_filter = nullptr;
+    wxTextCtrl* m_filter = nullptr;
     std::unique_ptr<CEntryFinder> m_finder;
     int m_run = 0;  // a batch of an earlier run is dropped
     bool m_busy = false;

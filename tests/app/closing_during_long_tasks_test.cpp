@@ -28,6 +28,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -88,14 +89,19 @@ std::string ManyLinesWithN()
     return text;
 }
 
-// 3,000 KANJIDIC lines, one for each kanji of the first level of JIS X 0208 in turn: a look-up of
-// a kanji of the second level reads them all.
+// 3,000 KANJIDIC records, one for each kanji of the first level of JIS X 0208 in turn, each with
+// its own JIS code: a look-up of a kanji of the second level reads them all, and a whole fill
+// caches 3,000 records.
 std::string ManyKanjidicLines()
 {
     std::string text = "# KANJIDIC\n";
     for (int i = 0; i < 3000; ++i) {
-        text += std::string{static_cast<char>(0xB0 + i / 94), static_cast<char>(0xA1 + i % 94)};
-        text += " 3021 U4e9c B1 G8 S7 IN" + std::to_string(i + 1) + Euc(" ア つ.ぐ") + " {meaning " + std::to_string(i) + "}\n";
+        const int row = 0x30 + i / 94;
+        const int cell = 0x21 + i % 94;
+        char code[8];
+        std::snprintf(code, sizeof code, " %02X%02X", row, cell);
+        text += std::string{static_cast<char>(row + 0x80), static_cast<char>(cell + 0x80)} + code;
+        text += " U4e9c B1 G8 S7 IN" + std::to_string(i + 1) + Euc(" ア つ.ぐ") + " {meaning " + std::to_string(i) + "}\n";
     }
     return text;
 }
@@ -247,6 +253,10 @@ TEST_F(ClosingDuringLongTasksTest, TheSetupsCacheFillStopsAndTheSetupNeverOpens)
     ExpectTheCloseEndsTheProgram(close, [this] { Frame()->ExecuteCommand(cmd::kDictionaryFiles); });
     EXPECT_TRUE(script.titles.empty()) << "a dialog opened after the close";
     EXPECT_LT(CacheCount(), 3000) << "the fill went on";
+    // A fill that nothing stops caches every record of the file.
+    CacheClear();
+    EXPECT_TRUE(FillCache(false));
+    EXPECT_EQ(CacheCount(), 3000);
 }
 
 // The first start offers the setup in a hint; closed while the setup reads its files, the program

@@ -45,11 +45,15 @@ TEST(CodePage, BadBytesAndMissingCharactersBecomeQuestionMarks)
         {kCodePageShiftJis, "\xA0x", "?x"},                        // no character at all
         {kCodePageShiftJis, "x\x85\x40y" + kNihongoSjis, "x?y" + kNihongoUtf8},  // unassigned code
         {kCodePageEucJp, "\xA1z", "?z"},                           // trail byte missing
+        {kCodePageUtf8, "\xC3\xA9" + kNihongoUtf8 + "\xFF!", "\xC3\xA9" + kNihongoUtf8 + "?!"},  // no UTF-8
     };
     for (const Case& c : cases) EXPECT_EQ(CodePageToUtf8(c.codePage, c.input), c.utf8) << c.input;
 
     EXPECT_EQ(Utf8ToCodePage(kCodePageWestern, "caf\xC3\xA9 " + kNihongoUtf8), "caf\xE9 ???");
     EXPECT_EQ(Utf8ToCodePage(kCodePageShiftJis, "a\xFF" "b"), "a?b");
+    // UTF-8 as a code page holds every character.
+    EXPECT_EQ(Utf8ToCodePageExactly(kCodePageUtf8, "caf\xC3\xA9 \xF0\x9F\x98\x80" + kNihongoUtf8),
+              "caf\xC3\xA9 \xF0\x9F\x98\x80" + kNihongoUtf8);
 }
 
 TEST(CodePage, TellsUtf8FromJapaneseCodePages)

@@ -190,20 +190,24 @@ TEST_F(KanjiSelectionTest, StopDuringAnIndexRangeKeepsTheRowsFoundInARun)
     for (const std::string& row : rows) EXPECT_EQ(row, "亜");
 }
 
-// The radical, stroke and index searches find records alone: an EDICT line and a record that lost
-// its JIS code hold the fields searched for, but are no records.
+// The radical, stroke and index searches find records alone: a comment, an EDICT line and a kanji
+// followed by a TAB hold the fields searched for, but are no records; a record that lost its JIS
+// code is one.
 TEST_F(KanjiSelectionTest, SearchesPassOverLinesThatAreNoRecords)
 {
     TempFolder folder;
-    UseFile(folder.Write("kanjidic", Euc("食饌 [しょくせん] /(n) food and drink/ B184 S12 IN2 \n"
+    UseFile(folder.Write("kanjidic", Euc("# B184 S12 IN2 \n"
+                                         "食饌 [しょくせん] /(n) food and drink/ B184 S12 IN2 \n"
+                                         "喰\tB184 G2 S11 IN2 {eat}\n"
                                          "食 B184 G2 S9 IN2 {eat}\n"
                                          "飲 307B B184 G3 S12 IN323 {drink}\n")));
     KanjiFilter radical = Filter(kNoRestriction, "", "");
     radical.useRadical = true;
     radical.radicalText = "184";
-    EXPECT_EQ(Search("", radical), (std::vector<std::string>{"飲"}));
-    EXPECT_EQ(Search("", Filter(kRestrictStrokes, "9", "12")), (std::vector<std::string>{"飲"}));
-    EXPECT_EQ(Search("", Filter(kRestrictKanjiAndKana, "1", "2")), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(Search("", radical), (std::vector<std::string>{"食", "飲"}));
+    EXPECT_EQ(Search("", Filter(kRestrictStrokes, "9", "12")), (std::vector<std::string>{"食", "飲"}));
+    EXPECT_EQ(Search("", Filter(kRestrictStrokes, "10", "12")), (std::vector<std::string>{"飲"}));
+    EXPECT_EQ(Search("", Filter(kRestrictKanjiAndKana, "1", "2")), (std::vector<std::string>{"", "食"}));
 }
 
 TEST_F(KanjiSelectionTest, SearchesOfTheDebianFile)

@@ -190,43 +190,49 @@ TEST_F(KanjidicTest, SmallFileWithDamagedAndUnknownRecords)
     EXPECT_EQ(Utf8FromEuc(reader.FindByIN(7).FirstCharacter().GetText()), "阿");
 }
 
-// A record is a kanji, a blank and the kanji's JIS code in four hex digits, then a blank or the end
-// of the line; a reader passes over every other line.
-TEST_F(KanjidicTest, OnlyLinesInTheRecordShapeAreRecords)
+// A record, for the readers, is a line that begins with its kanji and a blank; the JIS code that
+// KANJIDIC files write after the kanji is not needed. A line in the shape that the files write
+// (IsKanjidicRecord: the kanji's JIS code in four hex digits after the blank) tells a KANJIDIC file
+// from other files; an EDICT line of one kanji begins with a kanji and a blank as well.
+TEST_F(KanjidicTest, ALineThatBeginsWithAKanjiAndABlankIsARecord)
 {
     const struct {
         const char* name;
         std::string line;
-        bool record;
+        bool record;     // the readers take it
+        bool writtenSo;  // in the shape of KANJIDIC's own records
     } cases[] = {
-        {"Debian", Euc("亜 3021 U4e9c B1 C7 G8 S7 XJ05033 F1509 IN1616 Yya4 Wa ア つ.ぐ T1 や {Asia} {rank next} "), true},
-        {"old, without U field", Euc("亜 3021 N43 B1 S7 G8 H3540 F1509 ア つ.ぐ {Asia}"), true},
-        {"code alone", Euc("漢 3441"), true},
-        {"code in small letters", Euc("字 3b7a G1 S6"), true},
-        {"header", "# KANJIDIC JIS X 0208 Kanji Information File/See the kanjidic_doc.html file/", false},
-        {"EDICT line", Euc("食饌 [しょくせん] /(n) food and drink/"), false},
-        {"EDICT line of one kanji", Euc("食 [しょく] /(n) food/"), false},
-        {"kanji alone", Euc("漢"), false},
-        {"fields without the code", Euc("漢 N2596 G3 S13 カン {China}"), false},
-        {"a field of hex digits in place of the code", Euc("食 B184 G2 S9 {eat}"), false},
-        {"the code of another kanji", Euc("亜 3022 B1 S7"), false},
-        {"three digits", Euc("亜 302 B1 S7"), false},
-        {"five digits", Euc("亜 30210 B1 S7"), false},
-        {"no hex digit", Euc("亜 30G1 B1 S7"), false},
-        {"code run on", Euc("亜 3021B1 S7"), false},
-        {"tab", Euc("亜\t3021 B1 S7"), false},
-        {"two kanji", Euc("亜唖 3021 B1"), false},
-        {"single bytes", "ab 3021 B1 S7", false},
-        {"half-width katakana", "\x8E\xB1 3021 B1", false},
-        {"three-byte kanji", "\x8F\xB0\xA1 3021 B1", false},
-        {"control bytes", std::string("\xB0\xA1 \x00\x01\xFF\x7F B1", 10), false},
-        {"empty", "", false},
+        {"Debian", Euc("亜 3021 U4e9c B1 C7 G8 S7 XJ05033 F1509 IN1616 Yya4 Wa ア つ.ぐ T1 や {Asia} {rank next} "), true, true},
+        {"old, without U field", Euc("亜 3021 N43 B1 S7 G8 H3540 F1509 ア つ.ぐ {Asia}"), true, true},
+        {"code alone", Euc("漢 3441"), true, true},
+        {"code in small letters", Euc("字 3b7a G1 S6"), true, true},
+        {"fields without the code", Euc("漢 N2596 G3 S13 カン {China}"), true, false},
+        {"a field of hex digits in place of the code", Euc("食 B184 G2 S9 {eat}"), true, false},
+        {"the code of another kanji", Euc("亜 3022 B1 S7"), true, false},
+        {"three digits", Euc("亜 302 B1 S7"), true, false},
+        {"five digits", Euc("亜 30210 B1 S7"), true, false},
+        {"no hex digit", Euc("亜 30G1 B1 S7"), true, false},
+        {"code run on", Euc("亜 3021B1 S7"), true, false},
+        {"kanji and blank alone", Euc("漢 "), true, false},
+        {"EDICT line of one kanji", Euc("食 [しょく] /(n) food/"), true, false},
+        {"control bytes after the blank", std::string("\xB0\xA1 \x00\x01\xFF\x7F B1", 10), true, false},
+        {"header", "# KANJIDIC JIS X 0208 Kanji Information File/See the kanjidic_doc.html file/", false, false},
+        {"EDICT line", Euc("食饌 [しょくせん] /(n) food and drink/"), false, false},
+        {"kanji alone", Euc("漢"), false, false},
+        {"tab", Euc("亜\t3021 B1 S7"), false, false},
+        {"two kanji", Euc("亜唖 3021 B1"), false, false},
+        {"single bytes", "ab 3021 B1 S7", false, false},
+        {"half-width katakana", "\x8E\xB1 3021 B1", false, false},
+        {"three-byte kanji", "\x8F\xB0\xA1 3021 B1", false, false},
+        {"blank first", Euc(" 亜 3021 B1"), false, false},
+        {"empty", "", false, false},
     };
     TempFolder folder;
     CKanjidicFile reader;
     reader.SetShowProgress(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsKanjidicRecord(c.line), c.writtenSo);
         UseFile(folder.Write("kanjidic", c.line + "\n"));
         CacheClear();
         EXPECT_TRUE(FillCache(false));
@@ -240,17 +246,18 @@ TEST_F(KanjidicTest, OnlyLinesInTheRecordShapeAreRecords)
     }
 }
 
-// Lines that are no records (a header, EDICT lines, damaged records and stray bytes) hold what each
-// search looks for, and lie before the records; every reader finds the records alone.
+// Lines that are no records (a header, an EDICT line, a kanji followed by a TAB and stray bytes)
+// hold what each search looks for, and lie before the records, one of which lost its JIS code:
+// every reader finds the records alone, that one too.
 TEST_F(KanjidicTest, EveryReaderPassesOverLinesThatAreNoRecords)
 {
-    const std::string eat = Euc("食 3F29 B184 G2 S9 IN322 ショク た.べる {eat} {food}");
+    const std::string eat = Euc("食 B184 G2 S9 IN322 ショク た.べる {eat} {food}");
     const std::string water = Euc("水 3F65 B85 G1 S4 IN7 スイ みず {water}");
     TempFolder folder;
-    UseFile(folder.Write("kanjidic", "# KANJIDIC JIS X 0208 Kanji Information File/\n" +
-                                         Euc("食饌 [しょくせん] /(n) food and drink/ IN322 \n"
-                                             "食 B184 G2 S9 IN322 ショク {eat} {water}\n"
-                                             "水 IN7 スイ みず {water}\n") +
+    UseFile(folder.Write("kanjidic", "# KANJIDIC JIS X 0208 Kanji Information File/ IN322 IN7 {water}\n" +
+                                         Euc("食饌 [しょくせん] /(n) food and drink/ IN322 {eat} \n"
+                                             "食\tB184 G2 S9 IN322 ショク {eat} {water}\n"
+                                             "水\tIN7 スイ みず {water}\n") +
                                          "\x01\xFF\xA4 IN7 " + Euc("みず {water}") + "\n" + eat + "\n" + water + "\n"));
     CKanjidicFile reader;
     reader.SetShowProgress(false);
@@ -272,23 +279,16 @@ TEST_F(KanjidicTest, EveryReaderPassesOverLinesThatAreNoRecords)
     EXPECT_EQ(range[0].GetText(), water);
     EXPECT_EQ(Query(reader, "water", true, false), (std::vector<std::string>{"水"}));
     EXPECT_EQ(Query(reader, "みず", false, false), (std::vector<std::string>{"水"}));
+    EXPECT_EQ(Query(reader, "eat", true, false), (std::vector<std::string>{"食"}));
     EXPECT_EQ(Query(reader, "", false, false), (std::vector<std::string>{"食", "水"}));
-    const std::vector<CKanjidicRecord> words = reader.FindWholeWord(CJString(Euc("water"), kEncodingEuc), false);
-    ASSERT_EQ(words.size(), 1U);
-    EXPECT_EQ(words[0].GetText(), water);
+    for (const auto& [word, found] : {std::pair{"water", water}, std::pair{"eat", eat}}) {
+        const std::vector<CKanjidicRecord> words = reader.FindWholeWord(CJString(Euc(word), kEncodingEuc), false);
+        ASSERT_EQ(words.size(), 1U) << word;
+        EXPECT_EQ(words[0].GetText(), found);
+    }
     CacheClear();
     EXPECT_TRUE(FillCache(false));
     EXPECT_EQ(CacheCount(), 2);
-
-    // Debian's EDICT taken for the KANJIDIC file gives no record at all.
-    if (std::filesystem::exists(tessra::test::kDebianEdict)) {
-        UseFile(tessra::test::kDebianEdict);
-        CacheClear();
-        EXPECT_TRUE(FillCache(false));
-        EXPECT_EQ(CacheCount(), 0);
-        reader.GetKanjiRecord(CJString(Euc("食"), kEncodingEuc), record);
-        EXPECT_TRUE(record.IsEmpty());
-    }
 }
 
 // The whole-word query from the words held in memory finds what the pass over the file finds.

@@ -3,6 +3,7 @@
 #include "model/color_mode.h"
 #include "model/document_format_error.h"
 #include "model/document_scan.h"
+#include "model/entry_filter.h"
 #include "model/format_version.h"
 #include "model/lesson_row.h"
 #include "model/stack_entry.h"
@@ -192,23 +193,24 @@ TEST_F(LevelStackTest, FindWalksTheEntriesAndSurvivesRemoval)
     CStackEntry* c = Entry(1, "apricot");
     for (CStackEntry* entry : {a, b, c}) m_stack->AddEntry(entry, 1);
 
+    const CEntryFilter ap("ap", kShiftJisColumns);
     std::string text;
-    ASSERT_TRUE(m_stack->FindEntry("ap"));
-    m_stack->GetFoundEntryText(text);
+    ASSERT_TRUE(m_stack->FindEntry(ap));
+    m_stack->GetFoundEntryText(text, kShiftJisColumns);
     EXPECT_EQ(text, "apple  -  ");
-    ASSERT_TRUE(m_stack->FindEntry("ap"));
-    EXPECT_FALSE(m_stack->FindEntry("ap"));
-    ASSERT_TRUE(m_stack->FindEntry("ap"));  // from the end it starts over
+    ASSERT_TRUE(m_stack->FindEntry(ap));
+    EXPECT_FALSE(m_stack->FindEntry(ap));
+    ASSERT_TRUE(m_stack->FindEntry(ap));  // from the end it starts over
 
     // The cursor stands on "apple": taking that entry out puts the cursor at the end.
     EXPECT_EQ(m_stack->RemoveEntry(a), 1);
     delete a;
     text.clear();
-    m_stack->GetFoundEntryText(text);
+    m_stack->GetFoundEntryText(text, kShiftJisColumns);
     EXPECT_EQ(text, "");
-    ASSERT_TRUE(m_stack->FindEntry("ap"));
+    ASSERT_TRUE(m_stack->FindEntry(ap));
     m_stack->GetFoundLocation(text);
-    m_stack->GetFoundEntryText(text);
+    m_stack->GetFoundEntryText(text, kShiftJisColumns);
     EXPECT_EQ(text, "(3)apricot  -  ");
 }
 
@@ -221,12 +223,12 @@ TEST_F(LevelStackTest, RemoveEntriesTakesEveryMarkedEntryAtOnce)
         entries.push_back(Entry(1, text));
         m_stack->AddEntry(entries.back(), 1);
     }
-    ASSERT_TRUE(m_stack->FindEntry("d"));
+    ASSERT_TRUE(m_stack->FindEntry(CEntryFilter("d", kShiftJisColumns)));
     const auto marked = [&entries](const CStackEntry* entry) { return entry == entries[0] || entry == entries[2]; };
     EXPECT_EQ(m_stack->RemoveEntries(marked), 2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"b", "d", "e"}));
     std::string text;
-    m_stack->GetFoundEntryText(text);
+    m_stack->GetFoundEntryText(text, kShiftJisColumns);
     EXPECT_EQ(text, "d  -  ");
     EXPECT_EQ(m_stack->RemoveEntries(marked), 0);
     delete entries[0];

@@ -333,25 +333,20 @@ TEST_F(StackEntryTest, FailurePercentAndCounters)
 TEST_F(StackEntryTest, SearchHelpers)
 {
     CStackEntry entry;
-    entry.SetAttr1("\x83\x5E\x83\x4E");  // katakana "taku": second bytes '^' and 'N'
+    entry.SetAttr1("\x83\x5E\x83\x4E");  // katakana "taku"
     entry.SetAttr3("fir");
     entry.SetAttr4("only in the comment");
 
     std::string text = ">";
-    entry.AppendEntryText(text);
-    EXPECT_EQ(text, ">\x83\x5E\x83\x4E  -  fir");
+    entry.AppendEntryText(text, kShiftJisColumns);
+    EXPECT_EQ(text, ">\u30BF\u30AF  -  fir");
     entry.SetAttr2("reading");
+    entry.SetAttr3("caf\xE9 \xBD");
     text.clear();
-    entry.AppendEntryText(text);
-    EXPECT_EQ(text, "\x83\x5E\x83\x4E (reading)  -  fir");
-
-    EXPECT_TRUE(entry.ContainsText(""));
-    EXPECT_TRUE(entry.ContainsText("ir"));
-    EXPECT_TRUE(entry.ContainsText("\x83\x4E"));
-    EXPECT_FALSE(entry.ContainsText("Fir"));
-    EXPECT_FALSE(entry.ContainsText("comment"));
-    EXPECT_FALSE(entry.ContainsText("N"));  // only the second byte of a character
-    EXPECT_FALSE(entry.ContainsText("^"));
+    // Each attribute from the code page of its column.
+    entry.AppendEntryText(text, {tessra::kCodePageShiftJis, tessra::kCodePageWestern, tessra::kCodePageWestern,
+                                 tessra::kCodePageShiftJis});
+    EXPECT_EQ(text, "\u30BF\u30AF (reading)  -  caf\u00E9 \u00BD");
 
     CStackEntry other = entry;
     other.SetAttr4("another comment");

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "model/color_mode.h"
+#include "model/entry_filter.h"
 #include "model/general_font.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
@@ -172,21 +173,22 @@ TEST_F(StackFileTest, FindWalksLessonsAndStartsOver)
     first->FindStack(2)->AddEntry(Entry("cat"), 1);
     second->FindStack(4)->AddEntry(Entry("catalogue"), 1);
 
+    const CEntryFilter cat("cat", kShiftJisColumns);
     std::vector<std::string> found;
-    while (m_file.FindNextEntry("cat")) {
+    while (m_file.FindNextEntry(cat)) {
         std::string location;
         m_file.GetFoundLocation(location);
-        m_file.GetFoundEntryText(location);
+        m_file.GetFoundEntryText(location, kShiftJisColumns);
         found.push_back(location);
     }
     EXPECT_EQ(found, (std::vector<std::string>{"one (2)cat  -  ", "two (4)catalogue  -  "}));
-    EXPECT_TRUE(m_file.FindNextEntry("cat"));  // starts over
+    EXPECT_TRUE(m_file.FindNextEntry(cat));  // starts over
 
     // Removing the lesson under the cursor leaves a cursor that starts over.
     m_file.RemoveLesson(first);
-    EXPECT_TRUE(m_file.FindNextEntry("cat"));
+    EXPECT_TRUE(m_file.FindNextEntry(cat));
     std::string text;
-    m_file.GetFoundEntryText(text);
+    m_file.GetFoundEntryText(text, kShiftJisColumns);
     EXPECT_EQ(text, "catalogue  -  ");
 }
 

@@ -1,7 +1,11 @@
 // The search of the find dialog: which entries a filter lists, with their place, in batches, and
-// that a search left unfinished does not spoil the next one.
+// that a search left unfinished does not spoil the next one; in a document whose translation has a
+// Western font, the filter and the listed texts in every attribute's own code page.
 
 #include "study/entry_finder.h"
+
+#include "base/code_page.h"
+#include "japanese/code_page_helpers.h"
 #include "tests/study/study_fixture.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +79,68 @@ TEST_F(EntryFinderTest, ABatchEndsWhenItsTimeIsSpentAndAnAbandonedSearchRestarts
         abandoned.Collect(found, std::chrono::seconds(0));
     }
     EXPECT_EQ(FindAll(finder, "taberu").size(), 1u);
+}
+
+namespace {
+
+std::string Sjis(const char* utf8)
+{
+    return Utf8ToCodePage(kCodePageShiftJis, utf8);
+}
+
+// Verbs: 食べる (たべる) with the translation "to eat, café, naïve ½ €" in a Western font, and
+// ｽｰﾌﾟ (すーぷ), "soup", in the Japanese font of the other attributes.
+class WesternTranslationTest : public StudyTest {
+protected:
+    WesternTranslationTest()
+    {
+        SetSystemLanguageId(kLangEnglishUs);
+        LogFont western;
+        western.height = -16;
+        western.faceName = "DejaVu Sans";
+        doc.file.SetAttrFonts({LogFont{}, LogFont{}, western, LogFont{}});
+        doc.AddLesson("Verbs");
+        auto* eat = new CStackEntry();
+        eat->SetAttr1(Sjis("食べる"));
+        eat->SetAttr2(Sjis("たべる"));
+        eat->SetAttr3(Utf8ToCodePage(kCodePageWestern, "to eat, café, naïve ½ €"));
+        doc.Stack(0, 1)->AddEntry(eat, 0);
+        auto* soup = new CStackEntry();
+        soup->SetAttr1(Sjis("ｽｰﾌﾟ"));
+        soup->SetAttr2(Sjis("すーぷ"));
+        soup->SetAttr3("soup");
+        doc.Stack(0, 2)->AddEntry(soup, 0);
+    }
+    ~WesternTranslationTest() override { SetSystemLanguageId(0); }
+
+    StudyDocument doc;
+};
+
+}  // namespace
+
+TEST_F(WesternTranslationTest, EachAttributeIsSearchedAndListedInItsOwnCodePage)
+{
+    ASSERT_EQ(doc.file.GetAttrCodePage(2), kCodePageWestern);
+    ASSERT_EQ(doc.file.GetAttrCodePage(0), kCodePageShiftJis);
+    const std::string eat = "Verbs (1) | 食べる (たべる)  -  to eat, café, naïve ½ €";
+    const std::string soup = "Verbs (2) | ｽｰﾌﾟ (すーぷ)  -  soup";
+    CEntryFinder finder(doc.file);
+    const struct {
+        const char* filter;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {eat, soup}},
+        {"é", {eat}},
+        {"naïve ½ €", {eat}},
+        {"ve", {eat}},  // after ï, whose byte is a lead byte in Shift-JIS
+        {"食べ", {eat}},
+        {"たべる", {eat}},
+        {"ｽ", {soup}},  // not ½, whose Western byte is the Shift-JIS byte of ｽ
+        {"½", {eat}},
+        {"É", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(FindAll(finder, c.filter), c.lines);
+    }
 }

@@ -1,7 +1,9 @@
 // What the board paints: only the rows and stacks that a change touches, and in every colour mode
-// a board whose selection and focus show (written as board_<mode>.png beside the test program).
+// a board whose selection and focus show (written as board_<mode>.png in the screenshots folder
+// beside the test program).
 
 #include "tests/board/wx/board_test_support.h"
+#include "tests/support/gui_screenshot.h"
 
 #include "board/wx/board_drawing.h"
 #include "board/wx/color_sample_button.h"
@@ -119,7 +121,7 @@ TEST_F(BoardPaintTest, EveryColourModeShowsSelectionAndFocus)
             memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
         }
         const wxImage image = shot.ConvertToImage();
-        image.SaveFile(wxString::Format(wxS("board_%d.png"), id), wxBITMAP_TYPE_PNG);
+        image.SaveFile(tessra::test::ScreenshotFolder() + wxString::Format(wxS("/board_%d.png"), id), wxBITMAP_TYPE_PNG);
 
         auto pixel = [&image](const wxPoint& point) {
             return tessra::Rgb(image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y),

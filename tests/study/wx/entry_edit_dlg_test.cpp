@@ -1,8 +1,10 @@
 // The entry editor, the target-stack dialog and the find dialog under a real display: rows in the
 // colours of the colour mode, the sort of the test-state column, romaji typed into a cell of a new
 // row, rows selected and removed, the second click of a quick pair, the target question of "Edit
-// selected stacks", the find dialog's filter, and screenshots with Japanese text.
+// selected stacks", the find dialog's filter and its rows of a Western translation, and
+// screenshots with Japanese text.
 
+#include "japanese/code_page_helpers.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/in_place_edit.h"
 #include "model/color_mode_grid.h"
@@ -18,8 +20,10 @@
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tessra;
@@ -590,17 +594,70 @@ TEST_F(EntryEditorTest, TheFindDialogListsWhatTheFilterFinds)
         SaveScreenshot(&dialog, wxS("find_entries.png"));
 
         dialog.GetFilterEdit()->SetFocus();
-        dialog.GetFilterEdit()->SetText("only-in-comment");
+        dialog.GetFilterEdit()->SetValue(wxS("only-in-comment"));
         Key(WXK_RETURN);
         EXPECT_TRUE(dialog.IsShown()) << "Enter applies and keeps the dialog open";
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsSearching(); }));
         EXPECT_EQ(list->GetItemCount(), 0);
 
-        dialog.GetFilterEdit()->SetText(Sjis(L"み"));
+        dialog.GetFilterEdit()->SetValue(wxS("み"));
         Key(WXK_RETURN);
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsSearching(); }));
         EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Verbs (2)", Sjis(L"名詞") + " (4)"}));
         dialog.EndModal(wxID_CANCEL);
     });
     dialog.ShowModal();
+}
+
+// A translation in a Western font: the Entry column shows each attribute read from its own code
+// page, and an accented letter typed into the filter finds the entry whose translation holds it.
+TEST_F(EntryEditorTest, TheFindDialogShowsAndFindsAWesternTranslation)
+{
+    SetSystemLanguageId(kLangEnglishUs);
+    LogFont japanese;
+    doc.file.GetAttrLogFont(japanese, 0);
+    LogFont western;
+    western.height = -16;
+    western.faceName = "DejaVu Sans";
+    doc.file.SetAttrFonts({japanese, japanese, western, LogFont{}});
+    for (CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) {
+        if (entry->GetAttr1() == Sjis(L"食べる")) {
+            entry->SetAttr3(Utf8ToCodePage(kCodePageWestern, "to eat, caf\u00E9, na\u00EFve \u00BD \u20AC"));
+        }
+    }
+    const std::string eat = "\u98DF\u3079\u308B (\u305F\u3079\u308B)  -  to eat, caf\u00E9, na\u00EFve \u00BD \u20AC";
+    const std::string drink = "\u98F2\u3080 (\u306E\u3080)  -  to drink";
+    CFindEntriesDlg dialog(main);
+    dialog.SetFindSource(&doc.file);
+    dialog.CallAfter([&] {
+        const CancelIfLeftOpen guard(dialog);
+        ASSERT_EQ(WaitForModal<CFindEntriesDlg>(), &dialog);
+        const CGridListCtrl* list = dialog.GetResultList();
+        // The texts of the Entry column as the column shows them.
+        const auto shown = [list] {
+            std::vector<std::string> texts;
+            for (const std::string& text : Column(list, 1)) {
+                texts.push_back(CodePageToUtf8(list->GetColumnCodePage(1), text));
+            }
+            return texts;
+        };
+        ASSERT_TRUE(WaitUntil([&] { return list->GetItemCount() == 4 && !dialog.IsSearching(); }));
+        const std::vector<std::string> rows = shown();
+        EXPECT_NE(std::find(rows.begin(), rows.end(), eat), rows.end());
+        EXPECT_NE(std::find(rows.begin(), rows.end(), drink), rows.end());
+        SaveScreenshot(&dialog, wxS("find_entries_western.png"));
+
+        // é typed into the filter, then Return.
+        wxTextCtrl* filter = dialog.GetFilterEdit();
+        ASSERT_TRUE(ClickInto(filter, wxPoint(filter->GetClientSize().x / 2, filter->GetClientSize().y / 2)));
+        ASSERT_TRUE(TypeCharacter(U'\u00E9'));
+        EXPECT_EQ(filter->GetValue(), wxS("\u00E9"));
+        Key(WXK_RETURN);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsSearching(); }));
+        EXPECT_EQ(shown(), (std::vector<std::string>{eat}));
+        EXPECT_TRUE(prompter->messages.empty()) << "nothing was left out of the filter";
+        dialog.EndModal(wxID_CANCEL);
+    });
+    dialog.ShowModal();
+    SetSystemLanguageId(0);
 }
