@@ -29,22 +29,29 @@ void DeliverQueued()
     }
 }
 
-// Counts the frames that the clocks draw from now on.
+// Counts the frames that the clocks draw from now on, and those of them in which nothing moved.
+// GTK restyles and moves what it animates in a frame's update phase, one step a frame: a frame
+// without one is a frame in which nothing moved. A frame in which something moved asks for the
+// next, so that the end of the movement shows.
 class FrameCounter {
 public:
     explicit FrameCounter(const std::vector<GdkFrameClock*>& clocks)
     {
         m_counted.reserve(clocks.size());  // GLib holds the addresses of the counts
         for (GdkFrameClock* clock : clocks) {
-            m_counted.push_back({clock, 0, 0});
+            m_counted.push_back({clock, 0, 0, 0, 0, false});
             Counted& counted = m_counted.back();
-            counted.handler = g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](int* frames) { ++*frames; }), &counted.frames);
+            counted.updateHandler = g_signal_connect_swapped(clock, "update", G_CALLBACK(+[](Counted* frame) { frame->moved = true; }), &counted);
+            counted.paintHandler = g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(&FrameCounter::FrameDrawn), &counted);
             gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
         }
     }
     ~FrameCounter()
     {
-        for (const Counted& counted : m_counted) g_signal_handler_disconnect(counted.clock, counted.handler);
+        for (const Counted& counted : m_counted) {
+            g_signal_handler_disconnect(counted.clock, counted.updateHandler);
+            g_signal_handler_disconnect(counted.clock, counted.paintHandler);
+        }
     }
     FrameCounter(const FrameCounter&) = delete;
     FrameCounter& operator=(const FrameCounter&) = delete;
@@ -54,12 +61,32 @@ public:
         return std::all_of(m_counted.begin(), m_counted.end(), [](const Counted& counted) { return counted.frames > 0; });
     }
 
+    bool EachCameToRest() const
+    {
+        return std::all_of(m_counted.begin(), m_counted.end(), [](const Counted& counted) { return counted.restingFrames > 0; });
+    }
+
 private:
     struct Counted {
         GdkFrameClock* clock;
-        gulong handler;
+        gulong updateHandler;
+        gulong paintHandler;
         int frames;
+        int restingFrames;
+        bool moved;
     };
+
+    static void FrameDrawn(Counted* frame)
+    {
+        ++frame->frames;
+        if (!frame->moved) {
+            ++frame->restingFrames;
+            return;
+        }
+        frame->moved = false;
+        gdk_frame_clock_request_phase(frame->clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+    }
+
     std::vector<Counted> m_counted;
 };
 
@@ -69,7 +96,11 @@ void Settle()
 {
     DeliverQueued();
     // GDK holds a lone mouse move back until the next frame of its window's clock (to merge it with
-    // the moves that follow): one frame of every shown window lets it through.
+    // the moves that follow): one frame of every shown window lets it through. What GTK animates
+    // goes on moving after the change that started it, and each step may repaint the program's
+    // windows (a new multi-line field's scroll bar takes on the theme's look over 300 ms and, while
+    // the text overflows, redraws the field beneath it): every shown window waits for a frame in
+    // which nothing moved.
     std::vector<GdkFrameClock*> clocks;
     GList* windows = gtk_window_list_toplevels();
     for (GList* window = windows; window != nullptr; window = window->next) {
@@ -79,7 +110,7 @@ void Settle()
     }
     g_list_free(windows);
     FrameCounter frames(clocks);
-    WaitUntil([&frames] { return frames.EachDrewOne(); }, 500);
+    WaitUntil([&frames] { return frames.EachCameToRest(); }, 500);
     DeliverQueued();
 }
 

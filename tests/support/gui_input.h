@@ -9,8 +9,9 @@ namespace tessra::test {
 
 // Returns once the X server has delivered every event of the simulated input sent so far and the
 // program has handled them and the events they posted (also a last mouse move, which GDK holds
-// back until the next frame of its window). What the program does later (a timer, a
-// window manager's answer) is waited for with WaitUntil.
+// back until the next frame of its window), and nothing that GTK animates moves any more in the
+// shown windows (for half a second at the most). What the program does later (a timer, a window
+// manager's answer) is waited for with WaitUntil.
 void Settle();
 
 // Returns once GTK has drawn a frame of the window's top-level window that began after the call,

@@ -1,15 +1,16 @@
 // Entry point of the GUI test programs: starts wxWidgets once (under xvfb-run in scripts/test),
-// sends its log to standard error and turns a failed wx assertion into a test failure, so that no
-// log window or assertion dialog waits for a click that never comes. A watchdog fails a test that
-// runs too long and ends the modal dialogs it left waiting, so that a test whose script went
-// wrong fails instead of hanging; a test that does not even let the watchdog run (a loop that
-// handles no events) ends the program a minute later, named.
+// turns GTK's animations off, sends its log to standard error and turns a failed wx assertion into
+// a test failure, so that no log window or assertion dialog waits for a click that never comes. A
+// watchdog fails a test that runs too long and ends the modal dialogs it left waiting, so that a
+// test whose script went wrong fails instead of hanging; a test that does not even let the
+// watchdog run (a loop that handles no events) ends the program a minute later, named.
 
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_test_app.h"
 #include "tests/support/test_time_limit.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/init.h>
@@ -82,6 +83,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wxWidgets could not start: is there a display (DISPLAY)?\n");
         return 1;
     }
+    // GTK's animations (the theme's transitions, the fading of the scroll indicators, which GTK also
+    // starts on a timer of its own) go on for up to a second after a change and repaint the windows
+    // beneath them each step: without them, the program's windows are at rest as soon as they have
+    // handled what a test did (Settle), whatever the machine's speed.
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailTestOnAssert);
     auto* watchdog = new ModalWatchdog;
