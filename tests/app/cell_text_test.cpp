@@ -19,7 +19,6 @@
 #include <wx/uiaction.h>
 
 #include <functional>
-#include <sstream>
 
 namespace tessra::test {
 namespace {
@@ -27,16 +26,6 @@ namespace {
 std::string Sjis(const wchar_t* text)
 {
     return Utf8ToCodePage(kCodePageShiftJis, wxString(text).utf8_string());
-}
-
-LogFont AttributeFont(int charset, const char* face)
-{
-    LogFont font;
-    font.height = -16;
-    font.weight = kFontWeightNormal;
-    font.charset = static_cast<unsigned char>(charset);
-    font.faceName = face;
-    return font;
 }
 
 std::string Texts(const CStackEntry& entry)
@@ -50,22 +39,10 @@ protected:
     {
         EntryEditorFixture::SetUp();
         SetSystemLanguageId(kLangEnglishUs);
-        CStackFile file;
-        auto lesson = std::make_unique<CLessonRow>();
-        lesson->SetName("Lesson 1", false);
-        lesson->CompleteStacks();
-        CLessonRow* row = file.AddLesson(std::move(lesson));
-        auto* entry = new CStackEntry();
-        entry->SetAttr1(Sjis(L"猫"));
-        entry->SetAttr2(Sjis(L"ねこ"));
-        entry->SetAttr3("cat");
-        row->FindStack(1)->AddEntry(entry, 1);
-        file.SetAttrFonts({AttributeFont(kShiftJisCharset, "MS Gothic"), LogFont{},
-                           AttributeFont(kAnsiCharset, "MS Sans Serif"), LogFont{}});
-        std::ostringstream text;
-        file.Write(text);
         const std::string path = File("cells.tsq");
-        WriteWholeFile(path, text.str());
+        WriteWholeFile(path, OneEntryDocument({Sjis(L"猫"), Sjis(L"ねこ"), "cat", ""},
+                                              {AttributeFont(kShiftJisCharset, "MS Gothic"), LogFont{},
+                                               AttributeFont(kAnsiCharset, "MS Sans Serif"), LogFont{}}));
         ASSERT_TRUE(Start(path));
         ASSERT_NE(ActiveDoc(), nullptr);
         ASSERT_EQ(ActiveDoc()->GetModel()->GetAttrCodePage(2), kCodePageWestern);

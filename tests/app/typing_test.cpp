@@ -10,7 +10,6 @@
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/incoming_text.h"
-#include "controls/wx/input_dialog.h"
 #include "dictionary/tool_window_manager.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "dictionary/wx/text_pad_dialog.h"
@@ -18,9 +17,10 @@
 #include "japanese/romaji_table.h"
 #include "japanese/wx/code_page_edit_strategy.h"
 #include "japanese/wx/in_place_edit.h"
-#include "model/stack_entry.h"
 #include "study/wx/color_mode_grid_ctrl.h"
 #include "study/wx/entry_edit_dlg.h"
+#include "tests/app/entry_editor_fixture.h"
+#include "tests/app/rename_dialog.h"
 #include "tests/support/gtk_dialogs.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
@@ -35,7 +35,6 @@
 #include <wx/uiaction.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,44 +147,22 @@ const TypingCase kTypingCases[] = {
     {U"\U0001F600", U"", U""},
 };
 
-LogFont AttributeFont(int charset, const char* face)
-{
-    LogFont font;
-    font.height = -16;
-    font.weight = kFontWeightNormal;
-    font.charset = static_cast<unsigned char>(charset);
-    font.faceName = face;
-    return font;
-}
-
 // The running program on a desktop, with a document whose entry editor shows a Japanese cell
 // (the comment) and a Western one (the meaning), on a system of a Western language.
-class TypingTest : public DesktopAppTest {
+class TypingTest : public OnDesktop<EntryEditorFixture> {
 protected:
     static constexpr int kWesternColumn = 2;
     static constexpr int kCommentColumn = 3;
 
     void SetUp() override
     {
-        DesktopAppTest::SetUp();
+        OnDesktop::SetUp();
         if (IsSkipped()) return;
         SetSystemLanguageId(kLangEnglishUs);
-        CStackFile file;
-        auto lesson = std::make_unique<CLessonRow>();
-        lesson->SetName("Lesson 1", false);
-        lesson->CompleteStacks();
-        CLessonRow* row = file.AddLesson(std::move(lesson));
-        auto* entry = new CStackEntry();
-        entry->SetAttr1(Utf8ToCodePage(kCodePageShiftJis, "\xE7\x8C\xAB"));  // 猫
-        entry->SetAttr3("old");
-        entry->SetAttr4("old");
-        row->FindStack(1)->AddEntry(entry, 1);
         const LogFont japanese = AttributeFont(kShiftJisCharset, "MS Gothic");
-        file.SetAttrFonts({japanese, japanese, AttributeFont(kAnsiCharset, "MS Sans Serif"), japanese});
-        std::ostringstream text;
-        file.Write(text);
         const std::string path = File("typing.tsq");
-        WriteWholeFile(path, text.str());
+        WriteWholeFile(path, OneEntryDocument({Utf8ToCodePage(kCodePageShiftJis, "猫"), "", "old", "old"},
+                                              {japanese, japanese, AttributeFont(kAnsiCharset, "MS Sans Serif"), japanese}));
         ASSERT_TRUE(Start(path));
         ASSERT_NE(ActiveDoc(), nullptr);
         InstallPrompter(m_recording);
@@ -200,7 +177,7 @@ protected:
             wxClipboardLocker lock;
             wxTheClipboard->Clear();
         }
-        DesktopAppTest::TearDown();
+        OnDesktop::TearDown();
         SetSystemLanguageId(0);
     }
 
@@ -284,24 +261,6 @@ protected:
         EXPECT_EQ(state().text, pasted + wxS("!"));
     }
 
-    // The lesson's Rename dialog runs `act` with its name field, which has the keyboard, then is
-    // cancelled.
-    void InRenameDialog(const std::function<void(wxTextCtrl&)>& act)
-    {
-        ModalScript script;
-        script.Then([&](wxDialog& dialog) {
-            auto* input = dynamic_cast<CInputDialog*>(&dialog);
-            ASSERT_NE(input, nullptr);
-            wxTextCtrl* edit = input->GetEdit();
-            const wxRect ok = dialog.FindWindow(wxID_OK)->GetScreenRect();
-            ASSERT_TRUE(ClickForKeyboard(dialog, wxPoint(ok.GetLeft() - 4, ok.GetBottom() + 10)));
-            ASSERT_TRUE(WaitUntil([edit] { return wxWindow::FindFocus() == edit; }));
-            act(*edit);
-        });
-        Lesson().Rename();
-        Idle();
-    }
-
     // The Textpad on the screen with the keyboard; its field.
     CStrategyEdit* TextpadField()
     {
@@ -319,24 +278,15 @@ protected:
         return field;
     }
 
-    // The entry editor on the selected stack runs `act` with the editor; Cancel closes it.
+    // The entry editor on the lesson's first stack runs `act` with the editor; Cancel closes it.
     void InEntryEditor(const std::function<void(CEntryEditDlg&)>& act)
     {
         Lesson().SelectStack(1, true);
         Idle();
-        bool acted = false;
-        Frame()->CallAfter([&] {
-            CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
-            ASSERT_NE(dialog, nullptr);
-            const CancelIfLeftOpen guard(*dialog);
-            const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
-            ASSERT_TRUE(ClickForKeyboard(*dialog, wxPoint(dialog->GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.GetHeight() / 2)));
-            acted = true;
-            act(*dialog);
-            Press(dialog, wxID_CANCEL);
+        Edit([&](CEntryEditDlg& dialog) {
+            act(dialog);
+            Press(&dialog, wxID_CANCEL);
         });
-        ASSERT_TRUE(Run(cmd::kEdit));
-        EXPECT_TRUE(acted);
     }
 
     // F2 on the cell of the first row: its editor, with the keyboard and the cell's text selected.
@@ -388,12 +338,13 @@ protected:
 
 TEST_F(TypingTest, ALessonNameTakesEveryTypedLetterItCanHold)
 {
-    InRenameDialog([&](wxTextCtrl& edit) {
+    RenameWith(Lesson(), [&](wxDialog& dialog, wxTextCtrl& edit) {
         const auto selectOld = [&edit] {
             edit.ChangeValue(wxS("Lesson 1"));
             edit.SelectAll();
         };
         TypeEachCase("lesson name", false, selectOld, [&edit] { return StateOf(edit); });
+        Press(&dialog, wxID_CANCEL);
     });
     EXPECT_EQ(Lesson().GetName(), "Lesson 1");
 }
@@ -422,9 +373,10 @@ TEST_F(TypingTest, APasteThatLeavesSomethingOutTellsOnceAfterItAndTypingGoesOn)
 {
     const wxString clipboard(wxS("Xy\U0001F600z\uD55Cw"));
     const wxString pasted(wxS("Xyzw"));
-    InRenameDialog([&](wxTextCtrl& edit) {
+    RenameWith(Lesson(), [&](wxDialog& dialog, wxTextCtrl& edit) {
         SCOPED_TRACE("lesson name");
         PasteAndTypeOn(clipboard, [&edit] { edit.SelectAll(); }, [&edit] { return StateOf(edit); }, pasted);
+        Press(&dialog, wxID_CANCEL);
     });
     {
         SCOPED_TRACE("Textpad");
