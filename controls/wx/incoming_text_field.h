@@ -6,8 +6,11 @@
 // too), and a field of at most so many bytes takes what fits. A paste that brings nothing the field
 // can hold changes nothing: the selection it would have replaced stays.
 //
-// The learner is told of left-out characters once for all that came in at one time (one key, one
-// commit of the input method, one paste), when the program next waits for input.
+// Typed text is refused as a field refuses any key it does not take: a key whose character the
+// code page cannot hold changes nothing in the field (its selection stays) and rings the error
+// bell; what the input method commits of such characters is left out with the bell. Nothing takes
+// the focus from the learner, whose next keys land in the field. A paste or a drop that left
+// something out tells the learner once, when the program next waits for input.
 
 #include <cstddef>
 
@@ -22,8 +25,12 @@ void AdmitIncomingText(wxTextCtrl& field, int codePage, std::size_t maxBytes = 0
 // Puts the program's own text into such a field as it is: it is not text coming in.
 void SetProgramText(wxTextCtrl& field, const wxString& text);
 
+// What a field does beside leaving out typed characters that its code page cannot hold: the error
+// bell (unless the learner turned it off), nothing that takes the focus.
+void RefuseTypedCharacters();
 // Tells the learner, once for everything that comes in until the program next waits for input,
-// that characters the field's code page cannot hold were left out.
+// that characters the field's code page cannot hold were left out (a paste, a drop). The field
+// that has the focus gets it back afterwards with its text and selection as they were.
 void TellCharactersLeftOut();
 // True while that message is shown: a field that ends its edit when it loses the focus keeps it.
 bool IsTellingCharactersLeftOut();

@@ -115,11 +115,11 @@ tessra::IncomingText CJapaneseSupport::ReadClipboardText(int codePage)
     return incoming;
 }
 
-void CJapaneseSupport::GetClipboardText(std::string& out)
+tessra::IncomingText CJapaneseSupport::GetClipboardText()
 {
     int codePage = FontCodePage(GetGeneralFont().get());
     if (codePage == 0) codePage = SystemCodePage();
-    out = ReadClipboardText(codePage).text;
+    return ReadClipboardText(codePage);
 }
 
 void CJapaneseSupport::ShowDictionarySetup()

@@ -32,12 +32,10 @@ public:
     // Character set 128 of the general font: CShiftJisSupport; 134: CGb2312Support; else neutral.
     std::unique_ptr<CCharsetSupport> CreateCharsetSupport() override;
     bool IsClipboardTextAvailable() override;
-    // The clipboard's text in the general font's code page, its lines joined (every line break and
-    // the blanks after it removed).
     // Clipboard text with its lines joined: every line break and the blanks after it are removed.
     tessra::IncomingText ReadClipboardText(int codePage) override;
     // In the code page of the general font.
-    void GetClipboardText(std::string& out) override;
+    tessra::IncomingText GetClipboardText() override;
 
     void ShowDictionarySetup() override;
     void ShowKanjiSelection(const std::string& text) override;

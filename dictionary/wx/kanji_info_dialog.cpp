@@ -1,6 +1,7 @@
 #include "dictionary/wx/kanji_info_dialog.h"
 
 #include "controls/command_ids.h"
+#include "controls/wx/incoming_text_field.h"
 #include "controls/context_menu.h"
 #include "controls/selected_items_text.h"
 #include "dictionary/kanjidic_file.h"
@@ -325,10 +326,10 @@ void CKanjiInfoDialog::Clear()
 
 void CKanjiInfoDialog::PasteFromClipboard()
 {
-    std::string text;
-    GetLanguageSupport()->GetClipboardText(text);
+    const tessra::IncomingText incoming = GetLanguageSupport()->GetClipboardText();
+    if (incoming.leftOut) tessra::TellCharactersLeftOut();
     Clear();
-    ShowKanjiOfText(text);
+    ShowKanjiOfText(incoming.text);
 }
 
 void CKanjiInfoDialog::AnchorControls()

@@ -1,6 +1,7 @@
 #include "dictionary/wx/kanji_selection_dialog.h"
 
 #include "controls/command_ids.h"
+#include "controls/wx/incoming_text_field.h"
 #include "controls/context_menu.h"
 #include "dictionary/kanjidic_file.h"
 #include "dictionary/tool_window_manager.h"
@@ -300,9 +301,9 @@ void CKanjiSelectionDialog::SetUseRadical(bool use)
 
 void CKanjiSelectionDialog::PasteFromClipboard()
 {
-    std::string text;
-    GetLanguageSupport()->GetClipboardText(text);
-    m_query->SetText(text);
+    const tessra::IncomingText incoming = GetLanguageSupport()->GetClipboardText();
+    if (incoming.leftOut) tessra::TellCharactersLeftOut();
+    m_query->SetText(incoming.text);
     Search();
 }
 

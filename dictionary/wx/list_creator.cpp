@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "base/wx/utf8_string.h"
 #include "controls/command_ids.h"
+#include "controls/wx/incoming_text_field.h"
 #include "dictionary/analysis_candidates.h"
 #include "dictionary/dict_file.h"
 #include "dictionary/query_text.h"
@@ -400,9 +401,9 @@ void CListCreator::Go()
 
 void CListCreator::TakeClipboardInput()
 {
-    std::string text;
-    GetLanguageSupport()->GetClipboardText(text);
-    AnalyzeInput(text);
+    const tessra::IncomingText incoming = GetLanguageSupport()->GetClipboardText();
+    if (incoming.leftOut) tessra::TellCharactersLeftOut();
+    AnalyzeInput(incoming.text);
 }
 
 void CListCreator::AnalyzeInput(const std::string& text)
@@ -629,11 +630,11 @@ void CListCreator::OnTimer(wxTimerEvent&)
     IClipboard& clipboard = ClipboardPort();
     const unsigned long changes = clipboard.GetChangeCount();
     if (!m_autoPasteWatch.ShouldRead(changes)) return;
-    std::string text;
-    GetLanguageSupport()->GetClipboardText(text);
-    if (!m_autoPasteWatch.TakeText(changes, text)) return;
+    const tessra::IncomingText incoming = GetLanguageSupport()->GetClipboardText();
+    if (!m_autoPasteWatch.TakeText(changes, incoming.text)) return;
     BringToFront();
-    AnalyzeInput(text);
+    if (incoming.leftOut) tessra::TellCharactersLeftOut();
+    AnalyzeInput(incoming.text);
 }
 
 void CListCreator::ToggleAutoPaste()

@@ -219,9 +219,10 @@ void CCodePageEditStrategy::OnChar(int ch)
     if ((Style() & kEsWantReturn) && ch == '\r') {
         m_model.InsertText("\r\n");
     } else if (IsPrintableChar(static_cast<char32_t>(ch))) {
-        // A printable character that the code page lacks is left out.
+        // A printable character that the code page lacks is refused: the text, the caret and the
+        // selection stay as they are.
         const std::string bytes = UnicodeCharToCodePage(GetCodePage(), static_cast<char32_t>(ch));
-        if (bytes.empty()) tessra::TellCharactersLeftOut();
+        if (bytes.empty()) tessra::RefuseTypedCharacters();
         else m_model.InsertText(bytes);
     }
     Synchronize(true);

@@ -139,9 +139,9 @@ tessra::IncomingText CLanguageSupport::ReadClipboardText(int codePage)
     return tessra::AdmitUtf8(codePage, tessra::ReadClipboardUtf8());
 }
 
-void CLanguageSupport::GetClipboardText(std::string& out)
+tessra::IncomingText CLanguageSupport::GetClipboardText()
 {
-    out = ReadClipboardText(SystemCodePage()).text;
+    return ReadClipboardText(SystemCodePage());
 }
 
 std::string CLanguageSupport::BuildImportFilter()

@@ -56,8 +56,9 @@ public:
     // The clipboard's text as it comes into a field of the code page (base/incoming_text.h):
     // what the code page cannot hold left out (the answer tells), separators and TABs as blanks.
     virtual tessra::IncomingText ReadClipboardText(int codePage);
-    // The clipboard's text in the system's code page, taken in as above; empty when there is none.
-    virtual void GetClipboardText(std::string& out);
+    // The clipboard's text in the system's code page, taken in as above (its text is empty when
+    // there is none); the caller tells the learner of what was left out as a paste does.
+    virtual tessra::IncomingText GetClipboardText();
 
     virtual void ShowDictionarySetup() {}
     virtual void ShowKanjiSelection(const std::string& /*text*/) {}

@@ -1,8 +1,8 @@
 // Text that comes into the entry editor's cells in the running program, in a document whose first
 // attribute is Japanese and whose third is Western: pasted and typed text takes the TAB and the
 // separators of the file as blanks and leaves out what the cell's code page cannot hold (the
-// learner is told once for each paste or typing); the edited stack then copies and pastes whole
-// through the clipboard, its texts as they were edited.
+// learner is told once for each paste; typing goes on without a message); the edited stack then
+// copies and pastes whole through the clipboard, its texts as they were edited.
 
 #include "base/code_page.h"
 #include "base/incoming_text.h"
@@ -19,7 +19,6 @@
 #include <wx/uiaction.h>
 
 #include <functional>
-#include <sstream>
 
 namespace tessra::test {
 namespace {
@@ -27,16 +26,6 @@ namespace {
 std::string Sjis(const wchar_t* text)
 {
     return Utf8ToCodePage(kCodePageShiftJis, wxString(text).utf8_string());
-}
-
-LogFont AttributeFont(int charset, const char* face)
-{
-    LogFont font;
-    font.height = -16;
-    font.weight = kFontWeightNormal;
-    font.charset = static_cast<unsigned char>(charset);
-    font.faceName = face;
-    return font;
 }
 
 std::string Texts(const CStackEntry& entry)
@@ -50,22 +39,10 @@ protected:
     {
         EntryEditorFixture::SetUp();
         SetSystemLanguageId(kLangEnglishUs);
-        CStackFile file;
-        auto lesson = std::make_unique<CLessonRow>();
-        lesson->SetName("Lesson 1", false);
-        lesson->CompleteStacks();
-        CLessonRow* row = file.AddLesson(std::move(lesson));
-        auto* entry = new CStackEntry();
-        entry->SetAttr1(Sjis(L"猫"));
-        entry->SetAttr2(Sjis(L"ねこ"));
-        entry->SetAttr3("cat");
-        row->FindStack(1)->AddEntry(entry, 1);
-        file.SetAttrFonts({AttributeFont(kShiftJisCharset, "MS Gothic"), LogFont{},
-                           AttributeFont(kAnsiCharset, "MS Sans Serif"), LogFont{}});
-        std::ostringstream text;
-        file.Write(text);
         const std::string path = File("cells.tsq");
-        WriteWholeFile(path, text.str());
+        WriteWholeFile(path, OneEntryDocument({Sjis(L"猫"), Sjis(L"ねこ"), "cat", ""},
+                                              {AttributeFont(kShiftJisCharset, "MS Gothic"), LogFont{},
+                                               AttributeFont(kAnsiCharset, "MS Sans Serif"), LogFont{}}));
         ASSERT_TRUE(Start(path));
         ASSERT_NE(ActiveDoc(), nullptr);
         ASSERT_EQ(ActiveDoc()->GetModel()->GetAttrCodePage(2), kCodePageWestern);
@@ -153,7 +130,7 @@ TEST_F(CellTextTest, PastedAndTypedCellTextsComeInByTheRuleAndTheStackStillCopie
             EXPECT_TRUE(ToldTimes(1));
         });
         // The Western cell, a native edit: é stays, Japanese and the emoji stay out, also when the
-        // input method commits them.
+        // input method commits them (refused without a message).
         EnterIntoCell(dialog, 2, [&](CInPlaceEdit& editor) {
             ASSERT_NE(editor.GetNativeEdit(), nullptr);
             editor.GetNativeEdit()->SetInsertionPointEnd();
@@ -161,7 +138,7 @@ TEST_F(CellTextTest, PastedAndTypedCellTextsComeInByTheRuleAndTheStackStillCopie
             EXPECT_TRUE(ToldTimes(2));
             GtkWidget* view = gtk_bin_get_child(GTK_BIN(editor.GetNativeEdit()->GetHandle()));
             g_signal_emit_by_name(view, "insert-at-cursor", wxString(wxS("\U00020BB7\uD55C!")).utf8_str().data());
-            EXPECT_TRUE(ToldTimes(3));
+            EXPECT_TRUE(ToldTimes(2));
             EXPECT_EQ(editor.GetNativeEdit()->GetValue(), wxS("cat caf\u00E9 !"));
         });
         CColorModeGridCtrl* grid = dialog.GetGrid();
@@ -178,7 +155,7 @@ TEST_F(CellTextTest, PastedAndTypedCellTextsComeInByTheRuleAndTheStackStillCopie
     SelectAlone(2);
     ASSERT_TRUE(WaitUntil([this] { return Enabled(cmd::kPaste); }));
     ASSERT_TRUE(Run(cmd::kPaste));
-    EXPECT_TRUE(ToldTimes(3)) << "no message about the clipboard";
+    EXPECT_TRUE(ToldTimes(2)) << "no message about the clipboard";
     ASSERT_EQ(Stack(2)->GetEntryCount(), 1);
     EXPECT_EQ(Texts(*Stack(2)->GetEntries().front()), edited);
 }

@@ -12,11 +12,13 @@
 
 namespace tessra::test {
 
-class DesktopAppTest : public AppTest {
+// A fixture of the running program (AppTest or one made from it), on a desktop.
+template <class Fixture>
+class OnDesktop : public Fixture {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        Fixture::SetUp();
         m_windowManager.emplace();
         if (m_windowManager->Missing()) GTEST_SKIP() << m_windowManager->Problem();
         ASSERT_EQ(m_windowManager->Problem(), "");
@@ -24,12 +26,14 @@ protected:
 
     void TearDown() override
     {
-        AppTest::TearDown();
+        Fixture::TearDown();
         m_windowManager.reset();
     }
 
 private:
     std::optional<ScopedWindowManager> m_windowManager;
 };
+
+using DesktopAppTest = OnDesktop<AppTest>;
 
 }  // namespace tessra::test

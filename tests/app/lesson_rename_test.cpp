@@ -5,11 +5,10 @@
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "base/incoming_text.h"
-#include "controls/wx/input_dialog.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/rename_dialog.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
-#include "tests/support/shown_window.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -69,24 +68,16 @@ protected:
             ASSERT_TRUE(!!lock);
             wxTheClipboard->SetData(new wxTextDataObject(pasted));
         }
-        ModalScript script;
-        script.Then([&](wxDialog& dialog) {
-            auto* input = dynamic_cast<CInputDialog*>(&dialog);
-            ASSERT_NE(input, nullptr);
-            wxTextCtrl* edit = input->GetEdit();
-            const wxRect ok = dialog.FindWindow(wxID_OK)->GetScreenRect();
-            ASSERT_TRUE(ClickForKeyboard(dialog, wxPoint(ok.GetLeft() - 4, ok.GetBottom() + 10)));
-            ASSERT_TRUE(WaitUntil([edit] { return wxWindow::FindFocus() == edit; }));
-            edit->SelectAll();
-            const wxString before = edit->GetValue();
+        RenameWith(lesson, [&](wxDialog& dialog, wxTextCtrl& edit) {
+            edit.SelectAll();
+            const wxString before = edit.GetValue();
             wxUIActionSimulator keys;
             keys.Char('v', wxMOD_CONTROL);
             Settle();
             // The paste has arrived: the text changed, or the learner was told.
-            WaitUntil([&] { return edit->GetValue() != before || !m_prompter->messages.empty(); });
+            WaitUntil([&] { return edit.GetValue() != before || !m_prompter->messages.empty(); });
             Press(&dialog, wxID_OK);
         });
-        lesson.Rename();
         Idle();
     }
 };

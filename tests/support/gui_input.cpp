@@ -1,8 +1,13 @@
 #include "tests/support/gui_input.h"
 
+// Before X11, whose macros (None, Bool) would clash with its names.
+#include <gtest/gtest.h>
+
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
@@ -10,6 +15,10 @@
 #include "tests/support/wait_until.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
 #include <vector>
 
 namespace tessra::test {
@@ -199,6 +208,109 @@ void TurnWheel(int notches)
         XTestFakeButtonEvent(display, button, False, CurrentTime);
     }
     XFlush(display);
+}
+
+struct PacedTyping::State {
+    struct Key {
+        KeyCode code;
+        bool shift;
+    };
+
+    // The keysym of a character: Latin-1 ones have their own numbers, every other character its
+    // Unicode number in the keysym range of Unicode.
+    static KeySym KeysymOf(char32_t ch)
+    {
+        if (ch == U'\n') return XK_Return;
+        if (ch == U'\t') return XK_Tab;
+        if ((ch >= 0x20 && ch < 0x7F) || (ch >= 0xA0 && ch <= 0xFF)) return ch;
+        return 0x01000000 | ch;
+    }
+
+    // A key that gives the keysym, put on a spare key when no key gives it without further levels.
+    Key KeyFor(KeySym keysym)
+    {
+        if (const KeyCode code = XKeysymToKeycode(display, keysym); code != 0) {
+            if (XkbKeycodeToKeysym(display, code, 0, 0) == keysym) return {code, false};
+            if (XkbKeycodeToKeysym(display, code, 0, 1) == keysym) return {code, true};
+        }
+        if (const auto put = spare.find(keysym); put != spare.end()) return {put->second, false};
+        int first = 0;
+        int last = 0;
+        XDisplayKeycodes(display, &first, &last);
+        int perKey = 0;
+        KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+        for (int code = last; code >= first; --code) {
+            const KeySym* syms = map + (code - first) * perKey;
+            const bool empty = std::all_of(syms, syms + perKey, [](KeySym sym) { return sym == NoSymbol; });
+            const bool taken = std::any_of(spare.begin(), spare.end(), [code](const auto& put) { return put.second == code; });
+            if (!empty || taken) continue;
+            KeySym both[2] = {keysym, keysym};
+            XChangeKeyboardMapping(display, code, 2, both, 1);
+            spare[keysym] = static_cast<KeyCode>(code);
+            XFree(map);
+            return {static_cast<KeyCode>(code), false};
+        }
+        XFree(map);
+        ADD_FAILURE() << "no spare key for the keysym " << std::hex << keysym;
+        return {0, false};
+    }
+
+    void Type(int paceMilliseconds)
+    {
+        const KeyCode shiftCode = XKeysymToKeycode(display, XK_Shift_L);
+        for (const Key& key : keys) {
+            if (key.code != 0) {
+                if (key.shift) XTestFakeKeyEvent(display, shiftCode, True, CurrentTime);
+                XTestFakeKeyEvent(display, key.code, True, CurrentTime);
+                XTestFakeKeyEvent(display, key.code, False, CurrentTime);
+                if (key.shift) XTestFakeKeyEvent(display, shiftCode, False, CurrentTime);
+                XFlush(display);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(paceMilliseconds));
+        }
+        XSync(display, False);
+        done = true;
+    }
+
+    Display* display = nullptr;
+    std::vector<Key> keys;
+    std::map<KeySym, KeyCode> spare;
+    std::atomic<bool> done{false};
+    std::thread typist;
+};
+
+PacedTyping::PacedTyping(const std::u32string& text, int paceMilliseconds) : m_state(std::make_unique<State>())
+{
+    State& state = *m_state;
+    state.display = XOpenDisplay(DisplayString(GDK_DISPLAY_XDISPLAY(gdk_display_get_default())));
+    if (state.display == nullptr) {
+        ADD_FAILURE() << "no connection of its own to the display";
+        state.done = true;
+        return;
+    }
+    for (const char32_t ch : text) state.keys.push_back(state.KeyFor(State::KeysymOf(ch)));
+    XSync(state.display, False);
+    Settle();  // the program knows the spare keys before they come
+    state.typist = std::thread([&state, paceMilliseconds] { state.Type(paceMilliseconds); });
+}
+
+PacedTyping::~PacedTyping()
+{
+    State& state = *m_state;
+    if (state.typist.joinable()) state.typist.join();
+    if (state.display == nullptr) return;
+    Settle();
+    for (const auto& [keysym, code] : state.spare) {
+        KeySym none[2] = {NoSymbol, NoSymbol};
+        XChangeKeyboardMapping(state.display, code, 2, none, 1);
+    }
+    XCloseDisplay(state.display);
+    Settle();
+}
+
+bool PacedTyping::Done() const
+{
+    return m_state->done;
 }
 
 int CancelOpenDialogs()

@@ -3,6 +3,9 @@
 // was sent, setting the time within which two clicks make a double click, and ending the dialogs
 // that a failed test left open, GTK's own among them.
 
+#include <memory>
+#include <string>
+
 class wxWindow;
 
 namespace tessra::test {
@@ -44,6 +47,28 @@ bool TypeCharacter(char32_t character);
 // Turns the mouse wheel where the pointer is, by real X input: notches > 0 down (towards the
 // user), < 0 up. Settle() waits until it arrived.
 void TurnWheel(int notches);
+
+// Types the text with the real keyboard (XTest) at a learner's pace, one character every
+// `paceMilliseconds`, while the program runs on: the keys go out from a connection and a thread of
+// their own, so that what the program does between two keys (a window that opens and takes the
+// focus) meets the keys that follow, as it meets a learner's. A character that no key of the
+// keyboard gives (é, 한, an emoji) is put on a spare key for the time of the typing, as xdotool
+// does; an upper-case letter is typed with Shift.
+class PacedTyping {
+public:
+    PacedTyping(const std::u32string& text, int paceMilliseconds);
+    // Waits for the last key, lets the program take the keys in (Settle) and frees the spare keys.
+    ~PacedTyping();
+    PacedTyping(const PacedTyping&) = delete;
+    PacedTyping& operator=(const PacedTyping&) = delete;
+
+    // The X server has sent the program every key.
+    bool Done() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 // Cancels every modal dialog that is open: wx's own and GTK's (message boxes, the file, colour and
 // print choosers, the file chooser's overwrite question). Returns how many it cancelled.

@@ -163,7 +163,7 @@ TEST(InputDialog, APasteOverTheSelectedNameIsCutToWhatFitsAndNeverEmptiesIt)
 }
 
 // Typed or committed by the input method (GTK inserts it at the cursor): a character the code page
-// lacks is left out, never shown as "?", and the rest goes in.
+// lacks is left out, never shown as "?", and the rest goes in; no message takes the focus.
 TEST(InputDialog, TypedCharactersTheCodePageLacksAreLeftOut)
 {
     ScopedFakePrompter prompter;
@@ -174,13 +174,12 @@ TEST(InputDialog, TypedCharactersTheCodePageLacksAreLeftOut)
         edit->SetInsertionPointEnd();
         const wxString typed(wxS(" \U0001F600\u52D5\U00020BB7"));  // an emoji, 動, 𠮷
         g_signal_emit_by_name(edit->GetHandle(), "insert-at-cursor", typed.utf8_str().data());
-        EXPECT_TRUE(WaitUntil([&] { return !prompter->messages.empty(); }));
+        Settle();
         Press(&dialog, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.GetText(), wxS("Verbs \u52D5"));
-    ASSERT_EQ(prompter->messages.size(), 1u);
-    EXPECT_EQ(prompter->messages[0].text, tessra::kLeftOutMessage);
+    EXPECT_TRUE(prompter->messages.empty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Text coming into the edit fields: what the field's code page cannot hold (an emoji, 𠮷, 한 in a
 // Japanese field; Japanese in a Western one) is left out as it is typed, committed by the input
-// method or pasted, never shown first and turned into "?" later; the learner is told once for what
-// came in at one time. The separators of the document file and the TAB come in as blanks.
+// method or pasted, never shown first and turned into "?" later. Typed, it is refused without a
+// message (the learner goes on typing); pasted, the learner is told once for what came in at one
+// time. The separators of the document file and the TAB come in as blanks.
 
 #include "base/code_page.h"
 #include "base/incoming_text.h"
@@ -154,8 +155,8 @@ protected:
     wxUIActionSimulator m_sim;
 };
 
-// Typed (a key, or what the input method commits): each act that brings characters the field
-// cannot hold tells once; what the field can hold goes in.
+// Typed (a key, or what the input method commits): what the field can hold goes in, the rest is
+// refused, and no message takes the learner's focus.
 TEST_F(IncomingTextTest, TypedCharactersTheCodePageLacksAreLeftOut)
 {
     CRomajiTable::GetInstance().SetRomajiMode(1);  // romaji typing takes only ASCII keys
@@ -172,7 +173,6 @@ TEST_F(IncomingTextTest, TypedCharactersTheCodePageLacksAreLeftOut)
         {"emoji, Western", m_western, L"a\U0001F600", "a"},
         {"tsuchi-yoshi, hangul and a kanji, Western", m_western, L"\U00020BB7\uD55C\u65E5\u00E9", "\xE9"},
     };
-    std::size_t told = 0;
     for (const Case& c : cases) {
         c.field->SetText("");
         Focus(c.field);
@@ -184,14 +184,8 @@ TEST_F(IncomingTextTest, TypedCharactersTheCodePageLacksAreLeftOut)
             CommitToCustomField(c.field, std::u32string(typed.begin(), typed.end()));
         }
         EXPECT_EQ(c.field->GetText(), c.text) << c.name;
-        EXPECT_TRUE(ToldTimes(++told)) << c.name << ": " << m_prompter->messages.size() << " messages";
+        EXPECT_TRUE(ToldTimes(0)) << c.name << ": " << m_prompter->messages.size() << " messages";
     }
-    // What the field can hold is not told about.
-    m_japanese->SetText("");
-    Focus(m_japanese);
-    CommitToCustomField(m_japanese, U"\u65E5\u672C");
-    EXPECT_EQ(m_japanese->GetText(), Sjis(L"日本"));
-    EXPECT_TRUE(ToldTimes(told));
 }
 
 // Pasted: the same rule; separators and the TAB come in as blanks; a paste that brings nothing the
