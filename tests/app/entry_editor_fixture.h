@@ -1,6 +1,7 @@
 #pragma once
 // The running program with the entry editor: the stack's Edit command opens the editor as the menu
-// does, and the test acts in it while it runs modal.
+// does, and the test acts in it while it runs modal. The program runs as the fixture App runs it
+// (AppTest, or DesktopAppTest on a desktop).
 
 #include "study/wx/entry_edit_dlg.h"
 #include "tests/app/app_fixture.h"
@@ -13,14 +14,15 @@
 
 namespace tessra::test {
 
-class EntryEditorFixture : public AppTest {
+template <class App>
+class EntryEditorFixtureOn : public App {
 protected:
     // Runs the editor through the stack's Edit command on the selected stacks; act runs once it is
     // up and has the keyboard (a click beside its buttons), and closes it.
     void Edit(const std::function<void(CEntryEditDlg&)>& act)
     {
         bool acted = false;
-        Frame()->CallAfter([&] {
+        this->Frame()->CallAfter([&] {
             CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
             ASSERT_NE(dialog, nullptr);
             const CancelIfLeftOpen guard(*dialog);
@@ -30,9 +32,11 @@ protected:
             acted = true;
             act(*dialog);
         });
-        ASSERT_TRUE(Run(cmd::kEdit));
+        ASSERT_TRUE(this->Run(cmd::kEdit));
         EXPECT_TRUE(acted);
     }
 };
+
+using EntryEditorFixture = EntryEditorFixtureOn<AppTest>;
 
 }  // namespace tessra::test
