@@ -55,11 +55,7 @@ void CDictLookupPopupWnd::ShowTopmostAt(wxWindow& field, const wxRect& screenRec
     if (m_busy) return;
     m_field = &field;
     SetSize(screenRect);
-    Open();
-    Raise();
-    m_list->SetFocus();
-    Refresh();
-    Update();
+    m_open = true;
 }
 
 void CDictLookupPopupWnd::SetTargetEdit(CJpnEdit* edit)
@@ -78,10 +74,13 @@ bool CDictLookupPopupWnd::IsOpenFor(const CJpnEdit* edit) const
     return edit != nullptr && edit == m_target && m_open;
 }
 
-void CDictLookupPopupWnd::Open()
+void CDictLookupPopupWnd::Appear()
 {
-    m_open = true;
     Show();
+    Raise();
+    m_list->SetFocus();
+    Refresh();
+    Update();
 }
 
 void CDictLookupPopupWnd::Conceal()
@@ -114,20 +113,23 @@ int CDictLookupPopupWnd::DoLookup()
 {
     if (m_busy) return m_list->GetCount();
     m_busy = true;
-    if (!m_open) Open();
+    m_open = true;
     PopupLookupSink sink;
     sink.addLine = [this](const std::string& line) {
         // The list keeps its lines sorted.
         int at = 0;
         while (at < m_list->GetCount() && m_list->GetString(at) < line) ++at;
         m_list->InsertString(at, line);
+        // The popup shows once it has a line: a popup that came and went empty would take the
+        // focus from the field for a moment, as the desktop sees it (an edit in a cell ends then).
+        if (m_open && !IsShown()) Appear();
     };
     // Hidden meanwhile (Escape, a choice), or the field's window closed: the lookup ends.
     sink.stillWanted = [this] { return m_open && FieldShows(); };
     const int count = RunPopupLookup(m_text, GetProcessKanjidicFile(), GetProcessEdictFile(), sink);
     m_busy = false;
-    // Nothing found: the field takes the focus back, which hides the popup as it deactivates;
-    // hidden here at once, so that no window manager is needed for it.
+    // Nothing found (the popup never showed), or the field went: the popup closes, and the field
+    // that shows keeps the focus.
     if (m_list->GetCount() == 0 || !FieldShows()) Dismiss();
     else if (m_list->GetSelection() == wxNOT_FOUND) m_list->SetSelection(0);
     return count;

@@ -51,8 +51,9 @@ public:
 private:
     // The field is there and shows.
     bool FieldShows() const;
-    // Shows / hides the popup; it is open from the one to the other.
-    void Open();
+    // Shows the popup on top with the keyboard / closes it: it is open from ShowTopmostAt on, and
+    // shows once its lookup found a line.
+    void Appear();
     void Conceal();
     // Hides the popup and gives the focus back to the field.
     void Dismiss();
@@ -65,6 +66,6 @@ private:
     CJpnEdit* m_target = nullptr;
     std::string m_text;
     bool m_busy = false;
-    bool m_open = false;
+    bool m_open = false;  // see Appear; wx's IsShown may take a late map for a show (see OnShow)
     wxWeakRef<wxWindow> m_field;
 };

@@ -88,8 +88,9 @@ protected:
         Settle();
     }
 
-    // Insert, F2 (romaji typing), "hon", Shift+Home: ほん is selected in the new row's cell.
-    void SelectHonInANewRow(CEntryEditDlg& dialog)
+    // Insert, F2 (romaji typing), the romaji, Shift+Home: the kana are selected in the new row's
+    // cell.
+    void SelectInANewRow(CEntryEditDlg& dialog, const char* romaji, const char* kana)
     {
         CRomajiTable::GetInstance().SetRomajiMode(0);
         Key(WXK_INSERT);
@@ -98,15 +99,15 @@ protected:
         ASSERT_TRUE(WaitUntil([cell] { return wxWindow::FindFocus() == cell; }));
         ASSERT_TRUE(cell->CanTypeKana());
         Key(WXK_F2);
-        m_sim.Text("hon");
+        m_sim.Text(romaji);
         Key(WXK_HOME, wxMOD_SHIFT);
-        ASSERT_EQ(cell->GetText(), Sjis("ほん"));
+        ASSERT_EQ(cell->GetText(), Sjis(kana));
     }
 
     // ... and F5: the popup lists the words read ほん.
     void LookUpHonInANewRow(CEntryEditDlg& dialog)
     {
-        ASSERT_NO_FATAL_FAILURE(SelectHonInANewRow(dialog));
+        ASSERT_NO_FATAL_FAILURE(SelectInANewRow(dialog, "hon", "ほん"));
         CInPlaceEdit* cell = dialog.GetInPlaceEdit();
         Key(WXK_F5);
         ASSERT_TRUE(WaitUntil(PopupIsUp, 5000)) << "the popup did not come with the keyboard";
@@ -224,6 +225,26 @@ TEST_F(EntryEditorLookupPopupTest, TheLineChosenReplacesTheSelectionInTheCellAnd
     });
 }
 
+// F5 on a word that no dictionary holds: no popup comes, and the cell keeps its edit and the keys
+// (a popup that came and went empty would take the focus for a moment, which ends a cell's edit).
+TEST_F(EntryEditorLookupPopupTest, NothingFoundLeavesTheCellInEdit)
+{
+    ASSERT_TRUE(Start(kDemoDocument));
+    ASSERT_NE(SelectStackHolding(1), nullptr);
+    Edit([&](CEntryEditDlg& dialog) {
+        ASSERT_NO_FATAL_FAILURE(SelectInANewRow(dialog, "zezeze", "ぜぜぜ"));
+        CInPlaceEdit* cell = dialog.GetInPlaceEdit();
+        Key(WXK_F5);
+        EXPECT_FALSE(Popup()->IsShown());
+        Key(WXK_END);
+        m_sim.Text("ka");
+        EXPECT_TRUE(WaitUntil([cell] { return cell->GetText() == Sjis("ぜぜぜか"); }, 5000)) << "the keys went elsewhere";
+        EXPECT_EQ(dialog.GetInPlaceEdit(), cell) << "the cell's edit ended";
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        Press(&dialog, wxID_CANCEL);
+    });
+}
+
 // After the popup was used and hidden, Escape closes the modified editor: the question "Modified
 // entries!" stands in front of the editor, on the editor; a click on No answers it, and the
 // document stays as it was.
@@ -256,7 +277,7 @@ TEST_F(EntryEditorLookupPopupTest, AMessageDuringTheLookupStandsOnTheEditor)
     ASSERT_TRUE(Start(kDemoDocument));
     ASSERT_NE(SelectStackHolding(1), nullptr);
     Edit([&](CEntryEditDlg& dialog) {
-        ASSERT_NO_FATAL_FAILURE(SelectHonInANewRow(dialog));
+        ASSERT_NO_FATAL_FAILURE(SelectInANewRow(dialog, "hon", "ほん"));
         CInPlaceEdit* cell = dialog.GetInPlaceEdit();
         AnswerTheBoxThatTheKeyBrings(dialog, WXK_F5, GTK_RESPONSE_OK);
         ASSERT_TRUE(WaitUntil([&dialog] { return BackInTheCell(dialog); }, 5000));
