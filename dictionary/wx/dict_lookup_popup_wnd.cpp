@@ -113,7 +113,6 @@ int CDictLookupPopupWnd::DoLookup()
 {
     if (m_busy) return m_list->GetCount();
     m_busy = true;
-    m_open = true;
     PopupLookupSink sink;
     sink.addLine = [this](const std::string& line) {
         // The list keeps its lines sorted.

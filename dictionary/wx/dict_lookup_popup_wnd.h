@@ -66,6 +66,8 @@ private:
     CJpnEdit* m_target = nullptr;
     std::string m_text;
     bool m_busy = false;
-    bool m_open = false;  // see Appear; wx's IsShown may take a late map for a show (see OnShow)
+    // Open from ShowTopmostAt until the popup is hidden (wx's IsShown may take a late map for a
+    // show: see OnShow).
+    bool m_open = false;
     wxWeakRef<wxWindow> m_field;
 };

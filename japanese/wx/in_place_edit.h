@@ -51,7 +51,7 @@ private:
     void NotifyEnd();
     // The window is the editor or a part of it (its native edit).
     bool IsOwnWindow(const wxWindow* window) const;
-    // The lookup popup shows the choices for the editor's text.
+    // The lookup popup is open for the editor's text: it looks it up, or shows the choices.
     bool IsChoosingConversion() const;
 
     int m_row;

@@ -9,6 +9,7 @@
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "dictionary/kanji_cache.h"
+#include "dictionary/popup_lookup.h"
 #include "dictionary/wx/dict_lookup_popup_wnd.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/in_place_edit.h"
@@ -112,6 +113,9 @@ protected:
         Key(WXK_F5);
         ASSERT_TRUE(WaitUntil(PopupIsUp, 5000)) << "the popup did not come with the keyboard";
         ASSERT_EQ(dialog.GetInPlaceEdit(), cell) << "the cell's edit ended as the popup came";
+        for (int line = 0; line < kLines; ++line) {
+            EXPECT_EQ(PopupChoiceText(Popup()->GetList()->GetString(line)), Sjis(kWordsReadHon[line])) << line;
+        }
     }
 
     // The key brings a message box of the program: it comes in front of the editor with the focus,
