@@ -13,6 +13,7 @@
 
 #include <wx/app.h>
 #include <wx/colordlg.h>
+#include <wx/dialog.h>
 #include <wx/fontdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -20,14 +21,35 @@
 
 namespace {
 
+// A dialog may stand on the window: it shows, and it is no popup that may vanish at any moment
+// (the lookup popup hides as soon as it loses the focus).
+bool CanOwnDialogs(const wxWindow* window)
+{
+    return window != nullptr && window->IsShown() && !window->HasExtraStyle(wxWS_EX_TRANSIENT);
+}
+
+// The modal dialog that runs now (the innermost one); null when none does.
+wxWindow* RunningModalDialog()
+{
+    for (auto node = wxTopLevelWindows.rbegin(); node != wxTopLevelWindows.rend(); ++node) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(*node); dialog != nullptr && dialog->IsModal() && CanOwnDialogs(dialog)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// The window that a message or question stands on, in front of the windows the user sees: the
+// window the user works in (a modal dialog, say); else the modal dialog that runs; else the main
+// window.
 wxWindow* DialogParent()
 {
-    // The window the user works in (a modal dialog, say), else the main window.
     wxWindow* focus = wxWindow::FindFocus();
     wxWindow* active = focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
-    if (active != nullptr && active->IsShown()) return active;
+    if (CanOwnDialogs(active)) return active;
+    if (wxWindow* modal = RunningModalDialog()) return modal;
     wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-    return top != nullptr && top->IsShown() ? top : nullptr;
+    return CanOwnDialogs(top) ? top : nullptr;
 }
 
 using tessra::ToUtf8;

@@ -1,5 +1,6 @@
 #include "dictionary/wx/dict_lookup_popup_wnd.h"
 
+#include "controls/wx/owned_window.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/kanjidic_file.h"
 #include "dictionary/popup_lookup.h"
@@ -19,6 +20,11 @@ CDictLookupPopupWnd::CDictLookupPopupWnd()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_list, 1, wxEXPAND);
     SetSizer(sizer);
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_TRANSIENT);
+    // A modal window would take the keys and clicks of a window in its own window group. The popup
+    // has no owner for the window manager: wx would put a window owned by a modal dialog back into
+    // the dialog's group, grabbing the dialog's input for it until the dialog ends.
+    tessra::UseOwnWindowGroup(*this);
 
     // Lookups run without a visible "Please wait..." window; Stop still works.
     GetProcessEdictFile().SetShowProgress(false);
@@ -26,6 +32,8 @@ CDictLookupPopupWnd::CDictLookupPopupWnd()
 
     Bind(wxEVT_CHAR_HOOK, &CDictLookupPopupWnd::OnCharHook, this);
     Bind(wxEVT_ACTIVATE, &CDictLookupPopupWnd::OnActivate, this);
+    Bind(wxEVT_IDLE, &CDictLookupPopupWnd::OnIdle, this);
+    Bind(wxEVT_SHOW, &CDictLookupPopupWnd::OnShow, this);
     // Closed by the desktop (Alt+F4): hidden like Escape, also during a lookup, which then ends.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         if (event.CanVeto()) OnCancel();
@@ -40,13 +48,34 @@ CDictLookupPopupWnd::~CDictLookupPopupWnd()
     if (GetInstance() == this) SetInstance(nullptr);
 }
 
-void CDictLookupPopupWnd::ShowTopmostAt(const wxRect& screenRect)
+void CDictLookupPopupWnd::ShowTopmostAt(wxWindow& field, const wxRect& screenRect)
 {
     // A lookup runs (another field asked while it let events run): it keeps the popup, its field
     // and its text, and the process-wide readers it works with.
     if (m_busy) return;
-    if (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && wxGetTopLevelParent(focus) != this) m_returnFocus = focus;
+    m_field = &field;
     SetSize(screenRect);
+    m_open = true;
+}
+
+void CDictLookupPopupWnd::SetTargetEdit(CJpnEdit* edit)
+{
+    if (edit == nullptr) {
+        // The field went, also during its lookup (which then ends): nothing is inserted anywhere.
+        m_target = nullptr;
+        Conceal();
+        return;
+    }
+    if (!m_busy) m_target = edit;
+}
+
+bool CDictLookupPopupWnd::IsOpenFor(const CJpnEdit* edit) const
+{
+    return edit != nullptr && edit == m_target && m_open;
+}
+
+void CDictLookupPopupWnd::Appear()
+{
     Show();
     Raise();
     m_list->SetFocus();
@@ -54,9 +83,23 @@ void CDictLookupPopupWnd::ShowTopmostAt(const wxRect& screenRect)
     Update();
 }
 
-void CDictLookupPopupWnd::SetTargetEdit(CJpnEdit* edit)
+void CDictLookupPopupWnd::Conceal()
 {
-    if (!m_busy) m_target = edit;
+    m_open = false;
+    Hide();
+}
+
+void CDictLookupPopupWnd::OnShow(wxShowEvent& event)
+{
+    // wx takes the late news that the window appeared (of a show that a hide followed at once) for
+    // a show of its own: the popup that went meanwhile stays hidden.
+    if (event.IsShown() && !m_open) Hide();
+    event.Skip();
+}
+
+bool CDictLookupPopupWnd::FieldShows() const
+{
+    return m_field && m_field->IsShownOnScreen();
 }
 
 void CDictLookupPopupWnd::SetText(const std::string& text)
@@ -70,40 +113,43 @@ int CDictLookupPopupWnd::DoLookup()
 {
     if (m_busy) return m_list->GetCount();
     m_busy = true;
-    if (!IsShown()) Show();
     PopupLookupSink sink;
     sink.addLine = [this](const std::string& line) {
         // The list keeps its lines sorted.
         int at = 0;
         while (at < m_list->GetCount() && m_list->GetString(at) < line) ++at;
         m_list->InsertString(at, line);
+        // The popup shows once it has a line: a popup that came and went empty would take the
+        // focus from the field for a moment, as the desktop sees it (an edit in a cell ends then).
+        if (m_open && !IsShown()) Appear();
     };
-    // Hidden meanwhile (Escape, a choice): the lookup ends.
-    sink.stillWanted = [this] { return IsShown(); };
+    // Hidden meanwhile (Escape, a choice), or the field's window closed: the lookup ends.
+    sink.stillWanted = [this] { return m_open && FieldShows(); };
     const int count = RunPopupLookup(m_text, GetProcessKanjidicFile(), GetProcessEdictFile(), sink);
     m_busy = false;
-    // Nothing found: the field takes the focus back, which hides the popup as it deactivates;
-    // hidden here at once, so that no window manager is needed for it.
-    if (m_list->GetCount() == 0) Dismiss();
+    // Nothing found (the popup never showed), or the field went: the popup closes, and the field
+    // that shows keeps the focus.
+    if (m_list->GetCount() == 0 || !FieldShows()) Dismiss();
     else if (m_list->GetSelection() == wxNOT_FOUND) m_list->SetSelection(0);
     return count;
 }
 
 void CDictLookupPopupWnd::Dismiss()
 {
-    Hide();
-    if (wxWindow* previous = m_returnFocus.get()) {
-        if (wxWindow* top = wxGetTopLevelParent(previous)) top->Raise();
-        previous->SetFocus();
-    }
+    Conceal();
+    // A field that no longer shows is left alone: raising its window would bring a closed one back.
+    if (!FieldShows()) return;
+    if (wxWindow* top = wxGetTopLevelParent(m_field.get())) top->Raise();
+    m_field->SetFocus();
 }
 
 void CDictLookupPopupWnd::OnOK()
 {
     const int selection = m_list->GetSelection();
-    const std::string text = selection != wxNOT_FOUND ? PopupChoiceText(m_list->GetString(selection)) : std::string();
+    const bool insert = selection != wxNOT_FOUND && m_target != nullptr && FieldShows();
+    const std::string text = insert ? PopupChoiceText(m_list->GetString(selection)) : std::string();
     Dismiss();
-    if (selection != wxNOT_FOUND && m_target != nullptr) m_target->ReplaceSel(text);
+    if (insert) m_target->ReplaceSel(text);
 }
 
 void CDictLookupPopupWnd::OnCancel()
@@ -121,9 +167,16 @@ void CDictLookupPopupWnd::OnCharHook(wxKeyEvent& event)
     }
 }
 
+void CDictLookupPopupWnd::OnIdle(wxIdleEvent& event)
+{
+    // The field's window closed, or the field went, while the popup showed: it goes too.
+    if (m_open && !FieldShows()) Conceal();
+    event.Skip();
+}
+
 void CDictLookupPopupWnd::OnActivate(wxActivateEvent& event)
 {
     // Clicking elsewhere hides the idle popup; during a lookup it stays.
-    if (!event.GetActive() && !m_busy && IsShown()) Hide();
+    if (!event.GetActive() && !m_busy && m_open) Conceal();
     event.Skip();
 }

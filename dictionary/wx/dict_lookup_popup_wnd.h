@@ -7,6 +7,11 @@
 // itself as the fields' popup and uninstalls itself when it goes. A lookup lets events run; a field
 // that asks meanwhile is not answered (the running lookup keeps the popup and the process-wide
 // readers).
+//
+// The popup stays on top of the program's windows and hears its own keys and clicks also while a
+// modal window runs (a window group of its own). It belongs to the field that asked: when the
+// field is gone or no longer shows (its window closed), the popup hides, a running lookup ends,
+// and nothing is inserted. It never owns a dialog (wxWS_EX_TRANSIENT): it may vanish at any moment.
 
 #include "japanese/wx/dict_lookup_popup.h"
 
@@ -24,9 +29,10 @@ public:
     CDictLookupPopupWnd();
     ~CDictLookupPopupWnd() override;
 
-    void ShowTopmostAt(const wxRect& screenRect) override;
+    void ShowTopmostAt(wxWindow& field, const wxRect& screenRect) override;
     void SetTargetEdit(CJpnEdit* edit) override;
     CJpnEdit* GetTargetEdit() const override { return m_target; }
+    bool IsOpenFor(const CJpnEdit* edit) const override;
     void SetText(const std::string& text) override;
     int DoLookup() override;
 
@@ -37,18 +43,31 @@ public:
     bool IsLookupRunning() const { return m_busy; }
 
     // Inserts the selected line's word into the field (Enter, double click) / hides the popup
-    // (Escape); either way the focus goes back to the window that had it before.
+    // (Escape); either way the focus goes back to the field. A field that no longer shows gets
+    // nothing, and its window stays closed.
     void OnOK();
     void OnCancel();
 
 private:
+    // The field is there and shows.
+    bool FieldShows() const;
+    // Shows the popup on top with the keyboard / closes it: it is open from ShowTopmostAt on, and
+    // shows once its lookup found a line.
+    void Appear();
+    void Conceal();
+    // Hides the popup and gives the focus back to the field.
     void Dismiss();
     void OnCharHook(wxKeyEvent& event);
     void OnActivate(wxActivateEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnShow(wxShowEvent& event);
 
     COwnerDrawListBox* m_list = nullptr;
     CJpnEdit* m_target = nullptr;
     std::string m_text;
     bool m_busy = false;
-    wxWeakRef<wxWindow> m_returnFocus;
+    // Open from ShowTopmostAt until the popup is hidden (wx's IsShown may take a late map for a
+    // show: see OnShow).
+    bool m_open = false;
+    wxWeakRef<wxWindow> m_field;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 class CJpnEdit;
+class wxWindow;
 
 class CDictLookupPopup {
 public:
@@ -19,11 +20,18 @@ public:
     // The popup installs itself when it is made and uninstalls itself (null) when it goes.
     static void SetInstance(CDictLookupPopup* popup);
 
-    // Shows the popup on top of other windows at the screen rectangle and repaints it.
-    virtual void ShowTopmostAt(const wxRect& screenRect) = 0;
-    // The field whose ReplaceSel receives the entry picked; null: none (the field went away).
+    // Opens the popup for the field that asks, at the screen rectangle: it shows there on top of
+    // other windows, with the keyboard, once the lookup finds a line. The popup belongs to the
+    // field: it takes the keys and clicks also while the field's window is modal; it goes when the
+    // field goes or no longer shows. A choice or Escape gives the focus back to the field.
+    virtual void ShowTopmostAt(wxWindow& field, const wxRect& screenRect) = 0;
+    // The field whose ReplaceSel receives the entry picked; null: none (the field went away, and
+    // the popup goes with it).
     virtual void SetTargetEdit(CJpnEdit* edit) = 0;
     virtual CJpnEdit* GetTargetEdit() const = 0;
+    // The popup is open for the field (it looks up, or the learner chooses there): the field's edit
+    // goes on.
+    virtual bool IsOpenFor(const CJpnEdit* edit) const = 0;
     // Stores the text to look up and empties the result list.
     virtual void SetText(const std::string& text) = 0;
     // Looks the stored text up and fills the list; the number of results (0: nothing found).

@@ -2,6 +2,8 @@
 
 #include "base/code_page.h"
 #include "controls/wx/incoming_text_field.h"
+#include "japanese/wx/dict_lookup_popup.h"
+#include "japanese/wx/jpn_edit.h"
 
 #include <wx/dcclient.h>
 
@@ -101,11 +103,18 @@ bool CInPlaceEdit::IsOwnWindow(const wxWindow* window) const
     return false;
 }
 
+bool CInPlaceEdit::IsChoosingConversion() const
+{
+    const CDictLookupPopup* popup = CDictLookupPopup::GetInstance();
+    const auto* strategy = dynamic_cast<const CJpnEdit*>(GetStrategy());
+    return popup != nullptr && strategy != nullptr && popup->IsOpenFor(strategy);
+}
+
 void CInPlaceEdit::HandleKillFocus(wxFocusEvent& event)
 {
-    if (m_inConversion || tessra::IsTellingCharactersLeftOut() || IsOwnWindow(event.GetWindow())) {
-        // The conversion window, or the message that characters were left out, takes the focus
-        // for a moment: the edit goes on.
+    if (m_inConversion || IsChoosingConversion() || tessra::IsTellingCharactersLeftOut() || IsOwnWindow(event.GetWindow())) {
+        // The conversion window (while it looks up, and while the learner chooses there), or the
+        // message that characters were left out, takes the focus for a moment: the edit goes on.
         event.Skip();
         return;
     }

@@ -51,6 +51,8 @@ private:
     void NotifyEnd();
     // The window is the editor or a part of it (its native edit).
     bool IsOwnWindow(const wxWindow* window) const;
+    // The lookup popup is open for the editor's text: it looks it up, or shows the choices.
+    bool IsChoosingConversion() const;
 
     int m_row;
     int m_column;

@@ -6,6 +6,7 @@
 #include "japanese/wx/edit_host.h"
 
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <cctype>
@@ -160,8 +161,10 @@ void CJpnEdit::ConvertToKanji()
     std::string text;
     GetSelectedText(text);
     const wxPoint below = CaretClientPoint() + wxPoint(0, m_model.LineHeight());
-    popup->ShowTopmostAt(wxRect(window->ClientToScreen(below), wxSize(kPopupWidth, kPopupHeight)));
+    popup->ShowTopmostAt(*window, wxRect(window->ClientToScreen(below), wxSize(kPopupWidth, kPopupHeight)));
     popup->SetTargetEdit(this);
     popup->SetText(text);
-    if (popup->DoLookup() == 0) window->SetFocus();
+    // The lookup lets events run: the field may go meanwhile, and this strategy with it.
+    const wxWeakRef<wxWindow> field = window;
+    if (popup->DoLookup() == 0 && field && field->IsShownOnScreen()) field->SetFocus();
 }

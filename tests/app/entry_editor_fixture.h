@@ -1,7 +1,8 @@
 #pragma once
 // The running program with the entry editor: the stack's Edit command opens the editor as the menu
-// does, and the test acts in it while it runs modal. A document of one entry gives each of its
-// cells a text and a font of the test's choice.
+// does, and the test acts in it while it runs modal. The program runs as the fixture App runs it
+// (AppTest, or DesktopAppTest on a desktop). A document of one entry gives each of its cells a text
+// and a font of the test's choice.
 
 #include "model/stack_entry.h"
 #include "study/wx/entry_edit_dlg.h"
@@ -50,14 +51,15 @@ inline std::string OneEntryDocument(const std::array<std::string, 4>& texts, con
     return text.str();
 }
 
-class EntryEditorFixture : public AppTest {
+template <class App>
+class EntryEditorFixtureOn : public App {
 protected:
     // Runs the editor through the stack's Edit command on the selected stacks; act runs once it is
     // up and has the keyboard (a click beside its buttons), and closes it.
     void Edit(const std::function<void(CEntryEditDlg&)>& act)
     {
         bool acted = false;
-        Frame()->CallAfter([&] {
+        this->Frame()->CallAfter([&] {
             CEntryEditDlg* dialog = FindOpen<CEntryEditDlg>();
             ASSERT_NE(dialog, nullptr);
             const CancelIfLeftOpen guard(*dialog);
@@ -67,9 +69,11 @@ protected:
             acted = true;
             act(*dialog);
         });
-        ASSERT_TRUE(Run(cmd::kEdit));
+        ASSERT_TRUE(this->Run(cmd::kEdit));
         EXPECT_TRUE(acted);
     }
 };
+
+using EntryEditorFixture = EntryEditorFixtureOn<AppTest>;
 
 }  // namespace tessra::test

@@ -1,6 +1,7 @@
 // The Textpad as its owners and a user meet it: text sent in is appended or replaces the
 // selection, the toolbar follows the selection, the clipboard and the entry modes, the requests
-// reach the tool-window manager, closing hides it, and a screenshot with Japanese text.
+// reach the tool-window manager, closing hides it (and the lookup popup it opened), and a
+// screenshot with Japanese text.
 
 #include "dictionary/wx/text_pad_dialog.h"
 
@@ -8,9 +9,14 @@
 #include "base/incoming_text.h"
 #include "controls/command_ids.h"
 #include "japanese/wx/strategy_edit.h"
+#include "dictionary/edict_file.h"
+#include "dictionary/wx/dict_lookup_popup_wnd.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "dictionary/wx/list_creator.h"
+#include "japanese/wx/owner_drawn_list_box.h"
+#include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/wait_until.h"
 
 #include <wx/clipbrd.h>
@@ -18,6 +24,8 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 
 namespace tessra::test {
@@ -225,6 +233,62 @@ TEST_F(TextpadTest, ToggleShowsAndHidesAndClosingOnlyHides)
     EXPECT_EQ(Pad(), pad);
     EXPECT_FALSE(pad->IsShown());
     EXPECT_FALSE(pad->ShouldPreventAppExit());
+}
+
+// The lookup popup goes with the Textpad that opened it: closing the Textpad while the lookup runs,
+// or while the popup shows the words, hides the popup, and a choice made then (Enter) neither
+// writes into the Textpad nor brings it back. A field that gets a new font during its lookup (and
+// so a new edit strategy) is left alone by the choice too.
+TEST_F(TextpadTest, ThePopupGoesWithTheTextpad)
+{
+    std::string dictionary;
+    for (int i = 0; i < 3000; ++i) {
+        dictionary += Utf8ToCodePage(kCodePageEucJp, "ほん" + std::to_string(i) + " [ほん] /(n) book " + std::to_string(i) + "/\n");
+    }
+    const TempFolder folder;
+    const std::string edict = folder.File("edict");
+    std::ofstream(edict, std::ios::binary) << dictionary;
+    Profile().WriteProfileInt("DictFiles", "EdictCount", 1);
+    Profile().WriteProfileString("DictFiles", "Edict1", "+|Big|" + edict + "||3000");
+    auto* popup = dynamic_cast<CDictLookupPopupWnd*>(CDictLookupPopup::GetInstance());
+    ASSERT_NE(popup, nullptr);
+
+    struct Case {
+        const char* name;
+        bool duringTheLookup;
+        std::function<void()> act;
+        bool textpadShows;
+    };
+    const Case cases[] = {
+        {"closed while the lookup runs", true, [this] { Pad()->Close(); }, false},
+        {"closed while the popup shows", false, [this] { Pad()->Close(); }, false},
+        {"a new font while the lookup runs", true, [this] { Field()->SetFont(GetLanguageSupport()->GetGeneralFont()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
+        ASSERT_TRUE(WaitUntilMapped(*Pad()));
+        Field()->SetText(Sjis("ほん"));
+        Field()->SelectAll();
+        if (c.duringTheLookup) {
+            // The lookup's reader is the process's own: it takes its progress window from the test.
+            GetProcessEdictFile().SetProgress(nullptr);
+            const ActInFirstPump act(c.act);
+            Field()->ConvertToKanji();
+            EXPECT_TRUE(act.Acted()) << "the lookup never let the events run";
+            GetProcessEdictFile().SetProgress(nullptr);
+        } else {
+            Field()->ConvertToKanji();
+            ASSERT_TRUE(popup->IsShown());
+            ASSERT_GT(popup->GetList()->GetCount(), 0);
+            c.act();
+        }
+        EXPECT_TRUE(WaitUntil([popup] { return !popup->IsShown(); })) << "the popup stayed";
+        popup->OnOK();
+        Pump();
+        EXPECT_EQ(Field()->GetText(), Sjis("ほん"));
+        EXPECT_EQ(Pad()->IsShown(), c.textpadShows);
+    }
 }
 
 TEST_F(TextpadTest, Screenshot)

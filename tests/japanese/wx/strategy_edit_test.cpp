@@ -73,12 +73,18 @@ public:
 // A lookup popup that records what the field asked of it.
 class RecordingPopup : public CDictLookupPopup {
 public:
-    void ShowTopmostAt(const wxRect& screenRect) override { shownAt = screenRect; }
+    void ShowTopmostAt(wxWindow& field, const wxRect& screenRect) override
+    {
+        shownFor = &field;
+        shownAt = screenRect;
+    }
     void SetTargetEdit(CJpnEdit* edit) override { target = edit; }
     CJpnEdit* GetTargetEdit() const override { return target; }
+    bool IsOpenFor(const CJpnEdit*) const override { return false; }
     void SetText(const std::string& text) override { looked = text; }
     int DoLookup() override { return 0; }
 
+    wxWindow* shownFor = nullptr;
     wxRect shownAt;
     CJpnEdit* target = nullptr;
     std::string looked;
@@ -602,6 +608,7 @@ TEST_F(StrategyEditTest, ConvertToKanjiOpensTheLookupPopupAtTheCaret)
     WaitUntil([&popup] { return !popup.looked.empty(); });
     EXPECT_EQ(popup.looked, Sjis(L"にほんご"));
     EXPECT_EQ(popup.target, field->GetStrategy());
+    EXPECT_EQ(popup.shownFor, field);
     EXPECT_EQ(popup.shownAt.GetSize(), wxSize(300, 130));
     EXPECT_GT(popup.shownAt.y, field->GetScreenRect().y) << "below the caret line";
     // A field that goes away is no longer the popup's target.
