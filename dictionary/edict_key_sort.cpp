@@ -224,5 +224,7 @@ private:
 
 bool SortEdictKeys(std::string_view text, std::vector<std::uint32_t>& keys, IEdictSortPace& pace)
 {
-    return KeySorter(text, pace).Sort(keys);
+    if (KeySorter(text, pace).Sort(keys)) return true;
+    keys = std::vector<std::uint32_t>();
+    return false;
 }
