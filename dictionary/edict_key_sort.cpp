@@ -154,9 +154,19 @@ private:
             ++m_steps;
             if (Paced(1)) return false;
         }
-        out = std::copy(a, aEnd, out);
-        std::copy(b, bEnd, out);
-        m_placed += static_cast<std::size_t>(aEnd - a) + static_cast<std::size_t>(bEnd - b);
+        return PlaceRest(a, aEnd, out) && PlaceRest(b, bEnd, out);
+    }
+
+    // Places the keys left in a run, a few thousand at a time.
+    bool PlaceRest(const SortKey* from, const SortKey* end, SortKey*& out)
+    {
+        while (from != end) {
+            const std::size_t count = std::min(static_cast<std::size_t>(end - from), kStepsBetweenQuestions);
+            out = std::copy(from, from + count, out);
+            from += count;
+            m_steps += count;
+            if (Paced(count)) return false;
+        }
         return true;
     }
 
