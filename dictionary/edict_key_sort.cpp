@@ -14,6 +14,8 @@ static_assert(kAll % 8 == 0 && kAll < 0x10000);
 
 // The sort tells its pace of its work after about this many steps.
 constexpr std::size_t kStepsBetweenQuestions = 4096;
+// A merge asks for the text of the keys this far ahead in its runs before it compares them.
+constexpr std::ptrdiff_t kPrefetchAhead = 4;
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080;
 constexpr std::uint64_t kLowBits = 0x0101010101010101;
@@ -98,6 +100,15 @@ private:
         return block;
     }
 
+    // Asks the processor for the text that a comparison of the key a few places ahead in a run
+    // would read first (past its block): the keys of a large merge lie all over the text.
+    void PrefetchAhead(const SortKey* run, const SortKey* end) const
+    {
+        if (end - run <= kPrefetchAhead || m_text.empty()) return;
+        const SortKey& key = run[kPrefetchAhead];
+        __builtin_prefetch(m_text.data() + std::min<std::size_t>(key.offset + key.shared / 8 * 8 + 8, m_text.size() - 1));
+    }
+
     unsigned char Byte(std::size_t at) const { return at < m_text.size() ? static_cast<unsigned char>(m_text[at]) : 0; }
 
     std::uint64_t Word(std::size_t at) const
@@ -137,6 +148,8 @@ private:
     bool Merge(SortKey* a, SortKey* aEnd, SortKey* b, SortKey* bEnd, SortKey* out)
     {
         while (a != aEnd && b != bEnd) {
+            PrefetchAhead(a, aEnd);
+            PrefetchAhead(b, bEnd);
             if (a->shared > b->shared) {
                 *out++ = *a++;
             } else if (a->shared < b->shared) {
