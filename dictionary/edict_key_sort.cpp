@@ -111,8 +111,10 @@ private:
 
     unsigned char Byte(std::size_t at) const { return at < m_text.size() ? static_cast<unsigned char>(m_text[at]) : 0; }
 
+    // Eight bytes of the text as they lie in memory, the first the lowest.
     std::uint64_t Word(std::size_t at) const
     {
+        static_assert(std::endian::native == std::endian::little);
         std::uint64_t word = 0;
         std::memcpy(&word, m_text.data() + at, sizeof word);
         return word;
