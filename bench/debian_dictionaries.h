@@ -21,13 +21,14 @@ namespace tessra::bench {
 constexpr const char* kEdict = "/usr/share/edict/edict";
 constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
 
-// The index of the EDICT file, built once into a temporary folder that goes at the program's end.
-inline const std::string& EdictIndexPath()
+// A temporary folder for the files a benchmark writes, made once and removed at the program's end.
+inline const std::filesystem::path& BenchFolder()
 {
-    // The folder keeps its own name, so that it can still go when the index path is gone.
+    // The folder keeps its own name, so that it can still go when its files are gone.
     struct Folder {
         std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("tessra-bench-" + std::to_string(::getpid()));
+        Folder() { std::filesystem::create_directories(path); }
         ~Folder()
         {
             std::error_code error;
@@ -35,9 +36,14 @@ inline const std::string& EdictIndexPath()
         }
     };
     static const Folder folder;
+    return folder.path;
+}
+
+// The index of the EDICT file, built once into the benchmark's folder.
+inline const std::string& EdictIndexPath()
+{
     static const std::string path = [] {
-        std::filesystem::create_directories(folder.path);
-        const std::string index = (folder.path / "edict.idx").string();
+        const std::string index = (BenchFolder() / "edict.idx").string();
         std::string error;
         if (!BuildEdictIndex(kEdict, index, error)) std::fprintf(stderr, "%s\n", error.c_str());
         return index;

@@ -1,12 +1,14 @@
 // The dictionary engine against Debian's EDICT and KANJIDIC files, all in this process: the scan of
 // the whole file for a kana, a kanji and an English word, the index search for a kana word, a kanji
 // inside headwords, a kana word of many hits, one-kana terms of very many keys (one of them also
-// repeated on many lines of a query) and two English words, the index build, a kanji look-up with
+// repeated on many lines of a query) and two English words, the index build (also of a dictionary
+// that is one long line of a repeated word, and of EDICT copied four times), a kanji look-up with
 // and without the kanji cache, the analysis of an inflected word, and the lookup popup's list.
 // Every figure stands beside its baseline timed in the same loop (bench_timing.h: median_ms,
-// <baseline>_ms, ratio_to_<baseline>): a plain read of the EDICT file in 1 MB blocks (read), the
-// same search or lookup without the index, by turns (scan), a plain pass over the KANJIDIC file
-// (kanjidic_pass), or the look-up without the cache (uncached). Every search builds the card entry
+// <baseline>_ms, ratio_to_<baseline>): a plain read of the dictionary file in 1 MB blocks (read),
+// the same search or lookup without the index, by turns (scan), the index build of one copy of
+// EDICT (one_copy), a plain pass over the KANJIDIC file (kanjidic_pass), or the look-up without the
+// cache (uncached). Every search builds the card entry
 // of each hit, and each way of searching has a reader of its own that lives through the benchmark,
 // as the dictionary window and the lookup popup keep theirs.
 
@@ -50,13 +52,13 @@ std::string Euc(const char* utf8)
     return tessra::Utf8ToCodePage(tessra::kCodePageEucJp, utf8);
 }
 
-// One plain read of the EDICT file in 1 MB blocks (the scan reads it so), into a block that lives
-// through the run. Seconds.
-double PlainRead()
+// One plain read of a dictionary file in 1 MB blocks (the scan reads it so), into a block that
+// lives through the run. Seconds.
+double PlainRead(const std::string& path)
 {
     static std::vector<char> block(1 << 20);
     const Clock::time_point start = Clock::now();
-    std::FILE* file = std::fopen(kEdict, "rb");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return -1;
     std::size_t bytes = 0;
     while (const std::size_t got = std::fread(block.data(), 1, block.size(), file)) bytes += got;
@@ -100,7 +102,7 @@ void BM_EdictScan(benchmark::State& state, const char* utf8)
     if (!FilesPresent(state)) return;
     const CJString query(Euc(utf8), kEncodingEuc);
     CEdictFile reader;
-    MeasureByTurns(state, "read", [&] { return TimedSearch(reader, query, Info({})); }, PlainRead);
+    MeasureByTurns(state, "read", [&] { return TimedSearch(reader, query, Info({})); }, [] { return PlainRead(kEdict); });
 }
 BENCHMARK_CAPTURE(BM_EdictScan, kana, "たべる")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EdictScan, kanji, "食べる")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -175,23 +177,68 @@ BENCHMARK_CAPTURE(BM_EdictIndexSearch, one_kana_most_keys_on_200_lines, "ん", 2
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_water, "water")->Apply(ByTurns);
 BENCHMARK_CAPTURE(BM_EdictIndexSearch, english_to, "to")->Apply(ByTurns);
 
+// The seconds of one index build of a dictionary file (the index removed after it).
+double TimedBuild(benchmark::State& state, const std::string& dict, const std::string& index)
+{
+    const Clock::time_point start = Clock::now();
+    std::string error;
+    if (!BuildEdictIndex(dict, index, error)) state.SkipWithError(error.c_str());
+    const double seconds = SecondsSince(start);
+    std::remove(index.c_str());
+    return seconds;
+}
+
 // The index build beside a plain read of the dictionary.
 void BM_EdictIndexBuild(benchmark::State& state)
 {
     if (!FilesPresent(state)) return;
     const std::string index = EdictIndexPath() + ".bench";
-    MeasureByTurns(
-        state, "read",
-        [&] {
-            const Clock::time_point start = Clock::now();
-            std::string error;
-            if (!BuildEdictIndex(kEdict, index, error)) state.SkipWithError(error.c_str());
-            return SecondsSince(start);
-        },
-        PlainRead);
-    std::remove(index.c_str());
+    MeasureByTurns(state, "read", [&] { return TimedBuild(state, kEdict, index); }, [] { return PlainRead(kEdict); });
 }
 BENCHMARK(BM_EdictIndexBuild)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The index build of a dictionary that is one long line, 食べる [たべる] /to eat/ repeated (EUC-JP,
+// no line end), of the size given in KB, beside a plain read of the file: its keys share thousands
+// of bytes.
+void BM_EdictIndexBuildOneLine(benchmark::State& state, int kilobytes)
+{
+    const std::string dict = (tessra::bench::BenchFolder() / ("one-line-" + std::to_string(kilobytes) + "k")).string();
+    const std::string word = Euc("食べる [たべる] /to eat/ ");
+    std::string text;
+    while (text.size() + word.size() <= static_cast<std::size_t>(kilobytes) << 10) text += word;
+    if (std::FILE* file = std::fopen(dict.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    MeasureByTurns(state, "read", [&] { return TimedBuild(state, dict, dict + ".idx"); }, [&] { return PlainRead(dict); });
+    std::remove(dict.c_str());
+}
+BENCHMARK_CAPTURE(BM_EdictIndexBuildOneLine, one_line_256k, 256)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EdictIndexBuildOneLine, one_line_1m, 1024)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The index build of EDICT copied four times (every line four times) beside the build of one copy,
+// by turns.
+void BM_EdictIndexBuildFourCopies(benchmark::State& state)
+{
+    if (!FilesPresent(state)) return;
+    const std::string dict = (tessra::bench::BenchFolder() / "edict-4").string();
+    {
+        const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(kEdict, "rb"));
+        std::string text;
+        std::vector<char> block(1 << 20);
+        while (in) {
+            const std::size_t got = std::fread(block.data(), 1, block.size(), in.get());
+            if (got == 0) break;
+            text.append(block.data(), got);
+        }
+        const std::unique_ptr<std::FILE, FileCloser> out(std::fopen(dict.c_str(), "wb"));
+        for (int copy = 0; copy < 4 && out; ++copy) std::fwrite(text.data(), 1, text.size(), out.get());
+    }
+    const std::string index = (tessra::bench::BenchFolder() / "build.idx").string();
+    MeasureByTurns(state, "one_copy", [&] { return TimedBuild(state, dict, index); }, [&] { return TimedBuild(state, kEdict, index); });
+    std::remove(dict.c_str());
+}
+BENCHMARK(BM_EdictIndexBuildFourCopies)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The kanji of the last record of KANJIDIC: a look-up without the cache reads the whole file.
 struct KanjiLookup {

@@ -4,8 +4,9 @@
 // Layout (little-endian): a header of kEdictIndexHeaderSize bytes, then one 4-byte unsigned word
 // per key: the 1-based byte offset in the dictionary file of the first byte of a key (a character
 // of the line that is not ASCII; the offset may point into the middle of a line). The words are
-// sorted by the text that starts at their offset and runs to the end of its line, compared by
-// CompareKey.
+// sorted by the text that starts at their offset and runs to the end of its line (its line feed
+// included; a zero byte ends it too), compared by CompareKey over its first kEdictKeyOrderBytes
+// bytes; keys whose texts are equal there follow in the order of their offsets.
 //
 // Header: the 4 bytes "TEIX", the format version (4 bytes), the dictionary's size (8 bytes), its
 // modification time in seconds (8 bytes, signed) and nanoseconds (4 bytes), the number of keys
@@ -16,6 +17,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The bytes of a key's text that its place in the index depends on. The search compares a term
+// with at most as many (a longer term is looked for by its first ones, and each line then tested
+// whole), so that keys which the bound leaves in offset order are also found so. It bounds the
+// work of the build on any text (also one long line of a repeated word); a line shorter than this
+// sorts as it would without a bound, and no line of Debian's EDICT is longer than 1,816 bytes.
+inline constexpr std::size_t kEdictKeyOrderBytes = 2048;
 
 // Compares a term with a dictionary text, both ending at their end or at a zero byte: ASCII
 // letters compare without case, and an EUC katakana character compares as the hiragana of the same

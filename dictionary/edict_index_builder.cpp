@@ -4,6 +4,7 @@
 #include "base/lead_bytes.h"
 #include "base/progress.h"
 #include "base/whole_file.h"
+#include "dictionary/edict_key_sort.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,28 +21,31 @@ namespace {
 constexpr int kEuc = tessra::kCodePageEucJp;
 // The keys' offsets are 32-bit words (counted from 1): a larger dictionary cannot be indexed.
 constexpr std::size_t kMaxDictionaryBytes = 0xFFFFFFFE;
-// The keys are sorted in runs of this many, which are then merged: the build lets events run between
-// and inside those steps (one std::sort of two million keys would hold the program for a second).
-constexpr std::size_t kSortRun = 1 << 15;
 // Bytes written to the index file at a time.
 constexpr std::size_t kWriteBlock = 1 << 20;
 
 // The progress of a build: every ~25 ms of work it shows the share done and lets the progress
 // window's events run; it tells when the window answered "stopped". Without a window it does
-// nothing and never stops.
-class BuildPace {
+// nothing and never stops. Work is counted in steps of a few nanoseconds each (a byte passed, a key
+// placed); the clock is read every few thousand steps.
+class BuildPace final : public IEdictSortPace {
 public:
     explicit BuildPace(tessra::IProgress* progress) : m_progress(progress), m_asked(Clock::now()) {}
 
-    // One unit of the phase that fills the bar from `from` to `to` percent, of which `done` of
-    // `total` units are done; the clock is read only every few thousand units.
-    bool Stopped(std::size_t done, std::size_t total, int from, int to)
+    // `steps` more steps of the phase that fills the bar from `from` to `to` percent, of which the
+    // share (0 to 1) is done.
+    bool Stopped(std::size_t steps, double share, int from, int to)
     {
-        if (m_progress == nullptr || (++m_units & 0xFFF) != 0) return false;
+        if (m_progress == nullptr) return false;
+        m_steps += steps;
+        if (m_steps < kStepsBetweenClocks) return false;
+        m_steps = 0;
         if (Clock::now() - m_asked < kTimeBetweenQuestions) return false;
-        const auto share = total > 0 ? static_cast<int>(static_cast<double>(to - from) * static_cast<double>(done) / static_cast<double>(total)) : 0;
-        return StoppedNow(from + share);
+        return StoppedNow(from + static_cast<int>(static_cast<double>(to - from) * share));
     }
+
+    // The sort of the keys.
+    bool Worked(std::size_t steps, double share) override { return Stopped(steps, share, 10, 80); }
 
     // Shows the percentage and lets the events run now.
     bool StoppedNow(int percent)
@@ -55,63 +59,16 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr auto kTimeBetweenQuestions = std::chrono::milliseconds(25);
+    static constexpr std::size_t kStepsBetweenClocks = 4096;
 
     tessra::IProgress* m_progress;
     Clock::time_point m_asked;
-    unsigned m_units = 0;
+    std::size_t m_steps = 0;
 };
 
-void CollectLineKeys(std::string_view line, std::uint32_t lineStart, std::vector<std::uint32_t>& keys)
+double Share(std::size_t done, std::size_t total)
 {
-    for (std::size_t pos = 0; pos < line.size(); pos += tessra::CharLength(kEuc, line, pos)) {
-        if (static_cast<unsigned char>(line[pos]) >= 0x80) keys.push_back(lineStart + static_cast<std::uint32_t>(pos));
-    }
-}
-
-// The byte of a key's text at i: the text runs to its line end (the LF included), then ends.
-class KeyText {
-public:
-    KeyText(std::string_view text, std::uint32_t offset) : m_text(text), m_pos(offset) {}
-    unsigned char Next()
-    {
-        if (m_ended || m_pos >= m_text.size()) return 0;
-        const auto c = static_cast<unsigned char>(m_text[m_pos++]);
-        if (c == '\n') m_ended = true;
-        return FoldKeyByte(c, m_lead);
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_pos;
-    bool m_ended = false;
-    bool m_lead = false;
-};
-
-struct SortKey {
-    std::uint64_t prefix;  // the first eight folded bytes, big-endian, zeros after the end
-    std::uint32_t offset;
-};
-
-std::uint64_t PrefixOf(std::string_view text, std::uint32_t offset)
-{
-    KeyText key(text, offset);
-    std::uint64_t prefix = 0;
-    for (int i = 0; i < 8; ++i) prefix = prefix << 8 | key.Next();
-    return prefix;
-}
-
-bool KeyLess(std::string_view text, const SortKey& a, const SortKey& b)
-{
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    KeyText ka(text, a.offset);
-    KeyText kb(text, b.offset);
-    for (;;) {
-        const unsigned char ca = ka.Next();
-        const unsigned char cb = kb.Next();
-        if (ca != cb) return ca < cb;
-        if (ca == 0 || ca == '\n') break;
-    }
-    return a.offset < b.offset;
+    return total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
 }
 
 // The index path names no file, or an index file that is not the dictionary (an older index of
@@ -154,6 +111,7 @@ bool WriteAll(int fd, std::string_view bytes, BuildPace& pace, bool& stopped)
 // The 0-based offsets of the keys of a dictionary text, in text order; nothing when stopped.
 std::optional<std::vector<std::uint32_t>> CollectKeys(std::string_view text, BuildPace& pace)
 {
+    constexpr std::size_t kBytesBetweenQuestions = 4096;
     std::vector<std::uint32_t> keys;
     keys.reserve(text.size() / 6);
     std::size_t start = 0;
@@ -162,74 +120,32 @@ std::optional<std::vector<std::uint32_t>> CollectKeys(std::string_view text, Bui
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        CollectLineKeys(line, static_cast<std::uint32_t>(start), keys);
-        start = end + 1;
-        if (pace.Stopped(start, text.size(), 0, 10)) return std::nullopt;
-    }
-    return keys;
-}
-
-// Merges two sorted runs into `out`.
-bool MergeRuns(std::string_view text, const SortKey* a, const SortKey* aEnd, const SortKey* b, const SortKey* bEnd,
-               SortKey* out, BuildPace& pace, std::size_t done, std::size_t total)
-{
-    while (a != aEnd && b != bEnd) {
-        *out++ = KeyLess(text, *b, *a) ? *b++ : *a++;
-        if (pace.Stopped(done++, total, 50, 80)) return false;
-    }
-    std::copy(b, bEnd, std::copy(a, aEnd, out));
-    return true;
-}
-
-// Sorts key offsets by the text from each offset to the end of its line (CompareKey order); keys
-// with equal texts keep the order of their offsets. Runs of keys are sorted, then merged pairwise.
-bool SortKeys(std::string_view text, std::vector<std::uint32_t>& keys, BuildPace& pace)
-{
-    const std::size_t count = keys.size();
-    std::vector<SortKey> sortKeys;
-    sortKeys.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        sortKeys.push_back({PrefixOf(text, keys[i]), keys[i]});
-        if (pace.Stopped(i, count, 10, 20)) return false;
-    }
-    const auto less = [text](const SortKey& a, const SortKey& b) { return KeyLess(text, a, b); };
-    for (std::size_t run = 0; run < count; run += kSortRun) {
-        std::sort(sortKeys.begin() + static_cast<std::ptrdiff_t>(run),
-                  sortKeys.begin() + static_cast<std::ptrdiff_t>(std::min(count, run + kSortRun)), less);
-        if (pace.StoppedNow(20 + static_cast<int>(30 * std::min(count, run + kSortRun) / count))) return false;
-    }
-    std::vector<SortKey> merged(count);
-    std::size_t passes = 0;
-    for (std::size_t width = kSortRun; width < count; width *= 2) ++passes;
-    std::size_t done = 0;
-    for (std::size_t width = kSortRun; width < count; width *= 2) {
-        for (std::size_t left = 0; left < count; left += 2 * width) {
-            const std::size_t middle = std::min(count, left + width);
-            const std::size_t right = std::min(count, left + 2 * width);
-            const SortKey* keysAt = sortKeys.data();
-            if (!MergeRuns(text, keysAt + left, keysAt + middle, keysAt + middle, keysAt + right, merged.data() + left, pace,
-                           done + left, passes * count)) {
-                return false;
+        // The pace hears of a long line piece by piece (a dictionary may be one line).
+        std::size_t told = 0;
+        for (std::size_t pos = 0; pos < line.size(); pos += tessra::CharLength(kEuc, line, pos)) {
+            if (static_cast<unsigned char>(line[pos]) >= 0x80) keys.push_back(static_cast<std::uint32_t>(start + pos));
+            if (pos - told >= kBytesBetweenQuestions) {
+                if (pace.Stopped(pos - told, Share(start + pos, text.size()), 0, 10)) return std::nullopt;
+                told = pos;
             }
         }
-        done += count;
-        sortKeys.swap(merged);
+        if (pace.Stopped(end + 1 - start - told, Share(end, text.size()), 0, 10)) return std::nullopt;
+        start = end + 1;
     }
-    for (std::size_t i = 0; i < count; ++i) keys[i] = sortKeys[i].offset;
-    return true;
+    return keys;
 }
 
 // The index file's bytes for a dictionary text in the state given; nothing when stopped.
 std::optional<std::string> MakeIndex(std::string_view text, const EdictFileStamp& dictionary, BuildPace& pace)
 {
     std::optional<std::vector<std::uint32_t>> keys = CollectKeys(text, pace);
-    if (!keys || !SortKeys(text, *keys, pace)) return std::nullopt;
+    if (!keys || !SortEdictKeys(text, *keys, pace)) return std::nullopt;
     std::string out = MakeEdictIndexHeader(dictionary, static_cast<std::uint32_t>(keys->size()));
     out.reserve(out.size() + 4 * keys->size());
     for (std::size_t i = 0; i < keys->size(); ++i) {
         const std::uint32_t offset = (*keys)[i] + 1;
         for (int byte = 0; byte < 4; ++byte) out += static_cast<char>(offset >> (8 * byte) & 0xFF);
-        if (pace.Stopped(i, keys->size(), 80, 90)) return std::nullopt;
+        if (pace.Stopped(1, Share(i, keys->size()), 80, 90)) return std::nullopt;
     }
     return out;
 }

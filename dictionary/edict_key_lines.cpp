@@ -50,15 +50,18 @@ void SortByOffset(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& 
 EdictKeyRange CEdictKeyLines::FindKeys(int dictFd, CEdictIndexFile& index, const std::string& term)
 {
     if (term.empty()) return {};
+    // The index orders keys by their first kEdictKeyOrderBytes bytes: a longer term finds the keys
+    // that begin with as many of its bytes (their lines are tested against the whole term).
+    const std::size_t compared = std::min(term.size(), kEdictKeyOrderBytes);
     std::string text;
     // Key i's text sorts before the term's keys (past: before or among them).
     const auto before = [&](std::uint32_t i, bool past) {
         std::uint32_t offset = 0;
         std::size_t got = 0;
-        text.resize(term.size());
+        text.resize(compared);
         if (!index.GetOffset(i, offset) || offset == 0 || !ReadFileAt(dictFd, offset - 1, text.data(), text.size(), got)) got = 0;
         text.resize(got);
-        const int order = CompareKey(term, text, term.size());
+        const int order = CompareKey(term, text, compared);
         return order > 0 || (past && order == 0);
     };
     // The first key from low up to high for which before is false (high when there is none).

@@ -53,7 +53,8 @@ public:
     // Asked after each read with the keys handled since the last question; true ends the reading.
     using Stop = std::function<bool(long keys)>;
 
-    // The keys of the index whose text begins with the term; empty for an empty term.
+    // The keys of the index whose text begins with the term (with its first kEdictKeyOrderBytes
+    // bytes, for a longer term); empty for an empty term.
     static EdictKeyRange FindKeys(int dictFd, CEdictIndexFile& index, const std::string& term);
     // Scanning the whole dictionary costs less than reading the lines of this many keys: a key
     // costs the index search about what the scan spends on 768 bytes of the file (in Debian's

@@ -3,7 +3,7 @@
 // that the reader takes it for a dictionary and searches the bytes that follow. It is tried as a whole index file (whose
 // header the reader must refuse unless it is one), as the keys behind a header that matches the
 // dictionary, and an index built for the dictionary must find what the scan finds, in both match
-// modes.
+// modes, also for a term longer than the bytes its key order looks at.
 
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
@@ -84,9 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.title = "fuzz";
     info.dictFile = dictPath;
     info.lineCount = 10;
-    // Queries: the dictionary's first word, a word of the index part, fixed terms.
+    // Queries: the dictionary's first word, a word of the index part, fixed terms, and the rest of
+    // a line from its first character that is not ASCII, which in a long line is longer than the
+    // index's order looks at.
     const std::string firstWord = dict.substr(0, std::min(dict.find_first_of(" \n"), std::size_t{16}));
-    const std::string queries[] = {firstWord, index.substr(0, 8), "to ab", "ab\r\n\xA4\xA2\xA4\xA4", "\xA4\xA2\xA4\xA4"};
+    const auto high = std::find_if(dict.begin(), dict.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto from = static_cast<std::size_t>(high - dict.begin());
+    const std::string restOfLine = dict.substr(from, dict.find_first_of("\r\n", from) - from);
+    const std::string queries[] = {firstWord, index.substr(0, 8), "to ab", "ab\r\n\xA4\xA2\xA4\xA4", "\xA4\xA2\xA4\xA4", restOfLine};
     const std::size_t limit = dict.size() + 1;  // no line comes twice
     for (const std::string& query : queries) {
         for (int mode = 0; mode < 2; ++mode) {

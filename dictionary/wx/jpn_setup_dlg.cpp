@@ -23,6 +23,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <filesystem>
 #include <utility>
@@ -306,7 +307,12 @@ bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
     progress->SetText(record.title);
     progress->SetPos(0);
     // The build lets the events run: only Cancel (the close box, Escape) stays usable here, and it
-    // stops the build as the progress window's Stop does.
+    // stops the build as the progress window's Stop does. In the shown setup Cancel holds the focus
+    // meanwhile: GTK takes the focus from a control as it is disabled, and a window without a
+    // focused control passes no key on, so Escape in the setup would not reach Cancel.
+    const bool shown = IsShown();
+    const wxWeakRef<wxWindow> focused = shown ? FindFocus() : nullptr;
+    if (wxWindow* cancel = FindWindow(wxID_CANCEL); shown && cancel != nullptr) cancel->SetFocus();
     std::vector<wxWindow*> disabled;
     for (wxWindow* child : GetChildren()) {
         if (child->IsTopLevel() || child->GetId() == wxID_CANCEL || !child->IsThisEnabled()) continue;
@@ -322,6 +328,12 @@ bool CJpnSetupDlg::BuildIndex(EdictFileInfo& record)
     }
     m_building = nullptr;
     for (wxWindow* child : disabled) child->Enable();
+    // The focus goes back where it was (to OK when that control is disabled): left on Cancel, it
+    // would make Return cancel the setup.
+    if (shown) {
+        wxWindow* back = focused && wxGetTopLevelParent(focused) == this && focused->IsEnabled() ? focused.get() : FindWindow(wxID_OK);
+        if (back != nullptr) back->SetFocus();
+    }
     progress->Close();
     if (built && !stoodBefore) m_builtIndexes.push_back(record.indexFile);
     if (!built && error.empty()) {

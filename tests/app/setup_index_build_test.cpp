@@ -1,23 +1,32 @@
 // Setup|Build index under its progress window: the build lets the events run, its Stop ends it, and
-// Cancel (the setup's close box, Escape) ends it and then the setup. A stopped build leaves no index
-// on disk, and the record names the index path it named before.
+// Cancel (the setup's close box, Escape in the setup) ends it and then the setup. A stopped build
+// leaves no index on disk (an older one at its path stays as it was), and the record names the index
+// path it named before.
 
 #include "base/code_page.h"
 #include "controls/wx/progress_dialog.h"
 #include "dictionary/dict_file.h"
 #include "dictionary/edict_index.h"
+#include "dictionary/edict_index_builder.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
 #include "tests/app/app_fixture.h"
 #include "tests/controls/wx/act_in_first_pump.h"
+#include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/window_manager.h"
 
 #include <gtk/gtk.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tessra::test {
 namespace {
@@ -52,6 +61,14 @@ protected:
     // The indexes in the data folder where the setup builds them.
     std::filesystem::path IndexFolder() const { return m_data.Path() / "tessra"; }
     bool NoIndexBuilt() const { return !std::filesystem::exists(IndexFolder()) || std::filesystem::is_empty(IndexFolder()); }
+    // The names of the files in the test's folder.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path())) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     ModalScript m_script;
     TempFolder m_data;
@@ -112,6 +129,64 @@ TEST_F(SetupIndexBuildTest, ClosingTheSetupStopsTheBuildAndLeavesNoIndex)
     });
     Run(cmd::kDictionaryFiles);
     EXPECT_EQ(m_script.titles.size(), 1u);
+    EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), m_record);
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// On a desktop (openbox), Escape pressed in the setup itself while the build runs (the user clicks
+// into the setup, whose controls the build has disabled, and presses Escape) is the setup's Cancel:
+// the build stops, the setup closes, the out-of-date index at the record's path stays as it was and
+// no temporary file is left beside it.
+TEST_F(SetupIndexBuildTest, EscapeInTheSetupStopsTheBuildAndLeavesTheOldIndex)
+{
+    ScopedWindowManager windowManager;
+    if (windowManager.Missing()) GTEST_SKIP() << windowManager.Problem();
+    ASSERT_EQ(windowManager.Problem(), "");
+    // An index of the dictionary as it was before its last line came.
+    const std::string index = File("edict.idx");
+    const std::string text = ReadWholeFile(File("edict"));
+    WriteWholeFile(File("edict"), text.substr(0, text.rfind('\n', text.size() - 2) + 1));
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(File("edict"), index, error)) << error;
+    WriteWholeFile(File("edict"), text);
+    ASSERT_EQ(CheckEdictIndex(File("edict"), index), EdictIndexState::Stale);
+    const std::string before = ReadWholeFile(index);
+    const std::vector<std::string> files = Files();
+    m_record = "+|Big|" + File("edict") + "|" + index + "|100000";
+    m_profile->WriteProfileString("DictFiles", "Edict1", m_record);
+
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        ASSERT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: out of date"));
+        ActInFirstPump* act = nullptr;
+        ActInFirstPump escape(
+            [&dialog, &act] {
+                // A click on a disabled control of the setup, away from the progress window.
+                const wxRect progress = act->Window()->GetWindow()->GetScreenRect();
+                wxPoint inSetup = wxDefaultPosition;
+                for (const int id : {Dlg::kTitleId, Dlg::kListId, Dlg::kKanjidicId, Dlg::kSampleId}) {
+                    const wxPoint centre = dialog.FindWindow(id)->GetScreenRect().GetPosition() + wxPoint(6, 6);
+                    if (!progress.Contains(centre)) {
+                        inSetup = centre;
+                        break;
+                    }
+                }
+                ASSERT_NE(inSetup, wxDefaultPosition) << "the progress window covers the setup";
+                ASSERT_TRUE(ClickForKeyboard(dialog, inSetup));
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+                Settle();
+            },
+            std::string("Big"));
+        act = &escape;
+        Press(&dialog, Dlg::kBuildIndexId);
+        EXPECT_TRUE(escape.Acted()) << "the build never let the events run";
+        EXPECT_TRUE(escape.AnsweredStopped()) << "Escape did not stop the build";
+        EXPECT_FALSE(dialog.IsModal()) << "the setup stayed open";
+    });
+    Run(cmd::kDictionaryFiles);
+    EXPECT_EQ(m_script.titles.size(), 1u);
+    EXPECT_TRUE(ReadWholeFile(index) == before) << "the old index was replaced";
+    EXPECT_EQ(Files(), files);
     EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), m_record);
     EXPECT_TRUE(m_prompter->messages.empty());
 }

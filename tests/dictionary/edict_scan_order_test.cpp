@@ -2,6 +2,7 @@
 // search takes: through the index, or by the scan that a query of very many keys takes instead.
 
 #include "dictionary/edict_file.h"
+#include "dictionary/edict_index.h"
 #include "dictionary/edict_index_builder.h"
 #include "tests/dictionary/dictionary_test_support.h"
 #include "tests/support/recording_progress.h"
@@ -180,6 +181,52 @@ TEST(EdictScanOrder, ATermOnSeveralLinesIsSearchedAsTheTermAlone)
     for (const char* query : {"さし\r\nさし", "さし\r\nさし\r\nさし"}) {
         EXPECT_TRUE(Hits(query, info, 0, viaIndex) == alone) << query;
         EXPECT_TRUE(viaIndex) << query;
+    }
+}
+
+// Keys whose texts share more than the index's order looks at (kEdictKeyOrderBytes bytes) lie in
+// offset order there: a term longer than that finds its lines by its first bytes, the lines are
+// tested whole, and its hits come in one order on every road (through the index, by the scan in
+// the index's order, and, in file order, by the scan without it).
+TEST(EdictScanOrder, TermsLongerThanTheKeyOrderFindTheirLinesInOneOrderOnEveryRoad)
+{
+    // Thirty entries whose glosses share a run of kana longer than the order looks at, each followed
+    // by the entry's number; in the large file among filler lines.
+    std::string shared;
+    while (shared.size() < kEdictKeyOrderBytes + 600) shared += Euc("かキくケこ");
+    TempFolder folder;
+    std::string small;
+    std::string large;
+    for (int n = 0; n < 30; ++n) {
+        const std::string entry = Euc("語" + std::to_string(n) + " [ご] /") + shared + std::to_string(n) + "/\n";
+        small += entry;
+        large += entry;
+        while (large.size() < (n + 1) * std::size_t{42000}) large += "filler [f] /" + std::string(120, 'x') + "/\n";
+    }
+    std::string error;
+    ASSERT_TRUE(BuildEdictIndex(folder.Write("small", small), folder.Path("small.idx"), error)) << error;
+    ASSERT_TRUE(BuildEdictIndex(folder.Write("large", large), folder.Path("large.idx"), error)) << error;
+    const std::string head = tessra::test::Utf8FromEuc(shared.substr(0, kEdictKeyOrderBytes + 300));
+    const std::string tail = tessra::test::Utf8FromEuc(shared.substr(shared.size() - kEdictKeyOrderBytes - 100));
+    const struct {
+        std::string query;
+        std::size_t hits;
+    } cases[] = {{head, 30}, {tail + "7/", 1}, {tail + "1", 11}, {"かキ", 30}};
+    for (const auto& c : cases) {
+        for (int mode = 0; mode < 2; ++mode) {
+            SCOPED_TRACE(c.query.substr(0, 12) + "... (" + std::to_string(c.query.size()) + " bytes) mode " + std::to_string(mode));
+            bool viaIndex = false;
+            const std::vector<std::string> throughIndex = Hits(c.query, EdictInfo(folder.Path("small"), folder.Path("small.idx")), mode, viaIndex);
+            EXPECT_TRUE(viaIndex);
+            EXPECT_EQ(throughIndex.size(), mode == 0 ? c.hits : 0u);
+            EXPECT_TRUE(Hits(c.query, EdictInfo(folder.Path("large"), folder.Path("large.idx")), mode, viaIndex) == throughIndex);
+            EXPECT_FALSE(viaIndex) << "the terms have so many keys in the large file that it is scanned";
+            std::vector<std::string> inFileOrder = Hits(c.query, EdictInfo(folder.Path("large")), mode, viaIndex);
+            std::vector<std::string> sorted = throughIndex;
+            std::sort(inFileOrder.begin(), inFileOrder.end());
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_TRUE(inFileOrder == sorted);
+        }
     }
 }
 
