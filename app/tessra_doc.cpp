@@ -157,7 +157,7 @@ bool CTessraDoc::OnSaveDocument(const wxString& path)
     std::optional<unsigned> madeWritable;
     if (tessra::IsReadOnlyFile(file)) {
         const tessra::PromptAnswer answer = tessra::Prompter().MessageBox(
-            {file + " is read only. Do you want to make it writable and save the changes?", "File write error",
+            {tessra::ToPromptText(file) + " is read only. Do you want to make it writable and save the changes?", "File write error",
              tessra::PromptButtons::YesNo, tessra::PromptIcon::None});
         if (answer != tessra::PromptAnswer::Yes) return false;
         madeWritable = tessra::MakeFileWritable(file);
@@ -197,7 +197,7 @@ CTessraDoc::Changes CTessraDoc::AskAboutChanges()
 {
     if (!IsModified()) return Changes::Kept;
     const std::string name = GetDocumentSaved() ? GetPathName() : ToUtf8(GetPlainTitle());
-    switch (tessra::Prompter().MessageBox({"Save changes to " + name + "?", "Tessra!", tessra::PromptButtons::YesNoCancel,
+    switch (tessra::Prompter().MessageBox({"Save changes to " + tessra::ToPromptText(name) + "?", "Tessra!", tessra::PromptButtons::YesNoCancel,
                                            tessra::PromptIcon::Warning})) {
     case tessra::PromptAnswer::Yes: return Save() ? Changes::Kept : Changes::Cancelled;
     case tessra::PromptAnswer::No: return Changes::Dropped;

@@ -60,7 +60,7 @@ wxDocTemplate* CTessraDocManager::SelectDocumentPath(wxDocTemplate** templates, 
 void CTessraDocManager::OnMRUFileNotExist(unsigned n, const wxString& filename)
 {
     RemoveFileFromHistory(n);
-    tessra::ShowMessage("Can't open the file " + filename.utf8_string() + ":\nit does not exist.", "Error",
+    tessra::ShowMessage("Can't open the file " + tessra::ToPromptText(filename.utf8_string()) + ":\nit does not exist.", "Error",
                         tessra::PromptIcon::Error);
 }
 

@@ -224,9 +224,9 @@ bool CEdictFile::OpenIndex(const EdictFileInfo& info)
     const int fd = ::fileno(m_dict.get());
     const EdictIndexState state = GetFileStamp(fd, stamp) ? m_index.Open(info.indexFile, stamp) : EdictIndexState::Stale;
     if (state == EdictIndexState::Stale && reportedStale.insert(info.indexFile).second) {
-        tessra::ShowMessage("The index of the dictionary \"" + info.title +
-                                "\" is out of date and should be rebuilt in the dictionary setup:\n" + info.indexFile +
-                                "\nUntil then the dictionary is searched without it.",
+        tessra::ShowMessage(tessra::ToPromptText("The index of the dictionary \"" + info.title +
+                                                 "\" is out of date and should be rebuilt in the dictionary setup:\n" +
+                                                 info.indexFile + "\nUntil then the dictionary is searched without it."),
                             "Dictionary index", tessra::PromptIcon::Warning);
     }
     if (state == EdictIndexState::Matches) reportedStale.erase(info.indexFile);

@@ -45,7 +45,7 @@ bool LoadDocumentFile(CStackFile& file, const std::string& path)
     std::string bytes;
     std::string error;
     if (!tessra::ReadWholeFile(path, kMaxDocumentBytes, bytes, error)) {
-        tessra::ShowMessage("Can't open the file " + path + ":\n" + error + ".", "Error", tessra::PromptIcon::Error);
+        tessra::ShowMessage("Can't open the file " + tessra::ToPromptText(path) + ":\n" + error + ".", "Error", tessra::PromptIcon::Error);
         return false;
     }
     tessra::DropWindowsLineEndCarriageReturns(bytes);
@@ -66,6 +66,6 @@ bool SaveDocumentFile(CStackFile& file, const std::string& path)
     } else if (tessra::ReplaceFileBytes(path, text.Text(), error)) {
         return true;
     }
-    tessra::ShowMessage("Can't save the file " + path + ":\n" + error + ".", "Error", tessra::PromptIcon::Error);
+    tessra::ShowMessage("Can't save the file " + tessra::ToPromptText(path) + ":\n" + error + ".", "Error", tessra::PromptIcon::Error);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "dictionary/edict_index.h"
 
 #include "base/progress.h"
+#include "base/prompter.h"
 #include "dictionary/edict_file.h"
 #include "dictionary/edict_index_builder.h"
 #include "tests/dictionary/dictionary_test_support.h"
@@ -135,7 +136,8 @@ TEST(EdictIndexState, AStaleIndexIsNotUsedAndTheUserIsToldOnce)
     tessra::test::ScopedFakePrompter prompter;
     TempFolder folder;
     const std::string dict = folder.Write("edict", kDictionary);
-    const std::string index = folder.Path("edict.idx");
+    // The message names the index as the learner named it.
+    const std::string index = folder.Path("辞書.idx");
     std::string error;
     ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;
     CEdictFile reader;
@@ -151,7 +153,7 @@ TEST(EdictIndexState, AStaleIndexIsNotUsedAndTheUserIsToldOnce)
     ASSERT_EQ(prompter->messages.size(), 1U);
     EXPECT_EQ(prompter->messages[0].caption, "Dictionary index");
     EXPECT_NE(prompter->messages[0].text.find("out of date"), std::string::npos);
-    EXPECT_NE(prompter->messages[0].text.find(index), std::string::npos);
+    EXPECT_NE(prompter->messages[0].text.find(tessra::ToPromptText(index)), std::string::npos);
 
     // Rebuilt, it is used again; stale once more, the user hears of it again.
     ASSERT_TRUE(BuildEdictIndex(dict, index, error)) << error;

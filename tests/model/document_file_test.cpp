@@ -3,6 +3,7 @@
 
 #include "model/document_file.h"
 
+#include "base/prompter.h"
 #include "base/whole_file.h"
 #include "model/file_bytes.h"
 #include "model/lesson_row.h"
@@ -67,11 +68,12 @@ protected:
         return names;
     }
 
+    // The message names the path (UTF-8, as the system gives it) in prompt text.
     void ExpectOneError(const std::string& path, const std::string& reason)
     {
         ASSERT_EQ(m_prompter->messages.size(), 1u);
         EXPECT_EQ(m_prompter->messages[0].caption, "Error");
-        EXPECT_NE(m_prompter->messages[0].text.find(path), std::string::npos) << m_prompter->messages[0].text;
+        EXPECT_NE(m_prompter->messages[0].text.find(tessra::ToPromptText(path)), std::string::npos) << m_prompter->messages[0].text;
         EXPECT_NE(m_prompter->messages[0].text.find(reason), std::string::npos) << m_prompter->messages[0].text;
         m_prompter->messages.clear();
     }
@@ -217,10 +219,11 @@ TEST_F(DocumentFileTest, LongNamesAndLinksThatLeadNowhere)
 
 TEST_F(DocumentFileTest, FailedSavesLeaveTheOldFileAndTheDocumentModified)
 {
-    // No such folder.
-    const std::string missing = m_folder.File("no folder/words.tsq");
-    EXPECT_FALSE(SaveDocumentFile(m_document, missing));
-    ExpectOneError(missing, "No such file or directory");
+    // No such folder; a folder name in Japanese reads as the learner wrote it.
+    for (const std::string missing : {m_folder.File("no folder/words.tsq"), m_folder.File("単語/words.tsq")}) {
+        EXPECT_FALSE(SaveDocumentFile(m_document, missing));
+        ExpectOneError(missing, "No such file or directory");
+    }
 
     // A folder stands where the file would go: the rename fails.
     const std::string folder = m_folder.File("taken.tsq");
@@ -267,6 +270,9 @@ TEST_F(DocumentFileTest, UnreadableFilesAndReadOnlyFiles)
     const std::string missing = m_folder.File("missing.tsq");
     EXPECT_FALSE(LoadDocumentFile(m_document, missing));
     ExpectOneError(missing, "No such file or directory");
+    const std::string missingJapanese = m_folder.File("単語.tsq");
+    EXPECT_FALSE(LoadDocumentFile(m_document, missingJapanese));
+    ExpectOneError(missingJapanese, "No such file or directory");
     EXPECT_FALSE(LoadDocumentFile(m_document, m_folder.Path().string()));
     ExpectOneError(m_folder.Path().string(), "Is a directory");
     EXPECT_EQ(m_document.GetLessons().size(), 1u);
