@@ -148,55 +148,7 @@ ScopedDoubleClickTime::~ScopedDoubleClickTime()
 
 namespace {
 
-// A key code that gives no key symbol in the display's keyboard map; 0 when there is none.
-KeyCode UnusedKeyCode(Display* display)
-{
-    int first = 0;
-    int last = 0;
-    XDisplayKeycodes(display, &first, &last);
-    int perKey = 0;
-    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
-    if (map == nullptr) return 0;
-    KeyCode unused = 0;
-    for (int code = last; code >= first && unused == 0; --code) {
-        const KeySym* symbols = map + static_cast<std::ptrdiff_t>(code - first) * perKey;
-        if (std::all_of(symbols, symbols + perKey, [](KeySym symbol) { return symbol == NoSymbol; })) {
-            unused = static_cast<KeyCode>(code);
-        }
-    }
-    XFree(map);
-    return unused;
-}
-
 }  // namespace
-
-bool TypeCharacter(char32_t character)
-{
-    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-    // The key symbols of Latin-1 are their code points; the others are the code point with bit 24.
-    KeySym symbol = character < 0x100 ? KeySym{character} : KeySym{0x01000000u | character};
-    KeyCode code = XKeysymToKeycode(display, symbol);
-    const bool borrowed = code == 0;
-    if (borrowed) {
-        code = UnusedKeyCode(display);
-        if (code == 0) return false;
-        KeySym symbols[] = {symbol, symbol};  // with and without Shift
-        XChangeKeyboardMapping(display, code, 2, symbols, 1);
-        XSync(display, False);
-        Settle();  // GDK has taken in the changed map
-    }
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XSync(display, False);
-    Settle();
-    if (borrowed) {
-        symbol = NoSymbol;
-        XChangeKeyboardMapping(display, code, 1, &symbol, 1);
-        XSync(display, False);
-        Settle();
-    }
-    return true;
-}
 
 void TurnWheel(int notches)
 {

@@ -38,12 +38,6 @@ private:
     int m_previous;
 };
 
-// Types one character by a real key press and release, as a keyboard whose layout has the
-// character on a key would: a character that no key of the display's keyboard map gives (é on a
-// US layout) is put on an unused key for the press and taken off again. Returns once the program
-// has handled the key; false when no key was free for it.
-bool TypeCharacter(char32_t character);
-
 // Turns the mouse wheel where the pointer is, by real X input: notches > 0 down (towards the
 // user), < 0 up. Settle() waits until it arrived.
 void TurnWheel(int notches);

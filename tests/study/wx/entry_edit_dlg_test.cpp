@@ -650,7 +650,7 @@ TEST_F(EntryEditorTest, TheFindDialogShowsAndFindsAWesternTranslation)
         // é typed into the filter, then Return.
         wxTextCtrl* filter = dialog.GetFilterEdit();
         ASSERT_TRUE(ClickInto(filter, wxPoint(filter->GetClientSize().x / 2, filter->GetClientSize().y / 2)));
-        ASSERT_TRUE(TypeCharacter(U'\u00E9'));
+        { const PacedTyping typing(U"\u00E9", 0); }
         EXPECT_EQ(filter->GetValue(), wxS("\u00E9"));
         Key(WXK_RETURN);
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsSearching(); }));
