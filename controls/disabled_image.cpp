@@ -4,7 +4,11 @@ namespace tessra {
 
 bool IsShapePixel(std::uint32_t pixel, const EmbossColors& colors)
 {
-    return pixel != kTransparentPixel && pixel != colors.face && pixel != colors.highlight;
+    // The program's images are drawn for the classic desktop, whose highlight is white: their white
+    // is light background also where the desktop's highlight is another light colour (GTK's themes
+    // give an off-white), or a white card would emboss as a solid block.
+    constexpr std::uint32_t kClassicHighlight = Rgb(255, 255, 255);
+    return pixel != kTransparentPixel && pixel != colors.face && pixel != colors.highlight && pixel != kClassicHighlight;
 }
 
 PixelImage EmbossDisabledImage(const PixelImage& image, const EmbossColors& colors)

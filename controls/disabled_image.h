@@ -14,7 +14,7 @@ struct EmbossColors {
 };
 
 // The shape of an image: true where a pixel is neither transparent nor of the face or highlight
-// colour.
+// colour, nor white (the highlight the images are drawn for).
 bool IsShapePixel(std::uint32_t pixel, const EmbossColors& colors);
 
 // The embossed image, one pixel wider and taller than the image. Its top-right and bottom-left

@@ -262,5 +262,19 @@ TEST(DisabledImage, ShapeInShadowOverHighlightCopyOnBackground)
     }
 }
 
+TEST(DisabledImage, WhiteIsNoShapeUnderAnOffWhiteHighlight)
+{
+    // A white card with a dark mark, as the toolbar images draw it, on a desktop whose highlight is
+    // GTK's off-white: only the mark is shape, as on the classic desktop.
+    const EmbossColors offWhite{kFace, Rgb(248, 248, 247), Rgb(128, 128, 128), Rgb(1, 2, 3)};
+    const EmbossColors classic{kFace, kWhite, Rgb(128, 128, 128), Rgb(1, 2, 3)};
+    for (const EmbossColors& colors : {offWhite, classic}) {
+        EXPECT_FALSE(IsShapePixel(kWhite, colors));
+        EXPECT_FALSE(IsShapePixel(colors.highlight, colors));
+        EXPECT_TRUE(IsShapePixel(0u, colors));
+        EXPECT_TRUE(IsShapePixel(Rgb(250, 250, 250), colors));
+    }
+}
+
 }  // namespace
 }  // namespace tessra
