@@ -191,6 +191,34 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The window that `start` opens on the stack, at the size, with the keyboard after the
+    // learner's click beside its buttons; each step on the way comes to rest. Null when one did not.
+    template <class Window>
+    Window* OpenAtSize(void (CLevelStack::*start)(), WindowSize size)
+    {
+        (doc.Stack(0, 2)->*start)();
+        Window* window = ShownWindow<Window>();
+        if (window == nullptr) {
+            ADD_FAILURE() << "no window came";
+            return nullptr;
+        }
+        CAttributesFormView* pane = window->GetAttributesView();
+        CButtonsFormView* buttons = window->GetButtonsView();
+        const ::testing::AssertionResult resized =
+            ComesToRest([&] { EXPECT_TRUE(Resize(window, size)); }, window, pane, kMostPassesPerResize);
+        if (!resized) {
+            ADD_FAILURE() << "resized: " << resized.message();
+            return nullptr;
+        }
+        const ::testing::AssertionResult clicked =
+            ComesToRest([&] { EXPECT_TRUE(ClickInto(buttons, wxPoint(2, buttons->GetClientSize().y - 2))); }, window, pane);
+        if (!clicked) {
+            ADD_FAILURE() << "clicked into: " << clicked.message();
+            return nullptr;
+        }
+        return window;
+    }
+
     const GtkComplaints gtk;
     ScopedWindowManager desktop;
     GuiDocument doc;
@@ -202,13 +230,9 @@ TEST_F(StudyLayoutAtRestTest, TestWindowRestsOnEveryStepOfEveryCard)
 {
     for (const WindowSize size : {WindowSize::AsOpened, WindowSize::Maximised, WindowSize::Small}) {
         SCOPED_TRACE(Name(size));
-        doc.Stack(0, 2)->Test();
-        CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
+        CFlashFrameWnd* window = OpenAtSize<CFlashFrameWnd>(&CLevelStack::Test, size);
         ASSERT_NE(window, nullptr);
         CAttributesFormView* pane = window->GetAttributesView();
-        CButtonsFormView* buttons = window->GetButtonsView();
-        ASSERT_TRUE(ComesToRest([&] { ASSERT_TRUE(Resize(window, size)); }, window, pane, kMostPassesPerResize));
-        ASSERT_TRUE(ComesToRest([&] { ASSERT_TRUE(ClickInto(buttons, wxPoint(2, buttons->GetClientSize().y - 2))); }, window, pane));
         // Each card from its first step to its last (Down: "more"), then the next (Up: "put back");
         // after the last card the run ends.
         for (int card = 0; card < 3; ++card) {
@@ -234,13 +258,9 @@ TEST_F(StudyLayoutAtRestTest, LearnWindowRestsOnEveryCard)
 {
     for (const WindowSize size : {WindowSize::AsOpened, WindowSize::Maximised, WindowSize::Small}) {
         SCOPED_TRACE(Name(size));
-        doc.Stack(0, 2)->Learn();
-        CLearnFrameWnd* window = ShownWindow<CLearnFrameWnd>();
+        CLearnFrameWnd* window = OpenAtSize<CLearnFrameWnd>(&CLevelStack::Learn, size);
         ASSERT_NE(window, nullptr);
         CAttributesFormView* pane = window->GetAttributesView();
-        CButtonsFormView* buttons = window->GetButtonsView();
-        ASSERT_TRUE(ComesToRest([&] { ASSERT_TRUE(Resize(window, size)); }, window, pane, kMostPassesPerResize));
-        ASSERT_TRUE(ComesToRest([&] { ASSERT_TRUE(ClickInto(buttons, wxPoint(2, buttons->GetClientSize().y - 2))); }, window, pane));
         // The local stack fills with the third card (Down: "more"); then each card in turn.
         ASSERT_TRUE(ComesToRest([] { Key(WXK_DOWN); }, window, pane)) << "the third card drawn";
         COwnerDrawListBox* list = window->GetLocalStackView()->GetList();
@@ -264,8 +284,7 @@ TEST_F(StudyLayoutAtRestTest, LearnWindowRestsOnEveryCard)
 // low note field of the window as it opens.
 TEST_F(StudyLayoutAtRestTest, PasteOfManyLinesIntoALowFieldOfTheEditMode)
 {
-    doc.Stack(0, 2)->Test();
-    CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
+    CFlashFrameWnd* window = OpenAtSize<CFlashFrameWnd>(&CLevelStack::Test, WindowSize::AsOpened);
     ASSERT_NE(window, nullptr);
     CAttributesFormView* pane = window->GetAttributesView();
     std::string lines;
