@@ -57,12 +57,12 @@ int FontHeightForLines(int mode, int h)
     return h / mode - 5;
 }
 
-std::optional<int> FitFontToText(int h, const std::function<int(int size)>& setSize)
+std::optional<int> FitFontToText(int h, const std::function<int(int size)>& lineCountAt)
 {
     std::optional<int> last;
     int size = h - 5;
     while (size > 5) {
-        const int lines = setSize(size);
+        const int lines = lineCountAt(size);
         last = size;
         if (lines <= h / size) break;
         size = static_cast<int>(size * 0.7);

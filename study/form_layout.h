@@ -54,11 +54,12 @@ constexpr int kSizeModeKeepFont = 4;
 
 // The font height of a field of client height h for size modes 1 to 3: h / mode - 5.
 int FontHeightForLines(int mode, int h);
-// Size mode 0: starting at h - 5, while the size is above 5 the field takes the size, and when
-// its text then needs more than h / size lines the size shrinks to 70 %. Answers the last size
-// given to the field; nothing when none was (h - 5 is 5 or less). setSize gives the field a font
-// height and answers its line count.
-std::optional<int> FitFontToText(int h, const std::function<int(int size)>& setSize);
+// Size mode 0: starting at h - 5, while the size is above 5 the size is tried, and when the text
+// needs more than h / size lines at it the size shrinks to 70 %. Answers the last size tried, the
+// one the field takes; nothing when none was (h - 5 is 5 or less). lineCountAt answers the lines
+// the text takes at a font height in the field's room, without changing the field, so that the
+// answer depends on the text and the room alone.
+std::optional<int> FitFontToText(int h, const std::function<int(int size)>& lineCountAt);
 
 // The arrow buttons' cross: the centre point of the "more" button in a pane of clientWidth, and the
 // left (or top) edge that centres an extent on a point, both with integer division.

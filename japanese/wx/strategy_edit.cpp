@@ -35,6 +35,9 @@ std::string ToCodePage(int codePage, const wxString& text)
     return tessra::AdmitUtf8(codePage, tessra::ToUtf8(text)).text;
 }
 
+// GTK's text view keeps its text this far inside a native field (frame and margins).
+constexpr int kNativeTextInset = 8;
+
 }  // namespace
 
 CStrategyEdit::CStrategyEdit(int mode)
@@ -107,30 +110,58 @@ int CStrategyEdit::TextCodePage() const
 
 void CStrategyEdit::SetFont(std::shared_ptr<const tessra::Font> font)
 {
+    // The field is laid out again on a new font (its lines, its scroll bar, the windows around):
+    // the font it shows already leaves everything as it is.
+    const bool unchanged = m_created && font && m_chosenFor && font->GetLogFont() == *m_chosenFor;
     const std::string text = m_created ? GetText() : std::string();
     m_font = std::move(font);
+    if (unchanged) return;
     if (m_font && m_font->IsOk()) wxControl::SetFont(m_font->GetWxFont());
     if (!m_created) return;
-    ChooseStrategy();
-    if (!text.empty()) SetText(text);
+    ChooseStrategy(text);
+}
+
+tessra::Font CStrategyEdit::FontOfHeight(int height) const
+{
+    tessra::LogFont record = m_font ? m_font->GetLogFont() : tessra::LogFont{};
+    record.height = height;
+    return tessra::Font(record, tessra::FontHeightUnit::Logical);
 }
 
 void CStrategyEdit::SetFontHeight(int height)
 {
-    const std::string text = GetText();
-    tessra::LogFont record = m_font ? m_font->GetLogFont() : tessra::LogFont{};
-    record.height = height;
-    SetFont(std::make_shared<tessra::Font>(record, tessra::FontHeightUnit::Logical));
-    SetText(text);
+    SetFont(std::make_shared<tessra::Font>(FontOfHeight(height)));
 }
 
-void CStrategyEdit::ChooseStrategy()
+int CStrategyEdit::LineCountAtFontHeight(int height)
 {
+    const std::string text = GetText();
+    if (text.empty()) return 1;
+    const tessra::Font font = FontOfHeight(height);
+    wxClientDC dc(this);
+    if (font.IsOk()) dc.SetFont(font.GetWxFont());
+    // The room without a scroll bar: a bar comes only for a text that overflows, and then the
+    // text needs the smaller font anyway.
+    int width = GetSize().x;
+    if (auto* codePage = dynamic_cast<CCodePageEditStrategy*>(m_strategy.get())) width -= 2 * codePage->Inset();
+    else if (m_native) width -= kNativeTextInset;
+    wxRect rect(0, 0, std::max(width, 1), 0);
+    const int textHeight = CalcTextRect(dc, rect, text);
+    const int lineHeight = std::max(dc.GetCharHeight(), 1);
+    return std::max((textHeight + lineHeight - 1) / lineHeight, 1);
+}
+
+void CStrategyEdit::ChooseStrategy(const std::string& text)
+{
+    m_chosenFor.reset();
     m_strategy.reset();
     m_strategy = GetLanguageSupport()->CreateEditStrategy(this, m_mode);
     m_firstLine = 0;
     UpdateNativeEdit();
-    if (auto* codePage = dynamic_cast<CCodePageEditStrategy*>(m_strategy.get())) codePage->Synchronize(true);
+    // The new strategy takes the text before its first layout, so that the field's lines (and its
+    // scroll bar) go from the old font's to the new font's at once.
+    SetText(text);
+    if (m_font) m_chosenFor = m_font->GetLogFont();
     Refresh();
 }
 
@@ -161,7 +192,7 @@ void CStrategyEdit::UpdateNativeEdit()
         event.Skip();
         m_savedKeyboardLayout = GetImeAccess()->GetKeyboardLayout();
     });
-    tessra::FitScrollBarsToRoom(*m_native);
+    tessra::FitScrollBarsToRoom(*m_native, m_native->GetSize());
 }
 
 // Text access: the active strategy, else the native edit.
@@ -596,11 +627,19 @@ void CStrategyEdit::OnSize(wxSizeEvent& event)
     const wxSize client = GetClientSize();
     if (m_strategy) m_strategy->OnSize(0, client.x, client.y);
     if (m_native) {
+        tessra::FitScrollBarsToRoom(*m_native, client);
         m_native->SetSize(client);
-        tessra::FitScrollBarsToRoom(*m_native);
     }
     Refresh();
     event.Skip();
+}
+
+void CStrategyEdit::DoMoveWindow(int x, int y, int width, int height)
+{
+    // GTK lays the field out as soon as it takes its new size (while the window around it is laid
+    // out): its scroll bar must suit the new size before.
+    UpdateScrollBar();
+    wxControl::DoMoveWindow(x, y, width, height);
 }
 
 void CStrategyEdit::OnScroll(wxScrollWinEvent& event)
@@ -635,7 +674,19 @@ void CStrategyEdit::SetScrollLineCount(int lines, int linesPerPage)
     m_scrollLines = std::max(1, lines);
     m_linesPerPage = std::max(1, linesPerPage);
     m_firstLine = std::clamp(m_firstLine, 0, std::max(0, m_scrollLines - 1));
-    if (HasFlag(wxVSCROLL)) SetScrollbar(wxVERTICAL, m_firstLine, m_linesPerPage, m_scrollLines);
+    UpdateScrollBar();
+}
+
+void CStrategyEdit::UpdateScrollBar()
+{
+    if (!HasFlag(wxVSCROLL)) return;
+    // A field too low for a scroll bar goes without one and still scrolls by keys and wheel.
+    const std::array<int, 3> bar = tessra::HasRoomForVerticalScrollBar(*this)
+                                       ? std::array<int, 3>{m_firstLine, m_linesPerPage, m_scrollLines}
+                                       : std::array<int, 3>{0, 1, 1};
+    if (m_scrollBar == bar) return;
+    m_scrollBar = bar;
+    SetScrollbar(wxVERTICAL, bar[0], bar[1], bar[2]);
 }
 
 void CStrategyEdit::ScrollEditLines(int delta)
@@ -643,7 +694,7 @@ void CStrategyEdit::ScrollEditLines(int delta)
     const int first = std::clamp(m_firstLine + delta, 0, std::max(0, m_scrollLines - 1));
     if (first == m_firstLine) return;
     m_firstLine = first;
-    if (HasFlag(wxVSCROLL)) SetScrollPos(wxVERTICAL, m_firstLine);
+    UpdateScrollBar();
     Refresh();
 }
 

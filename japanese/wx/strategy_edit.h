@@ -18,7 +18,9 @@
 #include <wx/control.h>
 #include <wx/textctrl.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CStrategyEdit : public wxControl, public CEditHost, public CCodePageWindow {
@@ -52,11 +54,15 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, unsigned style, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 
-    // A new font; the strategy is chosen anew for it and the text is kept.
+    // A new font; the strategy is chosen anew for it and the text is kept. The font the field
+    // already shows changes nothing.
     void SetFont(std::shared_ptr<const tessra::Font> font);
     using wxControl::SetFont;
     // The same font at another logical height.
     void SetFontHeight(int height);
+    // The lines the text takes with the font at another logical height, wrapped into the field's
+    // width as it is without a vertical scroll bar. The field does not change.
+    int LineCountAtFontHeight(int height);
 
     void GetText(std::string& out) const;
     std::string GetText() const;
@@ -127,6 +133,7 @@ public:
     std::string GetWindowCodePageText() const override { return GetText(); }
 
 protected:
+    void DoMoveWindow(int x, int y, int width, int height) override;
     // A key pressed in the field, before the field handles it: the strategy's, then F5 to F8.
     // True when it was consumed.
     virtual bool PreTranslateKeyDown(const wxKeyEvent& event);
@@ -136,7 +143,10 @@ protected:
 
 private:
     void Init(int mode);
-    void ChooseStrategy();
+    // The strategy for the font now set, holding the text.
+    void ChooseStrategy(const std::string& text);
+    // The font at another logical height.
+    tessra::Font FontOfHeight(int height) const;
     void UpdateNativeEdit();
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
@@ -153,11 +163,15 @@ private:
     void OnContextMenuEvent(wxContextMenuEvent& event);
     void OnScroll(wxScrollWinEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    // Gives the vertical scroll bar the field's lines, where the field has room for the bar.
+    void UpdateScrollBar();
     unsigned MouseFlags(const wxMouseEvent& event) const;
 
     int m_mode = 0;
     std::unique_ptr<CEditStrategy> m_strategy;
     std::shared_ptr<const tessra::Font> m_font;
+    // The font record the strategy (or the native edit) was chosen for.
+    std::optional<tessra::LogFont> m_chosenFor;
     bool m_hasBorder = false;
     long m_savedKeyboardLayout = 0;
     unsigned m_style = 0;
@@ -165,6 +179,9 @@ private:
     int m_firstLine = 0;
     int m_scrollLines = 1;
     int m_linesPerPage = 1;
+    // What the vertical scroll bar was last given (position, page, range): GTK lays the windows
+    // around out again whenever the bar changes, so an unchanged bar is not given again.
+    std::optional<std::array<int, 3>> m_scrollBar;
     wxPoint m_caretPos;
     int m_caretHeight = 0;
     bool m_caretShown = false;

@@ -7,10 +7,6 @@
 #include "study/wx/study_color_sample.h"
 #include "study/wx/study_text.h"
 
-#include <wx/dcclient.h>
-
-#include <algorithm>
-
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -35,6 +31,8 @@ CAttributesFormView::CAttributesFormView(wxWindow* parent, const wxSize& size)
     m_sample = new CStudyColorSample(this, kColorSampleId);
     m_sample->SetSample(kWhite, wxString());
     Bind(wxEVT_SIZE, &CAttributesFormView::OnSize, this);
+    // The pane is made at its size: no size event places the fields before it is shown.
+    PlaceFields();
 }
 
 void CAttributesFormView::SetFieldSizeMode(int i, int mode)
@@ -51,14 +49,24 @@ void CAttributesFormView::SetFieldFonts(const std::array<std::shared_ptr<const t
 
 void CAttributesFormView::OnSize(wxSizeEvent& event)
 {
+    event.Skip();
+    PlaceFields();
+}
+
+void CAttributesFormView::PlaceFields()
+{
     const wxSize size = GetClientSize();
     // The sample is as high as a line of its text needs; the fields share the rest.
     const int sampleHeight = m_sample->GetStripHeight();
+    // GTK sends a size event also when only something inside changed its wishes (a field's scroll
+    // bar came or went): the panes stay where they are, and the fields' fonts as they were fitted.
+    const std::pair<wxSize, int> room{size, sampleHeight};
+    if (m_laidOutFor == room) return;
+    m_laidOutFor = room;
     const auto rects = tessra::AttributeFieldRects(size.x, size.y, sampleHeight);
     for (int i = 0; i < kFieldCount; ++i) m_fields[static_cast<std::size_t>(i)]->SetSize(ToRect(rects[static_cast<std::size_t>(i)]));
     m_sample->SetSize(ToRect(tessra::ColorSampleRect(size.x, size.y, sampleHeight)));
     LayoutFields();
-    event.Skip();
 }
 
 void CAttributesFormView::LayoutFields()
@@ -67,30 +75,14 @@ void CAttributesFormView::LayoutFields()
     for (int i = 0; i < kFieldCount; ++i) FitField(i, h);
 }
 
-int CAttributesFormView::FieldLineCount(int i) const
-{
-    CStrategyEdit* field = m_fields[static_cast<std::size_t>(i)];
-    if (field->IsStrategyActive()) return field->GetScrollLineCount();
-    // A native edit: measure the text wrapped into the field's width.
-    const std::string text = field->GetText();
-    if (text.empty()) return 1;
-    wxClientDC dc(field);
-    dc.SetFont(field->GetFont());
-    wxRect rect(0, 0, std::max(field->GetClientSize().x - 8, 1), 0);
-    const int height = field->CalcTextRect(dc, rect, text);
-    const int lineHeight = std::max(dc.GetCharHeight(), 1);
-    return std::max((height + lineHeight - 1) / lineHeight, 1);
-}
-
 void CAttributesFormView::FitField(int i, int h)
 {
     CStrategyEdit* field = m_fields[static_cast<std::size_t>(i)];
     const int mode = m_sizeModes[static_cast<std::size_t>(i)];
     if (mode == tessra::kSizeModeFitText) {
-        tessra::FitFontToText(h, [&](int size) {
-            field->SetFontHeight(size);
-            return FieldLineCount(i);
-        });
+        // The sizes are tried on the text alone; the field takes the one that fits, once.
+        const auto size = tessra::FitFontToText(h, [field](int height) { return field->LineCountAtFontHeight(height); });
+        if (size) field->SetFontHeight(*size);
     } else if (mode < tessra::kSizeModeKeepFont) {
         const int height = tessra::FontHeightForLines(mode, h);
         // A field too low for the lines keeps its font rather than taking none.

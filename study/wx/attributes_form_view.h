@@ -11,7 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class CStackEntry;
 class CStrategyEdit;
@@ -51,10 +53,14 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    // Places the fields and the colour sample in the pane's client area and fits the fields'
+    // fonts to it; nothing while the client area is the one they were placed in.
+    void PlaceFields();
     void FitField(int i, int h);
-    int FieldLineCount(int i) const;
 
     std::array<CStrategyEdit*, kFieldCount> m_fields{};
     std::array<int, kFieldCount> m_sizeModes{};
     CStudyColorSample* m_sample = nullptr;
+    // The client size and colour-sample height the panes were last laid out for.
+    std::optional<std::pair<wxSize, int>> m_laidOutFor;
 };

@@ -85,6 +85,8 @@ void CLockSplitterWnd::Distribute(std::vector<Track>& tracks, int total)
 void CLockSplitterWnd::RecalcLayout()
 {
     const wxSize size = GetClientSize();
+    const std::vector<Track> rows = m_rows;
+    const std::vector<Track> columns = m_columns;
     Distribute(m_rows, size.y);
     Distribute(m_columns, size.x);
     for (int r = 0; r < GetRowCount(); ++r) {
@@ -96,7 +98,8 @@ void CLockSplitterWnd::RecalcLayout()
             pane->SetSize(column.start, row.start, column.current, row.current);
         }
     }
-    Refresh();
+    // The dividers are painted anew where they moved; a size event that moved nothing paints nothing.
+    if (m_rows != rows || m_columns != columns) Refresh();
 }
 
 int CLockSplitterWnd::HitTestSash(const wxPoint& point, bool& horizontal) const

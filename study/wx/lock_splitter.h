@@ -46,6 +46,8 @@ private:
         int minimum = 0;
         int current = 0;
         int start = 0;
+
+        bool operator==(const Track&) const = default;
     };
 
     static void Distribute(std::vector<Track>& tracks, int total);

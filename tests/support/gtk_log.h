@@ -1,7 +1,9 @@
 #pragma once
-// GTK's complaints in GUI tests: the criticals and warnings that GTK logs (a widget given less than
-// its minimum size, ...), collected while a GtkComplaints lives, so that a test can expect none
-// while its window opens and is laid out. Every message still goes to standard error as before.
+// GTK's complaints in GUI tests: the criticals and warnings that GTK and GDK log (a widget given
+// less than its minimum size, a window whose layout never settles, ...), collected while a
+// GtkComplaints lives, so that a test can expect none while its window opens and is laid out.
+// Every message still goes to standard error as before. Collections may nest: a message goes to
+// every one that is active.
 // Only test programs that link GTK include this.
 
 #include <glib.h>
@@ -14,22 +16,23 @@ namespace tessra::test {
 
 class GtkComplaints {
 public:
-    GtkComplaints()
+    GtkComplaints() : m_outer(Active())
     {
         InstallWriter();
-        Active() = &m_messages;
+        Active() = this;
     }
-    ~GtkComplaints() { Active() = nullptr; }
+    ~GtkComplaints() { Active() = m_outer; }
     GtkComplaints(const GtkComplaints&) = delete;
     GtkComplaints& operator=(const GtkComplaints&) = delete;
 
     const std::vector<std::string>& Messages() const { return m_messages; }
 
 private:
-    static std::vector<std::string>*& Active()
+    // The innermost collection; each one passes on to the one that was active when it began.
+    static GtkComplaints*& Active()
     {
-        static std::vector<std::string>* messages = nullptr;
-        return messages;
+        static GtkComplaints* innermost = nullptr;
+        return innermost;
     }
 
     // GLib takes one writer for the whole program, once; it passes on to GLib's own.
@@ -54,11 +57,16 @@ private:
                 if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0) domain = text;
                 if (std::strcmp(fields[i].key, "MESSAGE") == 0) message = text;
             }
-            if (domain == "Gtk") Active()->push_back(message);
+            if (domain == "Gtk" || domain == "Gdk") {
+                for (GtkComplaints* complaints = Active(); complaints != nullptr; complaints = complaints->m_outer) {
+                    complaints->m_messages.push_back(domain + ": " + message);
+                }
+            }
         }
         return g_log_writer_default(level, fields, count, data);
     }
 
+    GtkComplaints* m_outer;
     std::vector<std::string> m_messages;
 };
 
