@@ -71,9 +71,11 @@ void CCommonDialogBase::SetAlwaysOnTop(bool on)
 
 void CCommonDialogBase::BringToFront()
 {
-    SetWindowStyleFlag(GetWindowStyleFlag() | wxSTAY_ON_TOP);
+    // The desktop's own request raises the window above the others and gives it the focus. Made
+    // topmost for a moment and back instead, the window falls behind the others under a window
+    // manager (openbox puts it below them when it leaves the topmost layer).
+    SetAlwaysOnTop(m_alwaysOnTop);
     Raise();
-    if (!m_alwaysOnTop) SetWindowStyleFlag(GetWindowStyleFlag() & ~wxSTAY_ON_TOP);
 }
 
 COLORREF CCommonDialogBase::GetBitmapPixel(const wxBitmap& bitmap, int x, int y)

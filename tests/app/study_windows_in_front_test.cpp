@@ -160,6 +160,36 @@ TEST_F(StudyWindowsInFrontTest, AStudyWindowComesInFrontOfTheToolWindowsWithTheF
     }
 }
 
+// A tool window that a command opens, or brings back over the main window, comes in front with the
+// focus: the keys the learner types next go to the window the learner sees.
+TEST_F(StudyWindowsInFrontTest, AToolWindowThatACommandShowsComesInFrontWithTheFocus)
+{
+    ASSERT_TRUE(Start(kDemoDocument));
+    ASSERT_TRUE(WaitUntil([this] { return IsManaged(Frame()); }, 5000));
+    struct Case {
+        const char* name;
+        UINT command;
+        int index;
+    };
+    const Case cases[] = {
+        {"Dictionary", cmd::kDictionary, CToolWindowManager::kListCreator},
+        {"Select Kanji", cmd::kSelectKanji, CToolWindowManager::kKanjiSelection},
+        {"Textpad", cmd::kTextpad, CToolWindowManager::kTextpad},
+        {"Paste to the kanji information", cmd::kPasteToKanjiInfo, CToolWindowManager::kKanjiInfo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* run : {"opened", "brought back"}) {
+            SCOPED_TRACE(run);
+            PutOnTop(Frame());
+            ASSERT_TRUE(Run(c.command));
+            auto* window = dynamic_cast<wxTopLevelWindow*>(Tools()->GetToolWindow(c.index));
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(WaitUntil([window] { return IsInFrontWithFocus(window); }, 5000)) << Describe();
+        }
+    }
+}
+
 // Minimising the dictionary leaves the main window and the Textpad on the screen, and minimising
 // the main window leaves the tool windows.
 TEST_F(StudyWindowsInFrontTest, EachToolWindowMinimisesAlone)

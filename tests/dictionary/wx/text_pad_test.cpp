@@ -262,7 +262,7 @@ TEST_F(TextpadTest, ThePopupGoesWithTheTextpad)
     const Case cases[] = {
         {"closed while the lookup runs", true, [this] { Pad()->Close(); }, false},
         {"closed while the popup shows", false, [this] { Pad()->Close(); }, false},
-        {"a new font while the lookup runs", true, [this] { Field()->SetFont(GetLanguageSupport()->GetGeneralFont()); }, true},
+        {"a new font while the lookup runs", true, [this] { Field()->SetFontHeight(-31); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
