@@ -75,6 +75,14 @@ void CProgressDialog::CreateModeless(bool show)
     if (m_window != nullptr) Close();
     wxWindow* active = wxGetActiveWindow();
     wxWindow* parent = active != nullptr ? wxGetTopLevelParent(active) : nullptr;
+    // The window belongs to the window whose work it shows, and the window manager keeps it above
+    // that one. But openbox raises a modal window that belongs to another window (on a click into
+    // it) together with that other window and leaves the modal one's own windows behind them: the
+    // window of work that such a modal window runs belongs to no window. openbox keeps a dialog of
+    // no window above every window of its program, which the modal window takes out of use anyway.
+    if (auto* dialog = dynamic_cast<wxDialog*>(parent); dialog != nullptr && dialog->IsModal() && tessra::GetWindowOwner(*dialog) != nullptr) {
+        parent = nullptr;
+    }
     m_window = new Window(this, parent, m_mode);
     m_pos = 0;
     m_window->CentreOnScreen();

@@ -29,8 +29,9 @@ public:
     CProgressDialog& operator=(const CProgressDialog&) = delete;
 
     void SetMode(int mode) override;
-    // Makes the window over the active window, centred on the screen, shows it when asked, paints
-    // it at once and sets the open flag.
+    // Makes the window over the active window (a window of it; of no window where the active one
+    // is a modal window of another window: the window manager keeps it in front either way),
+    // centred on the screen, shows it when asked, paints it at once and sets the open flag.
     void CreateModeless(bool show) override;
     void SetPos(int percent) override;
     void StepIt() override;

@@ -58,6 +58,17 @@ protected:
 
     static wxString Value(wxDialog& dialog, int id) { return Control<wxTextCtrl>(&dialog, id)->GetValue(); }
     static wxString Label(wxDialog& dialog, int id) { return Control<wxStaticText>(&dialog, id)->GetLabel(); }
+    // A point of the setup beside the progress window (on one of its controls, disabled while the
+    // build runs): nothing while the progress window covers them all.
+    static std::optional<wxPoint> InTheSetupBesideTheProgressWindow(wxDialog& dialog, CProgressDialog& progress)
+    {
+        const wxRect covered = progress.GetWindow()->GetScreenRect();
+        for (const int id : {Dlg::kTitleId, Dlg::kListId, Dlg::kKanjidicId, Dlg::kSampleId}) {
+            const wxPoint point = dialog.FindWindow(id)->GetScreenRect().GetPosition() + wxPoint(6, 6);
+            if (!covered.Contains(point)) return point;
+        }
+        return std::nullopt;
+    }
     // The indexes in the data folder where the setup builds them.
     std::filesystem::path IndexFolder() const { return m_data.Path() / "tessra"; }
     bool NoIndexBuilt() const { return !std::filesystem::exists(IndexFolder()) || std::filesystem::is_empty(IndexFolder()); }
@@ -162,17 +173,9 @@ TEST_F(SetupIndexBuildTest, EscapeInTheSetupStopsTheBuildAndLeavesTheOldIndex)
         ActInFirstPump escape(
             [&dialog, &act] {
                 // A click on a disabled control of the setup, away from the progress window.
-                const wxRect progress = act->Window()->GetWindow()->GetScreenRect();
-                wxPoint inSetup = wxDefaultPosition;
-                for (const int id : {Dlg::kTitleId, Dlg::kListId, Dlg::kKanjidicId, Dlg::kSampleId}) {
-                    const wxPoint centre = dialog.FindWindow(id)->GetScreenRect().GetPosition() + wxPoint(6, 6);
-                    if (!progress.Contains(centre)) {
-                        inSetup = centre;
-                        break;
-                    }
-                }
-                ASSERT_NE(inSetup, wxDefaultPosition) << "the progress window covers the setup";
-                ASSERT_TRUE(ClickForKeyboard(dialog, inSetup));
+                const std::optional<wxPoint> inSetup = InTheSetupBesideTheProgressWindow(dialog, *act->Window());
+                ASSERT_TRUE(inSetup) << "the progress window covers the setup";
+                ASSERT_TRUE(ClickForKeyboard(dialog, *inSetup));
                 wxUIActionSimulator().Char(WXK_ESCAPE);
                 Settle();
             },
@@ -187,6 +190,60 @@ TEST_F(SetupIndexBuildTest, EscapeInTheSetupStopsTheBuildAndLeavesTheOldIndex)
     EXPECT_EQ(m_script.titles.size(), 1u);
     EXPECT_TRUE(ReadWholeFile(index) == before) << "the old index was replaced";
     EXPECT_EQ(Files(), files);
+    EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), m_record);
+    EXPECT_TRUE(m_prompter->messages.empty());
+}
+
+// On a desktop (openbox), the learner clicks into the setup while the build runs: the progress
+// window stays in front of the setup (the setup belongs to the main window), and a click on its Stop
+// stops the build; the setup stays open.
+TEST_F(SetupIndexBuildTest, AClickIntoTheSetupLeavesTheProgressWindowInFrontAndItsStopTakesAClick)
+{
+    ScopedWindowManager windowManager;
+    if (windowManager.Missing()) GTEST_SKIP() << windowManager.Problem();
+    ASSERT_EQ(windowManager.Problem(), "");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitUntil([this] { return ScopedWindowManager::Manages(*Frame()); }, 5000));
+    ASSERT_TRUE(ScopedWindowManager::Sync());
+    m_script.Then([&](wxDialog& dialog) {
+        ActInFirstPump* act = nullptr;
+        ActInFirstPump clicks(
+            [&dialog, &act] {
+                wxDialog& progress = *act->Window()->GetWindow();
+                const Window setupId = XWindowOf(dialog);
+                const Window progressId = XWindowOf(progress);
+                ASSERT_TRUE(WaitUntil([&] { return ScopedWindowManager::Manages(progress) && StacksAbove(progressId, setupId); }, 5000))
+                    << "the progress window did not come in front of the setup";
+                wxWindow* stop = progress.FindWindow(CProgressDialog::kStopId);
+                ASSERT_TRUE(WaitForFrame(*stop));
+                const std::optional<wxPoint> inSetup = InTheSetupBesideTheProgressWindow(dialog, *act->Window());
+                ASSERT_TRUE(inSetup) << "the progress window covers the setup";
+                const auto clickAt = [](const wxPoint& point) {
+                    wxUIActionSimulator mouse;
+                    mouse.MouseMove(point);
+                    Settle();
+                    mouse.MouseClick();
+                    Settle();
+                    return ScopedWindowManager::Sync();  // openbox has stacked the windows for the click
+                };
+                ASSERT_TRUE(clickAt(*inSetup));
+                EXPECT_EQ(ActiveWindow(), setupId) << "the click did not reach the setup";
+                ASSERT_TRUE(StacksAbove(progressId, setupId)) << "the click into the setup hid the progress window";
+                ASSERT_TRUE(clickAt(stop->GetScreenRect().GetPosition() + stop->GetSize() / 2));
+            },
+            std::string("Big"));
+        act = &clicks;
+        // The learner works in the setup (a click on it), and Build index starts there.
+        ASSERT_TRUE(ClickForKeyboard(dialog, dialog.FindWindow(Dlg::kIndexStateId)->GetScreenRect().GetPosition() + wxPoint(4, 4)));
+        ASSERT_EQ(wxGetTopLevelParent(wxGetActiveWindow()), &dialog);
+        Press(&dialog, Dlg::kBuildIndexId);
+        EXPECT_TRUE(clicks.Acted()) << "the build never let the events run";
+        EXPECT_TRUE(clicks.AnsweredStopped()) << "Stop did not stop the build";
+        EXPECT_TRUE(NoIndexBuilt());
+        EXPECT_TRUE(dialog.IsModal()) << "Stop closed the setup";
+    });
+    Run(cmd::kDictionaryFiles);
+    EXPECT_EQ(m_script.titles.size(), 1u);
     EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), m_record);
     EXPECT_TRUE(m_prompter->messages.empty());
 }

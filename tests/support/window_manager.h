@@ -74,6 +74,16 @@ inline std::vector<Window> WindowStack()
     return RootWindowList("_NET_CLIENT_LIST_STACKING");
 }
 
+// Whether the window manager stacks the window `upper` above `lower`; false while either is not in
+// its care.
+inline bool StacksAbove(Window upper, Window lower)
+{
+    const std::vector<Window> stack = WindowStack();
+    const auto upperAt = std::find(stack.begin(), stack.end(), upper);
+    const auto lowerAt = std::find(stack.begin(), stack.end(), lower);
+    return upperAt != stack.end() && lowerAt != stack.end() && lowerAt < upperAt;
+}
+
 // The window that the window manager gave the focus; 0 for none.
 inline Window ActiveWindow()
 {
