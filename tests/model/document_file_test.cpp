@@ -220,7 +220,7 @@ TEST_F(DocumentFileTest, LongNamesAndLinksThatLeadNowhere)
 TEST_F(DocumentFileTest, FailedSavesLeaveTheOldFileAndTheDocumentModified)
 {
     // No such folder; a folder name in Japanese reads as the learner wrote it.
-    for (const std::string missing : {m_folder.File("no folder/words.tsq"), m_folder.File("単語/words.tsq")}) {
+    for (const std::string& missing : {m_folder.File("no folder/words.tsq"), m_folder.File("単語/words.tsq")}) {
         EXPECT_FALSE(SaveDocumentFile(m_document, missing));
         ExpectOneError(missing, "No such file or directory");
     }
