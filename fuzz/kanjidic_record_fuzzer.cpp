@@ -107,11 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Queries with a text taken from the input: its first word.
     const std::string text = bytes.substr(0, std::min(bytes.find(' '), std::size_t{12}));
     for (int mode = 0; mode < 4; ++mode) {
-        int records = 0;
+        int answered = 0;
         for (CKanjidicRecord found = reader.BeginQuery(CJString(text, kEncodingEuc), mode & 1, mode & 2); !found.IsEmpty();
              found = reader.QueryNext()) {
             ReadFound(found);
-            if (++records > 100000) __builtin_trap();  // a query that never ends
+            if (++answered > 100000) __builtin_trap();  // a query that never ends
         }
     }
     // The table of words is kept per file and state: a file of another name each time, so that
