@@ -6,6 +6,7 @@
 // file options. Its title is "Tessra!" followed by the active document's title.
 
 #include "app/close_after_tasks.h"
+#include "app/tool_windows_beside_editor.h"
 #include "controls/drawn_menu.h"
 #include "controls/menu_types.h"
 #include "controls/wx/dock_manager.h"
@@ -104,6 +105,8 @@ private:
     std::function<void()> m_goneHandler;
     // A close (close box, File|Exit, the tray's Exit) during a long task waits for the task.
     CCloseAfterTasks m_closeAfterTasks{*this};
+    // The dictionary and kanji windows and the Textpad take their input beside a modal entry editor.
+    CToolWindowsBesideEditor m_toolWindowsBesideEditor;
 };
 
 // CMainFrameEx: the frame that start-up makes. LoadFrame creates its toolbars, docked in one row

@@ -47,4 +47,10 @@ void UseOwnWindowGroup(wxWindow& window)
     g_object_unref(group);
 }
 
+void UseProgramWindowGroup(wxWindow& window)
+{
+    GtkWindow* gtkWindow = GTK_WINDOW(window.GetHandle());
+    if (gtk_window_has_group(gtkWindow)) gtk_window_group_remove_window(gtk_window_get_group(gtkWindow), gtkWindow);
+}
+
 }  // namespace tessra

@@ -23,5 +23,7 @@ void BringWindowToFront(wxTopLevelWindow& window);
 // pointer and key event of the modal window's group to the modal window, and a window that must
 // stay usable beside it (a popup menu, the Stop of a progress window) would hear nothing.
 void UseOwnWindowGroup(wxWindow& window);
+// Puts the window back into the program's window group, where a modal window holds it.
+void UseProgramWindowGroup(wxWindow& window);
 
 }  // namespace tessra

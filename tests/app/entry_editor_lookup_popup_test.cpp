@@ -4,13 +4,17 @@
 // selects it (Shift+Home) and presses F5: the line of 本 chosen by the arrow keys and Return, by a
 // click and Return, or by a double click replaces ほん in the cell, which stays in edit; F5 opens
 // the popup again there, and Escape hides it with the cell as it was. The question that closing
-// the modified editor asks stands in front, on the editor.
+// the modified editor asks stands in front, on the editor. The dictionary that F6 opens beside the
+// editor takes the learner's clicks and keys too.
 
 #include "app/wx_prompter.h"
 #include "base/code_page.h"
 #include "dictionary/kanji_cache.h"
 #include "dictionary/popup_lookup.h"
 #include "dictionary/wx/dict_lookup_popup_wnd.h"
+#include "dictionary/wx/jpn_tool_window_manager.h"
+#include "dictionary/wx/list_creator.h"
+#include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/in_place_edit.h"
 #include "japanese/wx/owner_drawn_list_box.h"
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tessra::test {
@@ -292,6 +297,40 @@ TEST_F(EntryEditorLookupPopupTest, AMessageDuringTheLookupStandsOnTheEditor)
         AnswerTheBoxThatTheKeyBrings(dialog, WXK_ESCAPE, GTK_RESPONSE_NO);
         EXPECT_TRUE(WaitUntil([&dialog] { return !dialog.IsModal(); }));
     });
+}
+
+// F6 in a cell opens the dictionary on the cell's word while the editor runs modal: the learner's
+// click chooses a row there, and INS adds it to the stack, which the editor takes as a new row.
+// Once the editor has ended, a modal window holds the dictionary again.
+TEST_F(EntryEditorLookupPopupTest, TheDictionaryThatF6OpensTakesTheLearnersClicksBesideTheEditor)
+{
+    ASSERT_TRUE(Start(kDemoDocument));
+    ASSERT_NE(SelectStackHolding(1), nullptr);
+    const auto tools = std::dynamic_pointer_cast<CJpnToolWindowManager>(CToolWindowManager::GetInstance());
+    ASSERT_NE(tools, nullptr);
+    CListCreator* dictionary = tools->GetListCreator();
+    ASSERT_NE(dictionary, nullptr);
+    Edit([&](CEntryEditDlg& dialog) {
+        ASSERT_NO_FATAL_FAILURE(SelectInANewRow(dialog, "hon", "ほん"));
+        Key(WXK_F6);
+        CGridListCtrl* list = dictionary->GetResultList();
+        ASSERT_TRUE(WaitUntil([&] { return dictionary->IsShownOnScreen() && !dictionary->IsBusy() && list->GetItemCount() > 1; }, 5000))
+            << "F6 showed no words read ほん";
+        const wxRect row = list->GetCellRect(1, 0);
+        MoveTo(list->ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
+        {
+            const ScopedDoubleClickTime single(0);
+            m_sim.MouseClick();
+            Settle();
+        }
+        ASSERT_TRUE(WaitUntil([list] { return list->GetFirstSelected() == 1; })) << "the click did not reach the dictionary";
+        const int rows = dialog.GetGrid()->GetItemCount();
+        Key(WXK_INSERT);
+        EXPECT_TRUE(WaitUntil([&] { return dialog.GetGrid()->GetItemCount() == rows + 1; }, 5000)) << "the key did not reach the dictionary";
+        m_prompter->QueueAnswer(PromptAnswer::No);
+        Press(&dialog, wxID_CANCEL);
+    });
+    EXPECT_FALSE(gtk_window_has_group(GTK_WINDOW(dictionary->GetHandle()))) << "the dictionary stayed out of the program's group";
 }
 
 }  // namespace
