@@ -36,7 +36,9 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
+#include <wx/dcmemory.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -700,5 +702,49 @@ TEST_F(ListCreatorTest, Screenshots)
     EXPECT_TRUE(HasRow("食べる"));
 }
 
+// A dictionary whose one entry has a gloss of a megabyte (after a head of ordinary lines, as a
+// dictionary must begin): the search finds it, its Meaning cell is drawn as the same entry with the
+// first kilobytes of that gloss is (one line cut at the cell's width, not glyphs over each other),
+// and the rows keep the whole gloss for the copies.
+TEST_F(ListCreatorTest, AGlossOfAMegabyteIsFoundDrawnAsItsHeadAndCopiedWhole)
+{
+    std::string gloss;
+    while (gloss.size() < (1u << 20)) gloss += "a very long meaning;";
+    UseDictionaries({"猫 [ねこ] /cat/\n子猫 [こねこ] /kitten/\n長文 [ちょうぶん] /" + gloss + "/\n長文 [ちょうぶん] /" +
+                     gloss.substr(0, 4000) + "/\n"});
+    Window().SetSize(20, 20, 760, 480);
+    Go("長文");
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"長文", "長文"}));
+    CGridListCtrl* list = Window().GetResultList();
+    ASSERT_EQ(list->GetItemText(0, 2), gloss);
+    EXPECT_TRUE(PaintNow(Window()));
+    SaveScreen(wxS("dictionary_megabyte_gloss.png"), Window().GetScreenRect());
+
+    // Both rows unselected, drawn where the list stands: the two Meaning cells look alike.
+    list->SelectItem(0, false);
+    list->SetFocusRow(-1);
+    wxBitmap bitmap(list->GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        list->PaintRows(dc, wxRect(list->GetClientSize()));
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxRect whole = list->GetCellRect(0, 2);
+    const wxRect head = list->GetCellRect(1, 2);
+    const wxImage drawn = image.GetSubImage(whole);
+    const wxImage expected = image.GetSubImage(head);
+    ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+    EXPECT_EQ(0, memcmp(drawn.GetData(), expected.GetData(), static_cast<std::size_t>(whole.width * whole.height * 3)));
+
+    // The row goes to the stack whole.
+    SelectRows({0});
+    ASSERT_TRUE(Window().RunCommand(listcmd::kAddToStack));
+    ASSERT_TRUE(m_clipboard->stackText.has_value());
+    EXPECT_NE(m_clipboard->stackText->find("\t" + gloss + "\t"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tessra::test
+
