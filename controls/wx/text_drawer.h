@@ -46,7 +46,7 @@ public:
 protected:
     // What a draw with the format shows of the text: the head that one line of the rectangle can
     // show (controls/text_head.h) when the text is drawn on a single line that stays inside
-    // the rectangle, else the whole text. A cut text is drawn with "…" at its end.
+    // the rectangle, else the whole text. DrawText ends a text so cut with "…".
     std::string_view ShownText(std::string_view text, const wxRect& rect, unsigned format) const;
     // The device's text drawing with the format flags (lines at LF, word breaks, alignment,
     // ellipsis, measuring).
