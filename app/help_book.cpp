@@ -6,11 +6,30 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
+#include <wx/notebook.h>
 #include <wx/sysopt.h>
 
 namespace {
 
 constexpr const char* kBookFileName = "tessra.hhp";
+
+// The viewer's notebook (Contents, Index, Search) lays out a page when it is first chosen; until
+// then the Index and Search pages stand at 20 x 20 pixels, and their lists at a size below what
+// their scroll bars need, which GTK reports as criticals when the viewer first shows. Each page
+// that is not in front is laid out in the place of the notebook at once; choosing it lays it out
+// again in its own place.
+void GiveHiddenPagesTheirPlace(wxWindow* window)
+{
+    if (auto* book = dynamic_cast<wxNotebook*>(window)) {
+        for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxWindow* page = book->GetPage(i);
+            if (page == book->GetCurrentPage()) continue;
+            page->SetSize(book->GetClientSize());
+            page->Layout();
+        }
+    }
+    for (wxWindow* child : window->GetChildren()) GiveHiddenPagesTheirPlace(child);
+}
 
 // The viewer of the book. Over a modal dialog the toolkit shows the viewer's frame with a grab, in
 // an event loop of its own that still uses the frame after the loop ends; a frame closed in that
@@ -24,6 +43,8 @@ protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
     {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        frame->Layout();
+        GiveHiddenPagesTheirPlace(frame);
         frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
             if (!frame->IsGrabbed()) {
                 event.Skip();

@@ -6,8 +6,9 @@
 // search's median, ratio_to_raw the median of the iterations' ratios. The window's first query of
 // that many hits runs in a fresh window that has answered one other query (so have the raw
 // search's readers); the same query again runs in one window that answers it in every iteration
-// (and one raw reader that does the same). The window draws with wxWidgets: run the program under
-// xvfb-run.
+// (and one raw reader that does the same). Beside them, Go! and the first paint of the rows for a
+// dictionary whose one entry has a gloss of a megabyte, timed by turns with the same dictionary whose
+// gloss has 4 KB (gloss_4kb_ms). The window draws with wxWidgets: run the program under xvfb-run.
 
 #include "bench/bench_timing.h"
 #include "bench/debian_dictionaries.h"
@@ -22,11 +23,14 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -112,6 +116,57 @@ void BM_DictionaryGo(benchmark::State& state, const char* utf8, bool withIndex, 
     state.counters["rows"] = rows;
 }
 
+// A dictionary of a few ordinary lines and one entry whose gloss has that many bytes, written once
+// into the benchmark's folder (EUC-JP, as EDICT is).
+std::string LongGlossDictionary(std::size_t glossBytes)
+{
+    std::string gloss;
+    while (gloss.size() < glossBytes) gloss += "a very long meaning;";
+    gloss.resize(glossBytes);
+    const std::string path = (tessra::bench::BenchFolder() / ("gloss" + std::to_string(glossBytes))).string();
+    std::ofstream(path, std::ios::binary) << tessra::Utf8ToCodePage(tessra::kCodePageEucJp,
+                                                                     "猫 [ねこ] /cat/\n子猫 [こねこ] /kitten/\n長文 [ちょうぶん] /" +
+                                                                         gloss + "/\n");
+    return path;
+}
+
+// Go! in a window whose one dictionary is the file, and the first paint of the rows it shows.
+double GoAndPaint(CListCreator& window, const std::string& dictionary, const std::string& sjis)
+{
+    EdictFileInfo info;
+    info.active = true;
+    info.title = "Long gloss";
+    info.dictFile = dictionary;
+    WriteEdictFileInfo(0, info);
+    const Clock::time_point start = Clock::now();
+    window.Query(sjis);
+    CGridListCtrl* list = window.GetResultList();
+    wxBitmap bitmap(list->GetClientSize());
+    wxMemoryDC dc(bitmap);
+    list->PaintRows(dc, wxRect(list->GetClientSize()));
+    return SecondsSince(start);
+}
+
+// The megabyte gloss beside the same dictionary with a gloss of 4 KB, timed by turns in one window.
+void BM_LongGlossGoAndPaint(benchmark::State& state)
+{
+    auto profile = std::make_shared<tessra::MemoryProfile>();
+    tessra::InstallProfile(profile);
+    profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    const std::string megabyte = LongGlossDictionary(1u << 20);
+    const std::string kilobytes = LongGlossDictionary(4096);
+    const std::string sjis = tessra::Utf8ToCodePage(tessra::kCodePageShiftJis, "長文");
+    auto* window = new CListCreator();
+    window->SetSize(760, 480);
+    GoAndPaint(*window, kilobytes, sjis);
+    tessra::bench::MeasureByTurns(state, "gloss_4kb", [&] { return GoAndPaint(*window, megabyte, sjis); },
+                                  [&] { return GoAndPaint(*window, kilobytes, sjis); });
+    state.counters["rows"] = static_cast<double>(window->GetResultList()->GetItemCount());
+    window->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    tessra::InstallProfile(nullptr);
+}
+
 void Timed(benchmark::internal::Benchmark* benchmark, int iterations)
 {
     benchmark->Iterations(iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -122,6 +177,7 @@ BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan, "to", false, false)->Apply([
 BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index, "to", true, false)->Apply([](auto* b) { Timed(b, 9); });
 BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_scan_again, "to", false, true)->Apply([](auto* b) { Timed(b, 9); });
 BENCHMARK_CAPTURE(BM_DictionaryGo, english_to_index_again, "to", true, true)->Apply([](auto* b) { Timed(b, 9); });
+BENCHMARK(BM_LongGlossGoAndPaint)->Apply([](auto* b) { Timed(b, 9); });
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "controls/wx/text_drawer.h"
 
+#include "controls/text_head.h"
+
 #include <wx/control.h>
 #include <wx/dcclient.h>
 
@@ -63,14 +65,25 @@ std::vector<wxString> LayoutLines(wxDC& dc, const wxString& text, int width, uns
 
 void CTextDrawer::DrawText(wxDC& dc, wxRect& rect, const std::string& text, unsigned format)
 {
-    const std::string utf8 = tessra::CodePageToUtf8(m_codePage, text);
-    const wxString wide = wxString::FromUTF8(utf8.data(), utf8.size());
+    const std::string_view shown = ShownText(text, rect, format);
+    const std::string utf8 = tessra::CodePageToUtf8(m_codePage, shown);
+    wxString wide = wxString::FromUTF8(utf8.data(), utf8.size());
+    if (shown.size() < text.size()) wide += wxUniChar(0x2026);
     if (format & kDtCenter) {
         wxRect measured = rect;
         DeviceDrawText(dc, measured, wide, format | kDtCalcRect);
         if (measured.width > rect.width) format = (format & ~kDtCenter) | kDtEndEllipsis;
     }
     DeviceDrawText(dc, rect, wide, format);
+}
+
+std::string_view CTextDrawer::ShownText(std::string_view text, const wxRect& rect, unsigned format) const
+{
+    // Only a single line that stays inside the rectangle (clipped or cut with an ellipsis) is cut;
+    // a measure needs the whole text.
+    const bool staysInside = !(format & kDtNoClip) || (format & kDtEndEllipsis);
+    if (!(format & kDtSingleLine) || (format & kDtCalcRect) || !staysInside) return text;
+    return text.substr(0, tessra::CellTextHeadLength(m_codePage, text, rect.width));
 }
 
 void CTextDrawer::DrawCell(wxDC& dc, wxRect& rect, const std::string& text, unsigned format, int, int)

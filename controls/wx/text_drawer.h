@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 // Format flags of DrawText, with the values that callers and stored settings know.
 enum : unsigned {
@@ -43,6 +44,10 @@ public:
     int GetCodePage() const { return m_codePage; }
 
 protected:
+    // What a draw with the format shows of the text: the head that one line of the rectangle can
+    // show (controls/text_head.h) when the text is drawn on a single line that stays inside
+    // the rectangle, else the whole text. DrawText ends a text so cut with "…".
+    std::string_view ShownText(std::string_view text, const wxRect& rect, unsigned format) const;
     // The device's text drawing with the format flags (lines at LF, word breaks, alignment,
     // ellipsis, measuring).
     virtual void DeviceDrawText(wxDC& dc, wxRect& rect, const wxString& text, unsigned format);

@@ -28,11 +28,11 @@ void CCellTextPainter::DrawText(wxDC& dc, wxRect& rect, const std::string& text,
     painter.Draw(dc, area, text, mode, 0);
 }
 
-void CCellTextPainter::DrawCell(wxDC& dc, wxRect& rect, const std::string& text, unsigned, int marginX, int marginY)
+void CCellTextPainter::DrawCell(wxDC& dc, wxRect& rect, const std::string& text, unsigned format, int marginX, int marginY)
 {
     CEditTextModel model(GetCodePage());
     model.SetTextOffset(marginX, marginY);
-    model.SetText(text);
+    model.SetText(std::string(ShownText(text, rect, format)));
     model.Measure(std::make_shared<CDcTextMeasure>(dc));
     model.Layout(rect.width);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

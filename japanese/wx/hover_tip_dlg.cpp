@@ -1,6 +1,7 @@
 #include "japanese/wx/hover_tip_dlg.h"
 
 #include "base/code_page.h"
+#include "controls/text_head.h"
 #include "controls/wx/menu_wx_convert.h"
 #include "japanese/wx/language_support.h"
 
@@ -8,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -64,7 +66,13 @@ void CHoverTipDlg::SetFieldText(int index, const std::string& text, int codePage
     }
     const int fieldCodePage = field->TextCodePage();
     const std::string shown = codePage == fieldCodePage ? text : tessra::ConvertCodePage(codePage, fieldCodePage, text);
-    field->SetText(tessra::HoverTipFieldText(index, shown, field->IsShiftJisFont()));
+    std::string fieldText = tessra::HoverTipFieldText(index, shown, field->IsShiftJisFont());
+    // The field grows to its limit at most: it gets the head of the text that it can show there, so
+    // that a text of a megabyte is not laid out whole each time the mouse rests on its row.
+    const int lines = kFieldLimitHeight / std::max(1, field->GetCharHeight()) + 1;
+    const std::size_t head = tessra::AreaTextHeadLength(fieldCodePage, fieldText, kFieldLimitWidth, lines);
+    if (head < fieldText.size()) fieldText = fieldText.substr(0, head) + tessra::Utf8ToCodePage(fieldCodePage, "\xE2\x80\xA6" /* … */);
+    field->SetText(fieldText);
 }
 
 void CHoverTipDlg::FitToContents()

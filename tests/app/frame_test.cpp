@@ -15,6 +15,7 @@
 #include "model/level_stack.h"
 #include "model/stack_file.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gtk_log.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/shown_window.h"
 
@@ -22,6 +23,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -234,6 +236,24 @@ TEST_F(FrameTest, TheHelpWindowForgetsTheBookThatWent)
     EXPECT_EQ(window.get(), nullptr);
 }
 
+// The help viewer opens, and shows each page of its notebook (Contents, Index, Search), without a
+// complaint of GTK: no list stands narrower than its scroll bars.
+TEST_F(FrameTest, TheHelpOpensWithoutGtkComplaints)
+{
+    const GtkComplaints gtk;
+    ASSERT_TRUE(Run(cmd::kTessraTopics));
+    wxHtmlHelpWindow* window = m_app->GetHelpBook().GetController()->GetHelpWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForFrame(*window));
+    auto* book = dynamic_cast<wxNotebook*>(window->FindWindow(wxS("notebook")));
+    ASSERT_NE(book, nullptr);
+    for (std::size_t page = 0; page < book->GetPageCount(); ++page) {
+        book->SetSelection(page);
+        ASSERT_TRUE(WaitForFrame(*window));
+    }
+    EXPECT_EQ(gtk.Messages(), std::vector<std::string>{});
+}
+
 // The book promises nothing that no window shows: the match window keeps no score.
 TEST(HelpBook, DescribesNoMatchScore)
 {
@@ -291,6 +311,7 @@ TEST_F(FrameTest, Screenshots)
     ASSERT_TRUE(Run(cmd::kCheckForUpdate));
     shoot(L"help_updates.png");
 }
+
 
 }  // namespace
 }  // namespace tessra::test

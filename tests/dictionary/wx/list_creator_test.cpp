@@ -24,6 +24,7 @@
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
+#include "tests/support/window_manager.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
@@ -36,7 +37,11 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/settings.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -700,5 +705,107 @@ TEST_F(ListCreatorTest, Screenshots)
     EXPECT_TRUE(HasRow("食べる"));
 }
 
+// A dictionary whose one entry has a gloss of a megabyte (after a head of ordinary lines, as a
+// dictionary must begin): the search finds it, its Meaning cell is drawn as the same entry with the
+// first kilobytes of that gloss is (one line cut at the cell's width, not glyphs over each other),
+// and the rows keep the whole gloss for the copies.
+TEST_F(ListCreatorTest, AGlossOfAMegabyteIsFoundDrawnAsItsHeadAndCopiedWhole)
+{
+    std::string gloss;
+    while (gloss.size() < (1u << 20)) gloss += "a very long meaning;";
+    UseDictionaries({"猫 [ねこ] /cat/\n子猫 [こねこ] /kitten/\n長文 [ちょうぶん] /" + gloss + "/\n長文 [ちょうぶん] /" +
+                     gloss.substr(0, 4000) + "/\n"});
+    Window().SetSize(20, 20, 760, 480);
+    Go("長文");
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"長文", "長文"}));
+    CGridListCtrl* list = Window().GetResultList();
+    ASSERT_EQ(list->GetItemText(0, 2), gloss);
+    EXPECT_TRUE(PaintNow(Window()));
+    SaveScreen(wxS("dictionary_megabyte_gloss.png"), Window().GetScreenRect());
+
+    // Both rows unselected, drawn where the list stands: the two Meaning cells look alike.
+    list->SelectItem(0, false);
+    list->SetFocusRow(-1);
+    wxBitmap bitmap(list->GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        list->PaintRows(dc, wxRect(list->GetClientSize()));
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxRect whole = list->GetCellRect(0, 2);
+    const wxRect head = list->GetCellRect(1, 2);
+    const wxImage drawn = image.GetSubImage(whole);
+    const wxImage expected = image.GetSubImage(head);
+    ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+    EXPECT_EQ(0, memcmp(drawn.GetData(), expected.GetData(), static_cast<std::size_t>(whole.width * whole.height * 3)));
+
+    // The row goes to the stack whole.
+    SelectRows({0});
+    ASSERT_TRUE(Window().RunCommand(listcmd::kAddToStack));
+    ASSERT_TRUE(m_clipboard->stackText.has_value());
+    EXPECT_NE(m_clipboard->stackText->find("\t" + gloss + "\t"), std::string::npos);
+}
+
+// A click selects the row that the learner sees under the pointer, at window sizes where the last
+// row shows only in part, after the search and after the wheel: on the last row shown whole, from
+// its top pixel to its bottom one, that row is selected and nothing scrolls (the row drawn under the
+// pointer is the selected one); on the part of the next row that shows, that row is selected and
+// scrolls into view. Real clicks (XTest), under openbox as on a desktop.
+TEST_F(ListCreatorTest, AClickSelectsTheRowUnderThePointer)
+{
+    const ScopedWindowManager windowManager;
+    std::string kittens;
+    for (int i = 0; i < 11; ++i) kittens += "仔猫" + std::to_string(i) + " [こねこ] /kitten " + std::to_string(i) + "/\n";
+    UseDictionaries({kittens});
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const auto screenColour = [](const wxPoint& point) {
+        SaveScreen(wxS("dictionary_click_probe.png"), wxRect(point, wxSize(1, 1)));
+        const wxImage pixel(ScreenshotFolder() + wxS("/dictionary_click_probe.png"), wxBITMAP_TYPE_PNG);
+        return pixel.IsOk() ? wxColour(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0)) : wxColour();
+    };
+    CGridListCtrl* list = nullptr;
+    for (const int height : {300, 322, 345}) {
+        Window().SetSize(20, 20, 760, height);
+        ASSERT_TRUE(WaitForFrame(Window()));
+        for (const bool wheel : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "height " << height << (wheel ? " after the wheel" : " after the search"));
+            Go("こねこ");
+            list = Window().GetResultList();
+            ASSERT_EQ(list->GetItemCount(), 11);
+            ASSERT_TRUE(WaitForFrame(*list));
+            if (wheel) {
+                wxUIActionSimulator().MouseMove(list->ClientToScreen(wxPoint(60, list->GetClientSize().y / 2)));
+                Settle();
+                TurnWheel(1);
+                Settle();
+                ASSERT_GT(list->GetTopItem(), 0);
+            }
+            const int top = list->GetTopItem();
+            const int last = top + list->GetCountPerPage() - 1;
+            ASSERT_LT(last + 1, list->GetItemCount());
+            const wxRect whole = list->GetCellRect(last, 1);
+            for (const int y : {whole.y, whole.y + whole.height / 2, whole.GetBottom()}) {
+                const wxPoint screen = list->ClientToScreen(wxPoint(whole.x + 2, y));
+                ClickAt(screen);
+                EXPECT_EQ(list->GetFirstSelected(), last) << "at " << y - whole.y;
+                EXPECT_EQ(list->GetTopItem(), top);
+                EXPECT_TRUE(PaintNow(*list));
+                EXPECT_EQ(screenColour(screen), highlight) << "the row under the pointer is the selected one, at " << y - whole.y;
+            }
+            // Where the rows fill the list exactly, no row shows in part.
+            const wxRect part = list->GetCellRect(last + 1, 1);
+            if (part.y >= list->GetClientSize().y) continue;
+            ClickAt(list->ClientToScreen(wxPoint(part.x + 2, part.y)));
+            EXPECT_EQ(list->GetFirstSelected(), last + 1);
+            EXPECT_EQ(list->GetTopItem(), top + 1);
+        }
+    }
+    SaveScreen(wxS("dictionary_click_last_row.png"), Window().GetScreenRect());
+}
+
 }  // namespace
 }  // namespace tessra::test
+

@@ -23,6 +23,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -700,6 +701,60 @@ TEST_F(GridListCtrlTest, ListViewFlowsTheFirstColumn)
     SaveScreenshot(m_frame, wxS("grid_list_view.png"));
     grid->SetView(CGridListCtrl::View::Report);
     SaveScreenshot(m_frame, wxS("grid_report_view.png"));
+}
+
+// A cell shows one line of its text cut at its width, however long the text: a megabyte in each
+// column is drawn as the first thousands of its bytes are (on a device whose glyph positions cannot
+// reach the end of the text whole, not as glyphs over each other), while the row and the hover tip
+// keep the whole text; the tip lays out only what it can show.
+TEST_F(GridListCtrlTest, ACellOfAMegabyteIsDrawnAsItsHead)
+{
+    const auto repeated = [](const std::string& piece) {
+        std::string text;
+        while (text.size() < (1u << 20)) text += piece;
+        return text;
+    };
+    const std::vector<std::string> longTexts{repeated(Sjis(L"長文")), repeated(Sjis(L"ちょうぶん")),
+                                             repeated("a very long meaning;"), repeated("a long note, ")};
+    std::vector<std::string> heads;
+    for (const std::string& text : longTexts) heads.push_back(text.substr(0, 4000));
+    grid->DeleteAllItems();
+    grid->InsertItem(0, longTexts);
+    grid->InsertItem(1, heads);
+    grid->SetFocusRow(-1);
+    ASSERT_EQ(grid->GetItemText(0, 2).size(), longTexts[2].size()) << "the row keeps the whole text";
+
+    wxBitmap bitmap(grid->GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        grid->PaintRows(dc, wxRect(grid->GetClientSize()));
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    for (int column = 0; column < 4; ++column) {
+        const wxRect cell = grid->GetCellRect(0, column);
+        const wxRect head = grid->GetCellRect(1, column);
+        ASSERT_EQ(head.y, cell.y + cell.height) << column;
+        const wxImage drawn = image.GetSubImage(cell);
+        const wxImage expected = image.GetSubImage(wxRect(head.x, head.y, cell.width, cell.height));
+        int ink = 0;
+        for (int x = 0; x < drawn.GetWidth(); ++x) {
+            for (int y = 0; y < drawn.GetHeight(); ++y) ink += drawn.GetRed(x, y) < 128 ? 1 : 0;
+        }
+        EXPECT_GT(ink, 20) << "column " << column << " shows its text";
+        EXPECT_EQ(0, memcmp(drawn.GetData(), expected.GetData(), static_cast<std::size_t>(cell.width * cell.height * 3)))
+            << "column " << column << " is drawn as the head of its text";
+    }
+    SaveScreenshot(m_frame, wxS("grid_megabyte_cells.png"));
+
+    CHoverTipDlg* tip = grid->GetHoverTip();
+    tip->SetFieldText(2, longTexts[2], tessra::kCodePageWestern);
+    const std::string meaning = tip->GetField(2)->GetText();
+    EXPECT_EQ(meaning.rfind(" - a very long meaning\r\n - a very long meaning\r\n", 0), 0u) << "the tip lists the meanings";
+    EXPECT_LT(meaning.size(), 100000u) << "the tip holds what it can show";
+    tip->FitToContents();
+    EXPECT_LE(tip->GetSize().y, CHoverTipDlg::kFieldLimitHeight + 10 * CHoverTipDlg::kMargin);
 }
 
 }  // namespace
