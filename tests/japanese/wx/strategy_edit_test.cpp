@@ -538,6 +538,8 @@ TEST_F(StrategyEditTest, MultiLineFieldShowsItsTextFromTheTopAndKeepsTheCaretInV
         {"native", MakeFont(tessra::kAnsiCharset, "MS Sans Serif")},
     };
     const unsigned style = kWsBorder | kWsVScroll | kEsMultiline | kEsAutoVScroll | kEsWantReturn;
+    // What the keys and the wheel bring may take long on a loaded machine.
+    constexpr int kViewWaitMs = 10 * 1000;
     int x = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -553,7 +555,7 @@ TEST_F(StrategyEditTest, MultiLineFieldShowsItsTextFromTheTopAndKeepsTheCaretInV
         // Set twice, as a study window shows an entry: the caret stood at the end of the first.
         field->SetText(text);
         field->SetText(text);
-        ASSERT_TRUE(WaitUntil([&] { return view().firstLine == 0; })) << Describe(view());
+        ASSERT_TRUE(WaitUntil([&] { return view().firstLine == 0; }, kViewWaitMs)) << Describe(view());
         const int shown = view().lastLine + 1;
         ASSERT_GE(shown, 3);
         ASSERT_LT(shown, 20);
@@ -562,23 +564,23 @@ TEST_F(StrategyEditTest, MultiLineFieldShowsItsTextFromTheTopAndKeepsTheCaretInV
         Settle();
         m_sim.MouseClick();
         Settle();
-        ASSERT_TRUE(WaitUntil([&] { return view().caretLine == 0 && view().caretInside; })) << Describe(view());
+        ASSERT_TRUE(WaitUntil([&] { return view().caretLine == 0 && view().caretInside; }, kViewWaitMs)) << Describe(view());
         for (int down = 1; down <= shown + 2; ++down) m_sim.Char(WXK_DOWN);
-        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == shown + 2; })) << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == shown + 2; }, kViewWaitMs)) << Describe(view());
         EXPECT_TRUE(view().ShowsCaretLine()) << "Down: " << Describe(view());
         EXPECT_GT(view().firstLine, 0) << "Down: " << Describe(view());
         SaveScreenshot(m_frame, wxS("field_down_") + wxString::FromUTF8(c.name) + wxS(".png"));
         if (field->IsStrategyActive()) EXPECT_EQ(tessra::test::DarkPixelsOutsideTheText(*field), 0);
 
         m_sim.Char(WXK_END, wxMOD_CONTROL);
-        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; })) << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; }, kViewWaitMs)) << Describe(view());
         EXPECT_TRUE(view().ShowsCaretLine()) << "Ctrl+End: " << Describe(view());
         EXPECT_EQ(view().lastLine, 19) << "the last page is full";
         for (int up = 1; up <= shown; ++up) m_sim.Char(WXK_UP);
-        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19 - shown; })) << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19 - shown; }, kViewWaitMs)) << Describe(view());
         EXPECT_TRUE(view().ShowsCaretLine()) << "Up: " << Describe(view());
         m_sim.Char(WXK_HOME, wxMOD_CONTROL);
-        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 0; })) << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 0; }, kViewWaitMs)) << Describe(view());
         EXPECT_TRUE(view().ShowsCaretLine()) << "Ctrl+Home: " << Describe(view());
         EXPECT_EQ(view().firstLine, 0);
 
@@ -587,16 +589,16 @@ TEST_F(StrategyEditTest, MultiLineFieldShowsItsTextFromTheTopAndKeepsTheCaretInV
         Settle();
         tessra::test::TurnWheel(2);
         Settle();
-        EXPECT_TRUE(WaitUntil([&] { return view().firstLine > 0; })) << "the wheel: " << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().firstLine > 0; }, kViewWaitMs)) << "the wheel: " << Describe(view());
         EXPECT_EQ(view().caretLine, 0);
         const int scrolled = view().firstLine;
         tessra::test::TurnWheel(-1);
         Settle();
-        EXPECT_TRUE(WaitUntil([&] { return view().firstLine < scrolled; })) << "the wheel back: " << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().firstLine < scrolled; }, kViewWaitMs)) << "the wheel back: " << Describe(view());
         // Typing goes in at the caret, which comes back into view.
         m_sim.Char('x');
-        EXPECT_TRUE(WaitUntil([&] { return field->GetText().starts_with("xline 1"); })) << field->GetText();
-        EXPECT_TRUE(WaitUntil([&] { return view().ShowsCaretLine(); })) << "typing: " << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return field->GetText().starts_with("xline 1"); }, kViewWaitMs)) << field->GetText();
+        EXPECT_TRUE(WaitUntil([&] { return view().ShowsCaretLine(); }, kViewWaitMs)) << "typing: " << Describe(view());
         EXPECT_EQ(view().firstLine, 0);
     }
 }

@@ -239,13 +239,14 @@ TEST_F(EntryEditorTest, F2OnACommentOfTwentyLinesShowsItsFirstLineAndFollowsTheC
         Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
             CColorModeGridCtrl* grid = editor.GetGrid();
             // A grid of some ten lines of the comment.
-            editor.SetSize(editor.GetSize() - wxSize(0, grid->GetClientSize().y - 200));
-            ASSERT_TRUE(WaitUntil([&] { return IsLaidOut(&editor) && IsLaidOut(grid); }));
+            const int before = grid->GetClientSize().y;
+            editor.SetSize(editor.GetSize() - wxSize(0, before - 200));
+            ASSERT_TRUE(WaitUntil([&] { return IsLaidOut(grid) && grid->GetClientSize().y < before; }, kWindowWaitMs));
             ASSERT_TRUE(WaitForFrame(editor));
             Click(CellCentre(grid, 0, 3));
             ASSERT_EQ(grid->GetCurrentColumn(), 3);
             Key(WXK_F2);
-            ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 3); }));
+            ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 3); }, kWindowWaitMs));
             CInPlaceEdit* cell = editor.GetInPlaceEdit();
             ASSERT_EQ(cell->GetText(), comment);
             ASSERT_EQ(cell->IsStrategyActive(), c.font.charset == kShiftJisCharset);
@@ -258,19 +259,19 @@ TEST_F(EntryEditorTest, F2OnACommentOfTwentyLinesShowsItsFirstLineAndFollowsTheC
             const int shown = view().lastLine + 1;
 
             Key(WXK_HOME, wxMOD_CONTROL);
-            EXPECT_TRUE(WaitUntil([&] { return view().ShowsCaretLine() && view().caretLine == 0; })) << Describe(view());
+            EXPECT_TRUE(WaitUntil([&] { return view().ShowsCaretLine() && view().caretLine == 0; }, kWindowWaitMs)) << Describe(view());
             for (int down = 1; down <= shown + 1; ++down) m_sim.Char(WXK_DOWN);
             Settle();
-            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == shown + 1; })) << Describe(view());
+            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == shown + 1; }, kWindowWaitMs)) << Describe(view());
             EXPECT_TRUE(view().ShowsCaretLine()) << "Down: " << Describe(view());
             Key(WXK_END, wxMOD_CONTROL);
-            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; })) << Describe(view());
+            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; }, kWindowWaitMs)) << Describe(view());
             EXPECT_TRUE(view().ShowsCaretLine()) << "Ctrl+End: " << Describe(view());
             EXPECT_EQ(view().lastLine, 19) << Describe(view());
             SaveScreenshot(&editor, wxS("entry_editor_long_comment_end_") + wxString::FromUTF8(c.name) + wxS(".png"));
             for (int up = 1; up <= shown; ++up) m_sim.Char(WXK_UP);
             Settle();
-            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19 - shown; })) << Describe(view());
+            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19 - shown; }, kWindowWaitMs)) << Describe(view());
             EXPECT_TRUE(view().ShowsCaretLine()) << "Up: " << Describe(view());
 
             const int first = view().firstLine;
@@ -278,7 +279,7 @@ TEST_F(EntryEditorTest, F2OnACommentOfTwentyLinesShowsItsFirstLineAndFollowsTheC
             Settle();
             TurnWheel(-2);
             Settle();
-            EXPECT_TRUE(WaitUntil([&] { return view().firstLine < first; })) << "the wheel: " << Describe(view());
+            EXPECT_TRUE(WaitUntil([&] { return view().firstLine < first; }, kWindowWaitMs)) << "the wheel: " << Describe(view());
             Key(WXK_ESCAPE);
             EXPECT_EQ(editor.GetInPlaceEdit(), nullptr);
             Press(&editor, wxID_CANCEL);

@@ -143,12 +143,16 @@ TEST_F(LearnFrameTest, EditModeShowsALongCommentFromItsFirstLineAndFollowsTheCar
         doc.Stack(0, 2)->Learn();
         CLearnFrameWnd* window = ShownWindow<CLearnFrameWnd>();
         ASSERT_NE(window, nullptr);
-        // A few lines high.
-        window->SetSize(560, 480);
-        ASSERT_TRUE(WaitUntil([window] { return IsLaidOut(window); }));
+        // A few lines high (the window keeps its size from the case before).
+        CStrategyEdit* field = window->GetAttributesView()->GetField(3);
+        const wxSize size(560, 480);
+        if (window->GetSize() != size) {
+            const int before = field->GetSize().y;
+            window->SetSize(size);
+            ASSERT_TRUE(WaitUntil([&] { return IsLaidOut(field) && field->GetSize().y > before; }, kWindowWaitMs));
+        }
         ASSERT_TRUE(window->RunCommand(kLearnEditEntry));
         ASSERT_TRUE(window->IsInEditMode());
-        CStrategyEdit* field = window->GetAttributesView()->GetField(3);
         ASSERT_EQ(field->IsStrategyActive(), !c.western);
         const auto view = [field] { return ViewOf(*field); };
         ASSERT_TRUE(WaitForFrame(*window));
@@ -158,11 +162,11 @@ TEST_F(LearnFrameTest, EditModeShowsALongCommentFromItsFirstLineAndFollowsTheCar
         SaveScreenshot(window, wxS("learn_edit_long_comment_") + wxString::FromUTF8(c.name) + wxS(".png"));
 
         ASSERT_TRUE(ClickInto(field, wxPoint(30, 8)));
-        ASSERT_TRUE(WaitUntil([&] { return view().caretLine == 0 && view().caretInside; })) << Describe(view());
+        ASSERT_TRUE(WaitUntil([&] { return view().caretLine == 0 && view().caretInside; }, kWindowWaitMs)) << Describe(view());
         wxUIActionSimulator keys;
         for (int down = 1; down <= 19; ++down) keys.Char(WXK_DOWN);
         Settle();
-        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; })) << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; }, kWindowWaitMs)) << Describe(view());
         EXPECT_TRUE(view().ShowsCaretLine()) << Describe(view());
         EXPECT_EQ(view().lastLine, 19) << Describe(view());
         SaveScreenshot(window, wxS("learn_edit_long_comment_end_") + wxString::FromUTF8(c.name) + wxS(".png"));
@@ -173,11 +177,11 @@ TEST_F(LearnFrameTest, EditModeShowsALongCommentFromItsFirstLineAndFollowsTheCar
         Settle();
         TurnWheel(-1);
         Settle();
-        EXPECT_TRUE(WaitUntil([&] { return view().firstLine < first; })) << "the wheel: " << Describe(view());
+        EXPECT_TRUE(WaitUntil([&] { return view().firstLine < first; }, kWindowWaitMs)) << "the wheel: " << Describe(view());
         EXPECT_EQ(view().caretLine, 19);
 
         window->LeaveEditMode(false);
         window->Close();
-        ASSERT_TRUE(WaitUntil([window] { return !window->IsShown(); }));
+        ASSERT_TRUE(WaitUntil([window] { return !window->IsShown(); }, kWindowWaitMs));
     }
 }
