@@ -27,6 +27,14 @@ struct FieldView {
     bool ShowsCaretLine() const { return caretInside && caretLine >= firstLine && caretLine <= lastLine; }
 };
 
+// "line 1" CR LF "line 2" ... up to the count, as a long comment of a card.
+inline std::string NumberedLines(int count)
+{
+    std::string text;
+    for (int line = 1; line <= count; ++line) text += (line > 1 ? "\r\n" : "") + std::string("line ") + std::to_string(line);
+    return text;
+}
+
 inline std::string Describe(const FieldView& view)
 {
     return "lines " + std::to_string(view.firstLine) + "-" + std::to_string(view.lastLine) + ", caret on " +

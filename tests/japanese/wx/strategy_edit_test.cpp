@@ -56,7 +56,6 @@ std::shared_ptr<tessra::Font> MakeFont(int charset, const char* face, int height
     return std::make_shared<tessra::Font>(record, tessra::FontHeightUnit::Logical);
 }
 
-using tessra::test::FieldView;
 using tessra::test::Pump;
 using tessra::test::SaveScreenshot;
 using tessra::test::ScopedDoubleClickTime;
@@ -527,8 +526,7 @@ TEST_F(StrategyEditTest, WrappedFieldKeepsItsCaretLineInView)
 // where it is, until the next key brings the view back to it; nothing is drawn on the frame.
 TEST_F(StrategyEditTest, MultiLineFieldShowsItsTextFromTheTopAndKeepsTheCaretInView)
 {
-    std::string text;
-    for (int line = 1; line <= 20; ++line) text += (line > 1 ? "\r\n" : "") + std::string("line ") + std::to_string(line);
+    const std::string text = tessra::test::NumberedLines(20);
     struct Case {
         const char* name;
         std::shared_ptr<tessra::Font> font;

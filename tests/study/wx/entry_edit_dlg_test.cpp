@@ -218,8 +218,7 @@ TEST_F(EntryEditorTest, RomajiTypedIntoTheReadingCellOfANewRowBecomesKana)
 // the editor; the wheel scrolls the view.
 TEST_F(EntryEditorTest, F2OnACommentOfTwentyLinesShowsItsFirstLineAndFollowsTheCaret)
 {
-    std::string comment;
-    for (int line = 1; line <= 20; ++line) comment += (line > 1 ? "\r\n" : "") + std::string("line ") + std::to_string(line);
+    const std::string comment = NumberedLines(20);
     for (CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) entry->SetAttr4(comment);
     LogFont japanese;
     japanese.height = -16;

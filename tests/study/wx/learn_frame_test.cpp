@@ -121,8 +121,7 @@ TEST_F(LearnFrameTest, LearningAStackUntilEveryEntryIsKnown)
 // scrolls the field back.
 TEST_F(LearnFrameTest, EditModeShowsALongCommentFromItsFirstLineAndFollowsTheCaret)
 {
-    std::string comment;
-    for (int line = 1; line <= 20; ++line) comment += (line > 1 ? "\r\n" : "") + std::string("line ") + std::to_string(line);
+    const std::string comment = NumberedLines(20);
     for (CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) entry->SetAttr4(comment);
     LogFont western;
     western.height = -16;
