@@ -9,8 +9,8 @@ EditCommand MapEditKey(int virtualKey, bool ctrl, bool shift)
     switch (virtualKey) {
     case kVkUp: return EditCommand::MoveUp;
     case kVkDown: return EditCommand::MoveDown;
-    case kVkHome: return EditCommand::MoveHome;
-    case kVkEnd: return EditCommand::MoveEnd;
+    case kVkHome: return ctrl ? EditCommand::MoveTextStart : EditCommand::MoveHome;
+    case kVkEnd: return ctrl ? EditCommand::MoveTextEnd : EditCommand::MoveEnd;
     case kVkLeft: return EditCommand::MoveLeft;
     case kVkRight: return EditCommand::MoveRight;
     case kVkBack: return EditCommand::Backspace;
@@ -36,7 +36,9 @@ bool IsCaretKey(EditCommand command)
     case EditCommand::MoveHome:
     case EditCommand::MoveEnd:
     case EditCommand::MoveLeft:
-    case EditCommand::MoveRight: return true;
+    case EditCommand::MoveRight:
+    case EditCommand::MoveTextStart:
+    case EditCommand::MoveTextEnd: return true;
     default: return false;
     }
 }

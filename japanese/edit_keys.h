@@ -11,6 +11,8 @@ enum class EditCommand {
     MoveEnd,
     MoveLeft,
     MoveRight,
+    MoveTextStart,  // Ctrl+Home
+    MoveTextEnd,    // Ctrl+End
     Backspace,
     Delete,
     Cut,
@@ -25,7 +27,7 @@ enum class EditCommand {
 
 // A key of the code-page edit strategy.
 EditCommand MapEditKey(int virtualKey, bool ctrl, bool shift);
-// The six caret keys, which collapse or start a selection before they move.
+// The caret keys, which collapse or start a selection before they move.
 bool IsCaretKey(EditCommand command);
 // True when the command consumes the key (it is not passed on to the field).
 bool ConsumesKey(EditCommand command);

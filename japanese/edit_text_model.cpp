@@ -458,10 +458,15 @@ CTextPoint CEditTextModel::CaretPoint(int firstLine) const
     return {CaretX() + m_offsetX, std::max(0, CaretLine() - firstLine) * m_lineHeight + m_offsetY};
 }
 
+int CEditTextModel::WholeLinesIn(int height) const
+{
+    return std::max(0, (height - m_offsetY) / m_lineHeight);
+}
+
 bool CEditTextModel::IsCaretVisible(int firstLine, int height) const
 {
     const int line = CaretLine();
-    return line >= firstLine && line <= firstLine + height / m_lineHeight - 1;
+    return line >= firstLine && line <= firstLine + std::max(1, WholeLinesIn(height)) - 1;
 }
 
 int CEditTextModel::LastVisibleLine(int firstLine, int height) const

@@ -13,6 +13,7 @@
 #include "base/rect.h"
 #include "japanese/edit_styles.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ public:
     void MoveEnd();
     void MoveLeft();
     void MoveRight();
+    // Ctrl+Home, Ctrl+End: the start of the text, the end of its last line.
+    void MoveTextStart() { m_caret = 0; }
+    void MoveTextEnd() { m_caret = std::max(0, PositionCount() - 1); }
     bool CanMoveLeft() const { return m_caret >= 1; }
 
     int GetCaret() const { return m_caret; }
@@ -108,6 +112,9 @@ public:
     int CaretLine() const;
     int CaretX() const;
     CTextPoint CaretPoint(int firstLine) const;
+    // The lines drawn whole in a text area of the height, below the vertical text offset.
+    int WholeLinesIn(int height) const;
+    // The caret's line is among the lines shown from firstLine in the height (at least one).
     bool IsCaretVisible(int firstLine, int height) const;
     int LastVisibleLine(int firstLine, int height) const;
     int LineCount() const { return static_cast<int>(m_lines.size()); }

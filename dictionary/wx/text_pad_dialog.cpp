@@ -125,6 +125,8 @@ void CTextPadDialog::ShowText(const std::string& text)
 void CTextPadDialog::AppendText(const std::string& text)
 {
     m_text->SetText(m_text->GetText() + text + "\r\n");
+    // What came in stays in view, below what the pad held (the caret stands where it starts).
+    m_text->ScrollCaretIntoView();
 }
 
 // ---- commands ----

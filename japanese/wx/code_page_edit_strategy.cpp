@@ -4,6 +4,7 @@
 #include "base/windows_text.h"
 #include "controls/wx/incoming_text_field.h"
 #include "japanese/edit_keys.h"
+#include "japanese/edit_view.h"
 #include "japanese/wx/dc_text_canvas.h"
 #include "japanese/wx/edit_host.h"
 #include "japanese/wx/ime_access.h"
@@ -82,6 +83,18 @@ wxPoint CCodePageEditStrategy::TextOrigin() const
     return {Inset(), Inset() + 1};
 }
 
+tessra::Rect CCodePageEditStrategy::TextArea() const
+{
+    const wxWindow* window = Window();
+    const wxSize client = window ? window->GetClientSize() : wxSize();
+    return {Inset(), Inset() + 1, client.x - Inset(), client.y - Inset() - 1};
+}
+
+int CCodePageEditStrategy::LinesPerPage() const
+{
+    return std::max(1, m_model.WholeLinesIn(TextArea().Height()));
+}
+
 wxPoint CCodePageEditStrategy::CaretClientPoint() const
 {
     const CTextPoint point = m_model.CaretPoint(m_edit ? m_edit->GetFirstVisibleLine() : 0);
@@ -102,6 +115,9 @@ void CCodePageEditStrategy::SetText(const std::string& text)
     if (wxWindow* window = Window()) m_model.Layout(window->GetClientSize().x - 2 * Inset());
     else m_model.Layout(m_model.MaxLineWidth());
     m_textReplaced = true;
+    // A text put in shows from its first line, wherever the caret stands in it.
+    m_followCaret = false;
+    if (Window()) m_edit->ScrollEditLines(-m_edit->GetFirstVisibleLine());
     Invalidate();
 }
 
@@ -109,6 +125,7 @@ void CCodePageEditStrategy::ReplaceSel(const std::string& text)
 {
     EndTyping();
     m_model.InsertText(text);
+    FollowCaret();
     Synchronize(true);
 }
 
@@ -126,6 +143,7 @@ void CCodePageEditStrategy::Cut()
 {
     Copy();
     m_model.DeleteSelection();
+    FollowCaret();
     Synchronize(true);
 }
 
@@ -197,6 +215,7 @@ void CCodePageEditStrategy::OnLButtonDown(unsigned, const wxPoint& point)
     EndTyping();
     const wxPoint at = point - TextOrigin();
     m_model.ClickAt({at.x, at.y}, m_edit->GetFirstVisibleLine());
+    FollowCaret();
     Synchronize(true);
 }
 
@@ -206,6 +225,7 @@ void CCodePageEditStrategy::OnMouseMove(unsigned flags, const wxPoint& point)
     m_edit->CaptureEditMouse();
     const wxPoint at = point - TextOrigin();
     m_model.DragTo({at.x, at.y}, m_edit->GetFirstVisibleLine());
+    FollowCaret();
     Synchronize(true);
 }
 
@@ -225,6 +245,7 @@ void CCodePageEditStrategy::OnChar(int ch)
         if (bytes.empty()) tessra::RefuseTypedCharacters();
         else m_model.InsertText(bytes);
     }
+    FollowCaret();
     Synchronize(true);
 }
 
@@ -271,19 +292,21 @@ void CCodePageEditStrategy::Synchronize(bool invalidate)
 
     EnsureMeasure();
     m_model.Measure();
-    const wxSize client = window->GetClientSize();
-    m_model.Layout(client.x - 2 * Inset());
+    m_model.Layout(window->GetClientSize().x - 2 * Inset());
     m_lineCount = m_model.LineCount();
-    const int lineHeight = m_model.LineHeight();
-    const int linesPerPage = std::max(1, client.y / lineHeight);
-    m_edit->SetScrollLineCount(m_lineCount, linesPerPage);
-
-    const int first = m_edit->GetFirstVisibleLine();
-    const int last = first + client.y / lineHeight - 1;
-    const int caretLine = m_model.CaretLine();
-    if (caretLine < first) m_edit->ScrollEditLines(caretLine - first);
-    else if (caretLine > last && last >= first) m_edit->ScrollEditLines(caretLine - last);
+    m_edit->SetScrollLineCount(m_lineCount, LinesPerPage());
+    if (m_followCaret) {
+        m_followCaret = false;
+        const int first = m_edit->GetFirstVisibleLine();
+        m_edit->ScrollEditLines(FirstLineShowing(m_model.CaretLine(), first, m_lineCount, LinesPerPage()) - first);
+    }
     if (invalidate) Invalidate();
+}
+
+void CCodePageEditStrategy::ScrollCaretIntoView()
+{
+    FollowCaret();
+    Synchronize(true);
 }
 
 bool CCodePageEditStrategy::PreTranslateMessage(const CEditMessage& message)
@@ -321,6 +344,8 @@ bool CCodePageEditStrategy::HandleKey(const CEditMessage& message)
     case EditCommand::MoveEnd: m_model.MoveEnd(); break;
     case EditCommand::MoveLeft: m_model.MoveLeft(); break;
     case EditCommand::MoveRight: m_model.MoveRight(); break;
+    case EditCommand::MoveTextStart: m_model.MoveTextStart(); break;
+    case EditCommand::MoveTextEnd: m_model.MoveTextEnd(); break;
     case EditCommand::Backspace:
         if (m_model.HasSelection()) {
             m_model.DeleteSelection();
@@ -329,19 +354,23 @@ bool CCodePageEditStrategy::HandleKey(const CEditMessage& message)
         } else {
             return false;
         }
+        FollowCaret();
         Synchronize(true);
         return true;
     case EditCommand::Delete:
         if (m_model.HasSelection()) m_model.DeleteSelection();
         else m_model.DeleteForward(1);
+        FollowCaret();
         Synchronize(true);
         return true;
     case EditCommand::LineBreak:
         m_model.InsertLineBreak();
+        FollowCaret();
         Synchronize(true);
         return true;
     case EditCommand::Redraw: Invalidate(); return false;
     case EditCommand::SelectAll:
+        // The selection takes the whole text; the view stays where it is.
         m_model.SelectAll();
         Synchronize(true);
         return true;
@@ -351,6 +380,7 @@ bool CCodePageEditStrategy::HandleKey(const CEditMessage& message)
     default: return false;
     }
     if (message.shift) m_model.ExtendSelection();
+    FollowCaret();
     Synchronize(true);
     return true;
 }
@@ -373,10 +403,13 @@ void CCodePageEditStrategy::OnPaint(wxDC& dc)
     }
 
     if (HasFocus()) {
+        // The caret stands inside the text area, as the lines do.
+        const tessra::Rect area = TextArea();
         wxPoint caret = CaretClientPoint();
-        caret.x = std::min(caret.x, client.x - 2);
-        m_edit->SetCaretPos(caret, m_model.LineHeight());
-        m_caretShown = m_model.IsCaretVisible(first, client.y);
+        caret.x = std::min(caret.x, area.right - 1);
+        const int height = std::min(m_model.LineHeight(), area.bottom - caret.y);
+        m_edit->SetCaretPos(caret, height);
+        m_caretShown = m_model.IsCaretVisible(first, area.Height()) && height > 0;
         m_edit->ShowCaret(m_caretShown && !(Style() & kEsReadOnly));
         GetImeAccess()->SetCompositionWindow(caret + wxPoint(0, 1), window);
     } else {
@@ -407,7 +440,11 @@ void CCodePageEditStrategy::DrawContent(wxDC& dc)
     }
     dc.DrawRectangle(0, 0, client.x, client.y);
 
-    const tessra::Rect text{Inset(), Inset() + 1, client.x - Inset(), client.y - Inset() - 1};
+    // The lines are drawn inside the text area only: a line that the area holds only in part (below
+    // a text offset, or in a field lower than a line) is cut at its edge, off the frame.
+    const tessra::Rect text = TextArea();
+    if (text.IsEmpty()) return;
+    const wxDCClipper clip(dc, wxRect(text.left, text.top, text.Width(), text.Height()));
     const tessra::Font* font = m_edit->GetEditFont();
     dc.SetFont(font && font->IsOk() ? font->GetWxFont() : window->GetFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -3,9 +3,13 @@
 // Japanese) in an edit text model, laid out and drawn by the strategy with its own caret and
 // selection, double-buffered. Keys move the caret and select, delete, cut, copy and paste; the mouse
 // places the caret and drags a selection. The field's own line bookkeeping (its scroll range and
-// first visible line) follows the model's layout, and the caret line is kept in view.
+// first visible line) follows the model's layout. A text put in shows from its first line; the
+// view follows the caret where the learner moves it or edits at it (keys, typing, clicks, paste),
+// and stays where the wheel or the scroll bar put it until then. The text and the caret keep inside
+// the field's text area, clear of its frame.
 
 #include "base/incoming_text.h"
+#include "base/rect.h"
 #include "japanese/edit_text_model.h"
 #include "japanese/wx/edit_strategy.h"
 
@@ -41,9 +45,12 @@ public:
     void SetReadOnly(bool readOnly) override;
     bool IsReadOnly() override;
 
-    // Re-measures and lays the text out for the field's width, updates the field's line count and
-    // keeps the caret line visible; with invalidate set the field is repainted.
+    // Re-measures and lays the text out for the field's width and updates the field's line count;
+    // after the learner moved the caret or edited at it (FollowCaret), the view takes the caret's
+    // line in. With invalidate set the field is repainted.
     virtual void Synchronize(bool invalidate);
+    // The view takes the caret's line in, at once.
+    void ScrollCaretIntoView();
     virtual void DrawContent(wxDC& dc);
     // Drawn over the content after it (pending romaji in the kana-typing strategy).
     virtual void DrawOverlay(wxDC& /*dc*/) {}
@@ -56,12 +63,20 @@ public:
     wxPoint TextOrigin() const;
     // The space between the field's edge and its text: the margin, and the frame when it has one.
     int Inset() const;
+    // Where the lines are drawn, in client coordinates: inside the inset and one pixel more at top
+    // and bottom.
+    tessra::Rect TextArea() const;
+    // The lines that the text area shows whole (at least one).
+    int LinesPerPage() const;
 
 protected:
     wxWindow* Window() const;
     bool HasFocus() const;
     unsigned Style() const;
     void Invalidate();
+    // The learner moved the caret or edited at it: the next Synchronize brings the caret's line into
+    // view.
+    void FollowCaret() { m_followCaret = true; }
     // The caret point in client coordinates for the field's first visible line.
     wxPoint CaretClientPoint() const;
     void DrawComposition(wxDC& dc);
@@ -84,6 +99,7 @@ protected:
     int m_margin = 0;
     // The first visible line of this field's last paint: a scroll is followed by a full repaint.
     int m_lastFirstVisibleLine = -1;
+    bool m_followCaret = false;
 
 private:
     // Text coming in replaces the selection; the learner is told of what was left out.

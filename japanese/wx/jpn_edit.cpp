@@ -63,6 +63,7 @@ bool CJpnEdit::PreTranslateMessage(const CEditMessage& message)
         }
         if (command == EditCommand::RemovePendingRomaji) {
             m_input.RemoveLastPending();
+            FollowCaret();
             Synchronize(true);
             return true;
         }
@@ -74,11 +75,14 @@ void CJpnEdit::OnChar(int ch)
 {
     if ((Style() & kEsWantReturn) && ch == '\r') {
         m_model.InsertText("\r\n");
+        FollowCaret();
         Synchronize(true);
         return;
     }
     if (ch >= 0x20 && ch < 0x7F && CRomajiTable::GetInstance().IsRomajiMode()) {
+        // Also a letter that only waits: it is drawn at the caret, which the view takes in.
         TypeRomaji(static_cast<char>(std::toupper(ch)));
+        FollowCaret();
         Synchronize(true);
         return;
     }
@@ -99,6 +103,7 @@ void CJpnEdit::EndTyping()
     const std::string kana = m_input.EndTyping();
     if (kana.empty()) return;
     m_model.InsertText(kana);
+    FollowCaret();
     Synchronize(true);
 }
 

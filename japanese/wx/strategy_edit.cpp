@@ -9,6 +9,7 @@
 #include "controls/wx/text_drawer.h"
 #include "japanese/wx/code_page_edit_strategy.h"
 #include "japanese/code_page_helpers.h"
+#include "japanese/edit_view.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/ime_access.h"
 #include "japanese/wx/language_support.h"
@@ -217,9 +218,25 @@ void CStrategyEdit::SetText(const std::string& text)
         m_strategy->SetText(text);
         if (auto* codePage = dynamic_cast<CCodePageEditStrategy*>(m_strategy.get())) codePage->Synchronize(true);
     } else if (m_native) {
+        // As in a custom-drawn field, the caret stays where the old text ended (within the new one)
+        // and a multi-line field shows the new text from its first line.
+        const long caret = m_native->GetLastPosition();
         tessra::SetProgramText(*m_native, FromCodePage(SystemCodePage(), text));
+        if (m_native->IsMultiLine()) {
+            m_native->SetInsertionPoint(std::min(caret, m_native->GetLastPosition()));
+            m_native->ShowPosition(0);
+        }
     } else {
         m_plainText = text;
+    }
+}
+
+void CStrategyEdit::ScrollCaretIntoView()
+{
+    if (auto* codePage = dynamic_cast<CCodePageEditStrategy*>(m_strategy.get()); codePage && codePage->IsActive()) {
+        codePage->ScrollCaretIntoView();
+    } else if (m_native) {
+        m_native->ShowPosition(m_native->GetInsertionPoint());
     }
 }
 
@@ -673,7 +690,7 @@ void CStrategyEdit::SetScrollLineCount(int lines, int linesPerPage)
 {
     m_scrollLines = std::max(1, lines);
     m_linesPerPage = std::max(1, linesPerPage);
-    m_firstLine = std::clamp(m_firstLine, 0, std::max(0, m_scrollLines - 1));
+    m_firstLine = ClampFirstLine(m_firstLine, m_scrollLines, m_linesPerPage);
     UpdateScrollBar();
 }
 
@@ -691,7 +708,7 @@ void CStrategyEdit::UpdateScrollBar()
 
 void CStrategyEdit::ScrollEditLines(int delta)
 {
-    const int first = std::clamp(m_firstLine + delta, 0, std::max(0, m_scrollLines - 1));
+    const int first = ClampFirstLine(m_firstLine + delta, m_scrollLines, m_linesPerPage);
     if (first == m_firstLine) return;
     m_firstLine = first;
     UpdateScrollBar();

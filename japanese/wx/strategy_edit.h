@@ -66,7 +66,10 @@ public:
 
     void GetText(std::string& out) const;
     std::string GetText() const;
+    // A multi-line field shows the text from its first line.
     void SetText(const std::string& text);
+    // The field's view takes the caret's line in.
+    void ScrollCaretIntoView();
     void GetSelectedText(std::string& out) const;
     void ReplaceSel(const std::string& text);
     void Cut();

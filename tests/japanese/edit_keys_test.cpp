@@ -20,6 +20,8 @@ TEST(EditKeysTest, CodePageStrategyKeys)
     const Case cases[] = {
         {kVkUp, false, true, EditCommand::MoveUp, true},
         {kVkEnd, false, false, EditCommand::MoveEnd, true},
+        {kVkHome, true, false, EditCommand::MoveTextStart, true},
+        {kVkEnd, true, true, EditCommand::MoveTextEnd, true},
         {kVkBack, false, false, EditCommand::Backspace, true},
         {kVkDelete, false, false, EditCommand::Delete, true},
         {kVkDelete, false, true, EditCommand::Cut, true},
@@ -42,6 +44,7 @@ TEST(EditKeysTest, CodePageStrategyKeys)
         EXPECT_EQ(ConsumesKey(command), c.consumed) << c.key;
     }
     EXPECT_TRUE(IsCaretKey(EditCommand::MoveLeft));
+    EXPECT_TRUE(IsCaretKey(EditCommand::MoveTextEnd));
     EXPECT_FALSE(IsCaretKey(EditCommand::Backspace));
 }
 

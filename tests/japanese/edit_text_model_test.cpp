@@ -202,6 +202,18 @@ TEST(EditTextModelTest, CaretMoves)
     EXPECT_EQ(model.CaretPoint(1), (CTextPoint{20, 0}));
     EXPECT_TRUE(model.IsCaretVisible(0, 40));
     EXPECT_FALSE(model.IsCaretVisible(0, 20));
+    // A text offset takes room from the lines: in 40 pixels below it only one line is whole.
+    model.SetTextOffset(0, 5);
+    EXPECT_EQ(model.WholeLinesIn(40), 1);
+    EXPECT_FALSE(model.IsCaretVisible(0, 40));
+    EXPECT_TRUE(model.IsCaretVisible(1, 10)) << "a height lower than a line still shows one";
+
+    // Ctrl+Home and Ctrl+End: the text's start and the end of its last line.
+    model.SetCaret(2);
+    model.MoveTextEnd();
+    EXPECT_EQ(model.GetCaret(), 7);
+    model.MoveTextStart();
+    EXPECT_EQ(model.GetCaret(), 0);
 }
 
 TEST(EditTextModelTest, ClicksAndCentredLines)

@@ -16,6 +16,7 @@
 #include "japanese/wx/owner_drawn_list_box.h"
 #include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
+#include "tests/japanese/wx/field_view.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait_until.h"
 
@@ -79,6 +80,19 @@ TEST_F(TextpadTest, AppendingTwiceKeepsBothTextsAfterTheOldContent)
     GetLanguageSupport()->SendToTextpad("water", true);
     EXPECT_EQ(Field()->GetText(), Sjis("メモ日本語\r\nwater\r\n"));
     EXPECT_TRUE(Pad()->IsShown());
+}
+
+// Words added one after the other to a pad that they overfill: the last one shows, below what the
+// pad held before.
+TEST_F(TextpadTest, AnAppendedWordStaysInView)
+{
+    m_manager->ShowToolWindow(CToolWindowManager::kTextpad, true);
+    ASSERT_TRUE(WaitUntilMapped(*Pad()));
+    for (int word = 1; word <= 40; ++word) GetLanguageSupport()->SendToTextpad("word " + std::to_string(word), true);
+    const FieldView view = ViewOf(*Field());
+    EXPECT_GT(view.firstLine, 0) << Describe(view);
+    EXPECT_EQ(view.caretLine, 39) << "the caret where the last word starts";
+    EXPECT_TRUE(view.firstLine <= 39 && 39 <= view.lastLine) << Describe(view);
 }
 
 TEST_F(TextpadTest, ReplacingAnEmptySelectionInsertsAtTheCaret)

@@ -12,6 +12,7 @@
 #include "japanese/wx/ime_access.h"
 #include "dictionary/wx/japanese_support.h"
 #include "japanese/wx/jpn_edit.h"
+#include "tests/japanese/wx/field_view.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/wait_until.h"
@@ -516,6 +517,88 @@ TEST_F(StrategyEditTest, WrappedFieldKeepsItsCaretLineInView)
     otherPaints = 0;
     Pump(300);  // time for a repaint that one field's paint would ask of the other: none comes
     EXPECT_EQ(fieldPaints + otherPaints, 0);
+}
+
+// A field of twenty lines, custom-drawn (a Japanese font) and native (a font of the system's code
+// page), as a learner uses it: a text put in shows from its first line, also where the caret stood
+// at the end of the text before; the caret's line stays in view, wholly inside the field, as Down,
+// Ctrl+End, Up, Ctrl+Home and typing move the caret; the wheel scrolls the view and leaves the caret
+// where it is, until the next key brings the view back to it; nothing is drawn on the frame.
+TEST_F(StrategyEditTest, MultiLineFieldShowsItsTextFromTheTopAndKeepsTheCaretInView)
+{
+    const std::string text = tessra::test::NumberedLines(20);
+    struct Case {
+        const char* name;
+        std::shared_ptr<tessra::Font> font;
+    };
+    const Case cases[] = {
+        {"custom-drawn", MakeFont(tessra::kShiftJisCharset, "MS Gothic")},
+        {"native", MakeFont(tessra::kAnsiCharset, "MS Sans Serif")},
+    };
+    const unsigned style = kWsBorder | kWsVScroll | kEsMultiline | kEsAutoVScroll | kEsWantReturn;
+    // What the keys and the wheel bring may take long on a loaded machine.
+    constexpr int kViewWaitMs = 10 * 1000;
+    int x = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStrategyEdit* field = MakeField({x, 10}, {200, 100}, style, 0, c.font);
+        x += 240;
+        // Five lines high: the text area (inside the frame) holds four whole lines and a part.
+        wxClientDC dc(field);
+        dc.SetFont(c.font->GetWxFont());
+        field->SetSize(200, 5 * dc.GetCharHeight() + 1);
+        ASSERT_TRUE(tessra::test::WaitForFrame(*field));
+        const auto view = [field] { return tessra::test::ViewOf(*field); };
+
+        // Set twice, as a study window shows an entry: the caret stood at the end of the first.
+        field->SetText(text);
+        field->SetText(text);
+        ASSERT_TRUE(WaitUntil([&] { return view().firstLine == 0; }, kViewWaitMs)) << Describe(view());
+        const int shown = view().lastLine + 1;
+        ASSERT_GE(shown, 3);
+        ASSERT_LT(shown, 20);
+
+        m_sim.MouseMove(field->ClientToScreen(wxPoint(30, 8)));
+        Settle();
+        m_sim.MouseClick();
+        Settle();
+        ASSERT_TRUE(WaitUntil([&] { return view().caretLine == 0 && view().caretInside; }, kViewWaitMs)) << Describe(view());
+        for (int down = 1; down <= shown + 2; ++down) m_sim.Char(WXK_DOWN);
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == shown + 2; }, kViewWaitMs)) << Describe(view());
+        EXPECT_TRUE(view().ShowsCaretLine()) << "Down: " << Describe(view());
+        EXPECT_GT(view().firstLine, 0) << "Down: " << Describe(view());
+        SaveScreenshot(m_frame, wxS("field_down_") + wxString::FromUTF8(c.name) + wxS(".png"));
+        if (field->IsStrategyActive()) EXPECT_EQ(tessra::test::DarkPixelsOutsideTheText(*field), 0);
+
+        m_sim.Char(WXK_END, wxMOD_CONTROL);
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; }, kViewWaitMs)) << Describe(view());
+        EXPECT_TRUE(view().ShowsCaretLine()) << "Ctrl+End: " << Describe(view());
+        EXPECT_EQ(view().lastLine, 19) << "the last page is full";
+        for (int up = 1; up <= shown; ++up) m_sim.Char(WXK_UP);
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19 - shown; }, kViewWaitMs)) << Describe(view());
+        EXPECT_TRUE(view().ShowsCaretLine()) << "Up: " << Describe(view());
+        m_sim.Char(WXK_HOME, wxMOD_CONTROL);
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 0; }, kViewWaitMs)) << Describe(view());
+        EXPECT_TRUE(view().ShowsCaretLine()) << "Ctrl+Home: " << Describe(view());
+        EXPECT_EQ(view().firstLine, 0);
+
+        // The wheel scrolls the view; the caret stays on the first line, out of view.
+        m_sim.MouseMove(field->ClientToScreen(wxPoint(30, field->GetClientSize().y / 2)));
+        Settle();
+        tessra::test::TurnWheel(2);
+        Settle();
+        EXPECT_TRUE(WaitUntil([&] { return view().firstLine > 0; }, kViewWaitMs)) << "the wheel: " << Describe(view());
+        EXPECT_EQ(view().caretLine, 0);
+        const int scrolled = view().firstLine;
+        tessra::test::TurnWheel(-1);
+        Settle();
+        EXPECT_TRUE(WaitUntil([&] { return view().firstLine < scrolled; }, kViewWaitMs)) << "the wheel back: " << Describe(view());
+        // Typing goes in at the caret, which comes back into view.
+        m_sim.Char('x');
+        EXPECT_TRUE(WaitUntil([&] { return field->GetText().starts_with("xline 1"); }, kViewWaitMs)) << field->GetText();
+        EXPECT_TRUE(WaitUntil([&] { return view().ShowsCaretLine(); }, kViewWaitMs)) << "typing: " << Describe(view());
+        EXPECT_EQ(view().firstLine, 0);
+    }
 }
 
 TEST_F(StrategyEditTest, ContextMenuOfReadOnlyAndTextpadFields)

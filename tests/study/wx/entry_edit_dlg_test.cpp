@@ -14,6 +14,7 @@
 #include "study/wx/entry_edit_dlg.h"
 #include "study/wx/find_entries_dlg.h"
 #include "study/wx/select_target_stack_dlg.h"
+#include "tests/japanese/wx/field_view.h"
 #include "tests/study/wx/study_gui_fixture.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
@@ -209,6 +210,80 @@ TEST_F(EntryEditorTest, RomajiTypedIntoTheReadingCellOfANewRowBecomesKana)
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
                             [](const CStackEntry* e) { return e->GetAttr2() == Sjis(L"たべる") && e->GetAttr1().empty(); }));
     EXPECT_TRUE(doc.host.modified);
+}
+
+// A comment of twenty lines, in a Japanese and in a Western font: F2 opens its cell with the
+// comment's first line at the top (the editor grows as far as the grid lets it and scrolls the
+// rest); Ctrl+Home, Down, Ctrl+End and Up move the view with the caret, which stays wholly inside
+// the editor; the wheel scrolls the view.
+TEST_F(EntryEditorTest, F2OnACommentOfTwentyLinesShowsItsFirstLineAndFollowsTheCaret)
+{
+    const std::string comment = NumberedLines(20);
+    for (CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) entry->SetAttr4(comment);
+    LogFont japanese;
+    japanese.height = -16;
+    japanese.charset = kShiftJisCharset;
+    japanese.faceName = "MS Gothic";
+    struct Case {
+        const char* name;
+        LogFont font;
+    };
+    LogFont western;
+    western.height = -16;
+    western.charset = kAnsiCharset;
+    western.faceName = "DejaVu Sans";
+    for (const Case& c : {Case{"Japanese", japanese}, Case{"Western", western}}) {
+        SCOPED_TRACE(c.name);
+        doc.file.SetAttrFonts({japanese, japanese, LogFont(), c.font});
+        Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+            CColorModeGridCtrl* grid = editor.GetGrid();
+            // A grid of some ten lines of the comment.
+            const int before = grid->GetClientSize().y;
+            editor.SetSize(editor.GetSize() - wxSize(0, before - 200));
+            ASSERT_TRUE(WaitUntil([&] { return IsLaidOut(grid) && grid->GetClientSize().y < before; }, kWindowWaitMs));
+            ASSERT_TRUE(WaitForFrame(editor));
+            Click(CellCentre(grid, 0, 3));
+            ASSERT_EQ(grid->GetCurrentColumn(), 3);
+            Key(WXK_F2);
+            ASSERT_TRUE(WaitUntil([&] { return IsEditing(editor, 3); }, kWindowWaitMs));
+            CInPlaceEdit* cell = editor.GetInPlaceEdit();
+            ASSERT_EQ(cell->GetText(), comment);
+            ASSERT_EQ(cell->IsStrategyActive(), c.font.charset == kShiftJisCharset);
+            const auto view = [cell] { return ViewOf(*cell); };
+            ASSERT_TRUE(WaitForFrame(editor));
+            EXPECT_EQ(view().firstLine, 0) << Describe(view());
+            ASSERT_LT(view().lastLine, 19) << "the grid is lower than the comment";
+            EXPECT_GE(view().lastLine, 5) << "the editor grew: " << Describe(view());
+            SaveScreenshot(&editor, wxS("entry_editor_long_comment_") + wxString::FromUTF8(c.name) + wxS(".png"));
+            const int shown = view().lastLine + 1;
+
+            Key(WXK_HOME, wxMOD_CONTROL);
+            EXPECT_TRUE(WaitUntil([&] { return view().ShowsCaretLine() && view().caretLine == 0; }, kWindowWaitMs)) << Describe(view());
+            for (int down = 1; down <= shown + 1; ++down) m_sim.Char(WXK_DOWN);
+            Settle();
+            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == shown + 1; }, kWindowWaitMs)) << Describe(view());
+            EXPECT_TRUE(view().ShowsCaretLine()) << "Down: " << Describe(view());
+            Key(WXK_END, wxMOD_CONTROL);
+            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; }, kWindowWaitMs)) << Describe(view());
+            EXPECT_TRUE(view().ShowsCaretLine()) << "Ctrl+End: " << Describe(view());
+            EXPECT_EQ(view().lastLine, 19) << Describe(view());
+            SaveScreenshot(&editor, wxS("entry_editor_long_comment_end_") + wxString::FromUTF8(c.name) + wxS(".png"));
+            for (int up = 1; up <= shown; ++up) m_sim.Char(WXK_UP);
+            Settle();
+            EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19 - shown; }, kWindowWaitMs)) << Describe(view());
+            EXPECT_TRUE(view().ShowsCaretLine()) << "Up: " << Describe(view());
+
+            const int first = view().firstLine;
+            m_sim.MouseMove(cell->ClientToScreen(wxPoint(30, cell->GetClientSize().y / 2)));
+            Settle();
+            TurnWheel(-2);
+            Settle();
+            EXPECT_TRUE(WaitUntil([&] { return view().firstLine < first; }, kWindowWaitMs)) << "the wheel: " << Describe(view());
+            Key(WXK_ESCAPE);
+            EXPECT_EQ(editor.GetInPlaceEdit(), nullptr);
+            Press(&editor, wxID_CANCEL);
+        });
+    }
 }
 
 // A click and a Ctrl+click select two rows apart, DEL removes both at once: the row between stays

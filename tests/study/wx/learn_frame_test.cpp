@@ -8,9 +8,11 @@
 #include "study/wx/buttons_form_view.h"
 #include "study/wx/learn_frame.h"
 #include "study/wx/localstack_form_view.h"
+#include "tests/japanese/wx/field_view.h"
 #include "tests/study/wx/study_gui_fixture.h"
 
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 using namespace tessra;
 using namespace tessra::test;
@@ -111,4 +113,74 @@ TEST_F(LearnFrameTest, LearningAStackUntilEveryEntryIsKnown)
     }
     EXPECT_TRUE(doc.Stack(0, 2)->GetEntries().empty());
     EXPECT_EQ(doc.Stack(0, 3)->GetEntries().size(), 4u);
+}
+
+// Edit mode on a card whose comment has twenty lines, in the file's Japanese font and in a Western
+// one: the comment field shows its first line; a click into it and Down to the twentieth line take
+// the view along, that line wholly inside the field and nothing drawn on its frame; the wheel
+// scrolls the field back.
+TEST_F(LearnFrameTest, EditModeShowsALongCommentFromItsFirstLineAndFollowsTheCaret)
+{
+    const std::string comment = NumberedLines(20);
+    for (CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) entry->SetAttr4(comment);
+    LogFont western;
+    western.height = -16;
+    western.charset = kAnsiCharset;
+    western.faceName = "DejaVu Sans";
+    struct Case {
+        const char* name;
+        bool western;
+    };
+    for (const Case& c : {Case{"Japanese", false}, Case{"Western", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.western) {
+            std::array<LogFont, CStackFile::kAttributeCount> fonts;
+            for (int i = 0; i < CStackFile::kAttributeCount; ++i) doc.file.GetAttrLogFont(fonts[static_cast<std::size_t>(i)], i);
+            fonts[3] = western;
+            doc.file.SetAttrFonts(fonts);
+        }
+        doc.Stack(0, 2)->Learn();
+        CLearnFrameWnd* window = ShownWindow<CLearnFrameWnd>();
+        ASSERT_NE(window, nullptr);
+        // A few lines high (the window keeps its size from the case before).
+        CStrategyEdit* field = window->GetAttributesView()->GetField(3);
+        const wxSize size(560, 480);
+        if (window->GetSize() != size) {
+            const int before = field->GetSize().y;
+            window->SetSize(size);
+            ASSERT_TRUE(WaitUntil([&] { return IsLaidOut(field) && field->GetSize().y > before; }, kWindowWaitMs));
+        }
+        ASSERT_TRUE(window->RunCommand(kLearnEditEntry));
+        ASSERT_TRUE(window->IsInEditMode());
+        ASSERT_EQ(field->IsStrategyActive(), !c.western);
+        const auto view = [field] { return ViewOf(*field); };
+        ASSERT_TRUE(WaitForFrame(*window));
+        EXPECT_EQ(view().firstLine, 0) << Describe(view());
+        ASSERT_LT(view().lastLine, 19) << "the field is lower than the comment";
+        EXPECT_GE(view().lastLine, 2) << Describe(view());
+        SaveScreenshot(window, wxS("learn_edit_long_comment_") + wxString::FromUTF8(c.name) + wxS(".png"));
+
+        ASSERT_TRUE(ClickInto(field, wxPoint(30, 8)));
+        ASSERT_TRUE(WaitUntil([&] { return view().caretLine == 0 && view().caretInside; }, kWindowWaitMs)) << Describe(view());
+        wxUIActionSimulator keys;
+        for (int down = 1; down <= 19; ++down) keys.Char(WXK_DOWN);
+        Settle();
+        EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; }, kWindowWaitMs)) << Describe(view());
+        EXPECT_TRUE(view().ShowsCaretLine()) << Describe(view());
+        EXPECT_EQ(view().lastLine, 19) << Describe(view());
+        SaveScreenshot(window, wxS("learn_edit_long_comment_end_") + wxString::FromUTF8(c.name) + wxS(".png"));
+        if (field->IsStrategyActive()) EXPECT_EQ(DarkPixelsOutsideTheText(*field), 0);
+
+        const int first = view().firstLine;
+        keys.MouseMove(field->ClientToScreen(wxPoint(30, field->GetClientSize().y / 2)));
+        Settle();
+        TurnWheel(-1);
+        Settle();
+        EXPECT_TRUE(WaitUntil([&] { return view().firstLine < first; }, kWindowWaitMs)) << "the wheel: " << Describe(view());
+        EXPECT_EQ(view().caretLine, 19);
+
+        window->LeaveEditMode(false);
+        window->Close();
+        ASSERT_TRUE(WaitUntil([window] { return !window->IsShown(); }, kWindowWaitMs));
+    }
 }
