@@ -1,5 +1,7 @@
 #include "controls/control_anchor_rules.h"
 
+#include <algorithm>
+
 namespace tessra {
 namespace {
 
@@ -66,6 +68,10 @@ Rect PlaceAnchored(const AnchorRecord& record, Rect r, const Rect& p)
         }
         if (Has(flags, kAnchorPropBottom)) r.bottom = p.top + record.b * p.Height() / 1000;
     }
+    // A dialog smaller than the distances its control keeps leaves the control empty, never of a
+    // negative size; the distances still hold for the next size, so it grows back as it was.
+    r.right = std::max(r.right, r.left);
+    r.bottom = std::max(r.bottom, r.top);
     return r;
 }
 

@@ -37,7 +37,8 @@ struct AnchorRecord {
 // The record of a control at `control` in a dialog at `parent` (both in one coordinate system).
 // A proportional flag on a dialog without width (or height) stores the fraction 0.
 AnchorRecord MeasureAnchor(UINT flags, const Rect& control, const Rect& parent);
-// Where the control now at `control` goes in the dialog now at `parent`.
+// Where the control now at `control` goes in the dialog now at `parent`; a dialog too small for
+// the control's distances leaves it empty (right on left, bottom on top), never negative.
 Rect PlaceAnchored(const AnchorRecord& record, Rect control, const Rect& parent);
 
 // The records of one dialog, by control id.

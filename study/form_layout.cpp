@@ -11,9 +11,11 @@ int UpperRowHeight(int clientHeight)
 
 std::array<PaneRect, 4> AttributeFieldRects(int cx, int cy, int sampleHeight)
 {
-    const int h = (cy - sampleHeight - 5) / 4;
+    // A pane too small for the fields gives them no room, never a negative size.
+    const int h = std::max((cy - sampleHeight - 5) / 4, 0);
+    const int width = std::max(cx - 2, 0);
     std::array<PaneRect, 4> rects;
-    for (int i = 0; i < 4; ++i) rects[static_cast<std::size_t>(i)] = PaneRect{1, i * (h + 1) + 1, cx - 2, h};
+    for (int i = 0; i < 4; ++i) rects[static_cast<std::size_t>(i)] = PaneRect{1, i * (h + 1) + 1, width, h};
     return rects;
 }
 
@@ -39,7 +41,9 @@ ChoiceStrip LayoutChoiceStrip(int cx, int cy, const std::array<int, 3>& widths, 
     int row = 0;
     int left = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        const int width = std::min(widths[i], cx);
+        // A radio narrower than its label and mark cannot be laid out: one wider than the pane
+        // keeps its width, and the pane cuts it.
+        const int width = widths[i];
         if (left > 0 && left + width > cx) {
             ++row;
             left = 0;

@@ -29,7 +29,8 @@ constexpr int kColorSampleHeight = 20;
 int UpperRowHeight(int clientHeight);
 
 // The four attribute fields of a pane of cx x cy pixels above a colour sample sampleHeight high:
-// h = (cy - sampleHeight - 5) / 4 high, one pixel apart, one pixel in from the left, top and right.
+// h = (cy - sampleHeight - 5) / 4 high, one pixel apart, one pixel in from the left, top and right;
+// a pane too small for them leaves them 0 pixels high (or wide), never less.
 std::array<PaneRect, 4> AttributeFieldRects(int cx, int cy, int sampleHeight = kColorSampleHeight);
 PaneRect ColorSampleRect(int cx, int cy, int sampleHeight = kColorSampleHeight);
 
@@ -39,7 +40,8 @@ constexpr int kChoiceRowHeight = 20;
 // The three radio buttons under the local-stack list of a pane of cx x cy pixels, given the widths
 // their labels need and the height of one row (at least kChoiceRowHeight). Each radio takes a third of the
 // width (the third one reaching to cx) when every label fits its third; otherwise they stand side
-// by side at the widths they need, and a radio that would pass cx begins a new row. The strip
+// by side at the widths they need, and a radio that would pass cx begins a new row (one wider than
+// the pane keeps its width on a row of its own, and the pane cuts it). The strip
 // stands at the bottom of the pane; height is its height, the rows' heights together.
 struct ChoiceStrip {
     std::array<PaneRect, 3> buttons;

@@ -4,9 +4,12 @@
 
 #include <pango/pangocairo.h>
 #include <wx/fontenum.h>
+#include <wx/fontutil.h>
 #include <wx/settings.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace tessra {
 namespace {
@@ -34,6 +37,33 @@ wxString JapaneseFace(bool proportional)
 {
     if (proportional && IsInstalledFace(kJapaneseProportionalFace)) return kJapaneseProportionalFace;
     return kJapaneseFace;
+}
+
+// The whole points that wxGTK writes for a window's font into the style it hands GTK ("font: 14pt
+// "IPAGothic""); nothing for a font of an absolute size, which it writes in other units.
+std::optional<int> StylePoints(const wxFont& font)
+{
+    const PangoFontDescription* description = font.GetNativeFontInfo()->description;
+    if (description == nullptr || pango_font_description_get_size_is_absolute(description)) return std::nullopt;
+    return pango_font_description_get_size(description) / PANGO_SCALE;
+}
+
+// GTK's style parser takes the digits of a size that begin with 100, 200, ... 900 for a font
+// weight: "100pt" fails as a size (a theme parsing error, and the widget keeps its old font), and
+// "1000pt" becomes the weight 100 at 0 points.
+bool ReadsAsWeight(int points)
+{
+    const std::string digits = std::to_string(points);
+    return digits.size() >= 3 && digits[0] >= '1' && digits[0] <= '9' && digits[1] == '0' && digits[2] == '0';
+}
+
+// A font of such a size is made smaller, a point at a time, until GTK reads its size as a size: it
+// still fits the room it was chosen for.
+void KeepSizeReadable(wxFont& font)
+{
+    for (std::optional<int> points = StylePoints(font); points && ReadsAsWeight(*points); points = StylePoints(font)) {
+        font.SetFractionalPointSize(font.GetFractionalPointSize() - 1);
+    }
 }
 
 }  // namespace
@@ -87,7 +117,9 @@ wxFont MakeWxFont(const LogFont& record, FontHeightUnit unit)
         .Italic(record.italic != 0)
         .Underlined(record.underline != 0)
         .Strikethrough(record.strikeOut != 0);
-    return wxFont(info);
+    wxFont font(info);
+    if (font.IsOk()) KeepSizeReadable(font);
+    return font;
 }
 
 bool FaceDrawsJapanese(const wxString& face)

@@ -1,6 +1,7 @@
 #include "japanese/wx/owner_drawn_list_box.h"
 
 #include "controls/wx/menu_wx_convert.h"
+#include "controls/wx/text_field_scroll_bars.h"
 #include "japanese/wx/language_support.h"
 
 #include <wx/dcclient.h>
@@ -58,6 +59,13 @@ bool COwnerDrawListBox::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     MeasureItems();
     Bind(wxEVT_RIGHT_DOWN, &COwnerDrawListBox::OnRightDown, this);
     return true;
+}
+
+void COwnerDrawListBox::DoMoveWindow(int x, int y, int width, int height)
+{
+    // GTK lays the list out as soon as it takes its new size: its scroll bar must suit it before.
+    tessra::FitScrollBarsToRoom(*this, wxSize(width, height));
+    wxVListBox::DoMoveWindow(x, y, width, height);
 }
 
 void COwnerDrawListBox::OnRightDown(wxMouseEvent& event)

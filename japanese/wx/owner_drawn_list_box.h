@@ -6,6 +6,7 @@
 // colour inverted. A list made with wxLB_MULTIPLE lets several items be selected. The font height
 // can change at run time, the item height following. A right click selects the clicked item
 // when it lies outside the selection (else the selection stays), before the context menu event.
+// A list too low for its scroll bar goes without it and still scrolls by keys and wheel.
 //
 // Item texts are bytes in the code page of the list's font.
 
@@ -75,6 +76,7 @@ public:
     ItemColors GetItemColors(int index) const;
 
 protected:
+    void DoMoveWindow(int x, int y, int width, int height) override;
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;

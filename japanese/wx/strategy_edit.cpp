@@ -645,7 +645,7 @@ void CStrategyEdit::OnSize(wxSizeEvent& event)
     if (m_strategy) m_strategy->OnSize(0, client.x, client.y);
     if (m_native) {
         tessra::FitScrollBarsToRoom(*m_native, client);
-        m_native->SetSize(client);
+        m_native->SetSize(tessra::AtLeastItsFrame(*m_native, client));
     }
     Refresh();
     event.Skip();

@@ -63,8 +63,14 @@ CButtonsFormView::~CButtonsFormView()
 
 int CButtonsFormView::CKeyReleaseWatch::FilterEvent(wxEvent& event)
 {
-    if (heldKey != 0 && event.GetEventType() == wxEVT_KEY_UP &&
-        static_cast<wxKeyEvent&>(event).GetKeyCode() == heldKey) {
+    if (heldKey == 0) return Event_Skip;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == heldKey) {
+        heldKey = 0;
+    } else if (type == wxEVT_ACTIVATE && !wxGetKeyState(static_cast<wxKeyCode>(heldKey))) {
+        // The key went up while the keyboard was elsewhere (the window closed on the press, or the
+        // learner went to another program), so its release never came here: else the first press
+        // of that key in the next run would be taken for the key still held.
         heldKey = 0;
     }
     return Event_Skip;

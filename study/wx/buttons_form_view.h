@@ -68,7 +68,9 @@ private:
     void KeepFocusUsable();
 
     // Sees the release of the arrow key that is held, wherever the focus is (a key release goes
-    // to the focused control only, and the key-press hook of the window sees presses only).
+    // to the focused control only, and the key-press hook of the window sees presses only). A
+    // release that went to no window of the program (the window closed on the press) is taken as
+    // seen when a window of the program is activated or deactivated with the key up.
     class CKeyReleaseWatch : public wxEventFilter {
     public:
         int FilterEvent(wxEvent& event) override;

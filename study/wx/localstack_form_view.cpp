@@ -101,10 +101,12 @@ void CLocalstackFormView::LayoutPane()
     }
     const tessra::ChoiceStrip strip = tessra::LayoutChoiceStrip(size.x, size.y, widths, rowHeight);
     const int stripHeight = m_choicesShown ? strip.height : 0;
+    // A pane lower than the strip leaves the list no room, never a negative height.
+    const int listHeight = std::max(size.y - stripHeight, 0);
     {
         CHideWindowLock lock(m_list);
-        FitFont(size.x, size.y - stripHeight);
-        m_list->SetSize(0, 0, size.x, size.y - stripHeight);
+        FitFont(size.x, listHeight);
+        m_list->SetSize(0, 0, size.x, listHeight);
     }
     m_list->Refresh();
     if (m_choicesShown) {

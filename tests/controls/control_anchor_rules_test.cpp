@@ -45,6 +45,32 @@ TEST(ControlAnchor, ControlsFollowTheDialogByTheirFlags)
     }
 }
 
+// A dialog made smaller than the distances its controls keep: a control that follows an edge
+// shrinks to nothing, never to a negative size, and grows back as before when the dialog does.
+TEST(ControlAnchor, ADialogSmallerThanItsControlsLeavesThemEmptyNeverNegative)
+{
+    const Rect tiny{0, 0, 15, 15};
+    struct Case {
+        const char* what;
+        UINT flags;
+        Rect control;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"2|4|8 grows both ways", kAnchorSize | kAnchorHorizontal | kAnchorVertical, {10, 10, 390, 280}, {10, 10, 10, 10}},
+        {"16|32 left edge at the middle", kAnchorProportional | kAnchorPropLeft, {200, 10, 390, 40}, {7, 10, 7, 40}},
+        {"16|64 right edge at the middle", kAnchorProportional | kAnchorPropRight, {10, 10, 200, 40}, {10, 10, 10, 40}},
+        {"16|128 top edge at the middle", kAnchorProportional | kAnchorPropTop, {10, 150, 50, 290}, {10, 7, 50, 7}},
+        {"16|256 bottom edge at the middle", kAnchorProportional | kAnchorPropBottom, {10, 10, 50, 150}, {10, 10, 50, 10}},
+    };
+    for (const Case& c : cases) {
+        const AnchorRecord record = MeasureAnchor(c.flags, c.control, kDialog);
+        const Rect shrunk = PlaceAnchored(record, c.control, tiny);
+        EXPECT_EQ(shrunk, c.expected) << c.what;
+        EXPECT_EQ(PlaceAnchored(record, shrunk, kBigger), PlaceAnchored(record, c.control, kBigger)) << c.what << ", grown again";
+    }
+}
+
 TEST(ControlAnchor, ACollapsedDialogStoresNoFraction)
 {
     const AnchorRecord record =

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace tessra;
@@ -25,6 +26,16 @@ TEST(FormLayoutTest, FieldsShareTheAttributesPane)
     EXPECT_EQ(lower[0], (PaneRect{1, 1, 198, 25}));
     EXPECT_EQ(lower[3], (PaneRect{1, 79, 198, 25}));
     EXPECT_EQ(ColorSampleRect(200, 129, 24), (PaneRect{0, 105, 200, 24}));
+
+    // A pane lower than the sample and the gaps, or narrower than the margins (a window made as
+    // small as it goes): the fields get no room, never a negative size.
+    for (const auto& [cx, cy] : {std::pair{200, 24}, std::pair{200, 3}, std::pair{1, 125}, std::pair{0, 0}}) {
+        for (const PaneRect& field : AttributeFieldRects(cx, cy)) {
+            EXPECT_GE(field.width, 0) << cx << " x " << cy;
+            EXPECT_GE(field.height, 0) << cx << " x " << cy;
+        }
+    }
+    EXPECT_EQ(AttributeFieldRects(1, 3)[3], (PaneRect{1, 4, 0, 0}));
 }
 
 TEST(FormLayoutTest, RadioButtonsUnderTheListShowTheirLabelsWhole)
@@ -46,8 +57,10 @@ TEST(FormLayoutTest, RadioButtonsUnderTheListShowTheirLabelsWhole)
          {PaneRect{0, 256, 62, 22}, PaneRect{62, 256, 81, 22}, PaneRect{0, 278, 99, 22}}, 44},
         {"each on its own row", 100, {62, 81, 99}, 22,
          {PaneRect{0, 234, 62, 22}, PaneRect{0, 256, 81, 22}, PaneRect{0, 278, 99, 22}}, 66},
-        {"a label wider than the pane gets the pane's width", 80, {30, 120, 30}, 20,
-         {PaneRect{0, 240, 30, 20}, PaneRect{0, 260, 80, 20}, PaneRect{0, 280, 30, 20}}, 60},
+        {"a label wider than the pane keeps its width on a row of its own", 80, {30, 120, 30}, 20,
+         {PaneRect{0, 240, 30, 20}, PaneRect{0, 260, 120, 20}, PaneRect{0, 280, 30, 20}}, 60},
+        {"a pane narrower than every label: each on its own row at its width", 10, {30, 40, 50}, 20,
+         {PaneRect{0, 240, 30, 20}, PaneRect{0, 260, 40, 20}, PaneRect{0, 280, 50, 20}}, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

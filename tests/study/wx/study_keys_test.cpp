@@ -1,6 +1,8 @@
 // The keyboard of the three study windows, driven with real key presses: the arrow keys press the
 // answer buttons whatever control holds the focus, a disabled button never keeps the focus, and
-// Space never gives a verdict, so no key acts on a card the user has not seen.
+// Space never gives a verdict, so no key acts on a card the user has not seen. On a desktop, an
+// arrow key held down gives one verdict, and the first arrow key of a run counts also when the
+// run before ended on that key (its release went to another window).
 
 #include "controls/wx/arrow_bitmap_button.h"
 #include "study/wx/buttons_form_view.h"
@@ -8,7 +10,9 @@
 #include "study/wx/localstack_form_view.h"
 #include "study/wx/match_frame.h"
 #include "tests/study/wx/study_gui_fixture.h"
+#include "tests/support/window_manager.h"
 
+#include <X11/extensions/XTest.h>
 #include <wx/uiaction.h>
 
 using namespace tessra;
@@ -191,4 +195,116 @@ TEST_F(StudyKeysTest, MatchWindowArrowKeysWorkFromAListAndSpaceDoesNothing)
     Key(WXK_UP);
     EXPECT_EQ(window->GetTitle(), wxS("Match: Verbs, Level 2 (0 left)"));
     SaveScreenshot(window, wxS("keys_match_after_known.png"));
+}
+
+namespace {
+
+// Counts the key presses that reach the program's windows (auto-repeated ones among them).
+class KeyPressCount : public wxEventFilter {
+public:
+    KeyPressCount() { wxEvtHandler::AddFilter(this); }
+    ~KeyPressCount() override { wxEvtHandler::RemoveFilter(this); }
+    KeyPressCount(const KeyPressCount&) = delete;
+    KeyPressCount& operator=(const KeyPressCount&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_CHAR_HOOK) ++count;
+        return Event_Skip;
+    }
+
+    int count = 0;
+};
+
+// A key of the real keyboard (XTest), pressed or released; the program has taken it in.
+void PressKey(KeySym key, bool down)
+{
+    Display* display = TestXDisplay();
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), down ? True : False, CurrentTime);
+    XFlush(display);
+    Settle();
+    wxTheApp->ProcessIdle();
+    Settle();
+}
+
+class StudyKeysOnDesktopTest : public StudyWindowTest {
+protected:
+    void SetUp() override
+    {
+        StudyWindowTest::SetUp();
+        if (desktop.Missing()) GTEST_SKIP() << desktop.Problem();
+        ASSERT_EQ(desktop.Problem(), "");
+        doc.AddLesson("Verbs");
+        doc.AddWord(0, 1, L"来る", L"くる", "to come", 0);
+        doc.AddWord(0, 2, L"食べる", L"たべる", "to eat", 0);
+        doc.AddWord(0, 2, L"飲む", L"のむ", "to drink", 0);
+        doc.AddWord(0, 2, L"見る", L"みる", "to see", 0);
+        doc.file.RefreshAll(false);
+    }
+
+    // The test window on the stack, on the screen with the keyboard.
+    CFlashFrameWnd* OpenTest(int level)
+    {
+        doc.Stack(0, level)->Test();
+        CFlashFrameWnd* window = ShownWindow<CFlashFrameWnd>();
+        if (window == nullptr || !WaitUntil([window] { return window->IsActive(); }, kWindowWaitMs)) return nullptr;
+        return window;
+    }
+
+    ScopedWindowManager desktop;
+    GuiDocument doc;
+};
+
+}  // namespace
+
+TEST_F(StudyKeysOnDesktopTest, TheFirstRightOfARunCountsAfterARunThatEndedOnRight)
+{
+    // The last card of a run is known by Right: the window goes on the press, and the key comes
+    // up while the keyboard is elsewhere.
+    CFlashFrameWnd* window = OpenTest(1);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ClickInto(window->GetButtonsView(), wxPoint(2, window->GetButtonsView()->GetClientSize().y - 2)));
+    PressKey(XK_Right, true);
+    ASSERT_TRUE(WaitUntil([window] { return !window->IsShown(); }));
+    PressKey(XK_Right, false);
+
+    // The next run, in the window maximised, the pointer resting over its fields: the first Right
+    // gives the card on show its verdict.
+    window = OpenTest(2);
+    ASSERT_NE(window, nullptr);
+    window->Maximize();
+    ASSERT_TRUE(WaitUntil([window] { return window->IsMaximized(); }, kWindowWaitMs));
+    ASSERT_TRUE(ScopedWindowManager::Sync());
+    ASSERT_TRUE(WaitForFrame(*window));
+    wxUIActionSimulator().MouseMove(window->GetAttributesView()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    Settle();
+    ASSERT_TRUE(window->IsActive());
+    CStackEntry* card = window->GetSession().GetCurrent();
+    ASSERT_NE(card, nullptr);
+    const int cards = window->GetSession().GetRemainingCount();
+    PressKey(XK_Right, true);
+    PressKey(XK_Right, false);
+    EXPECT_EQ(card->GetOwner(), doc.Stack(0, 3));
+    EXPECT_EQ(window->GetSession().GetRemainingCount(), cards - 1);
+    window->Close();
+}
+
+TEST_F(StudyKeysOnDesktopTest, AnArrowKeyHeldDownGivesOneVerdict)
+{
+    CFlashFrameWnd* window = OpenTest(2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ClickInto(window->GetButtonsView(), wxPoint(2, window->GetButtonsView()->GetClientSize().y - 2)));
+    CStackEntry* card = window->GetSession().GetCurrent();
+    ASSERT_NE(card, nullptr);
+    const int cards = window->GetSession().GetRemainingCount();
+    {
+        // Held until the keyboard has repeated it a few times.
+        const KeyPressCount presses;
+        PressKey(XK_Left, true);
+        EXPECT_TRUE(WaitUntil([&presses] { return presses.count >= 4; }, kWindowWaitMs)) << presses.count << " presses";
+        PressKey(XK_Left, false);
+    }
+    EXPECT_EQ(card->GetOwner(), doc.Stack(0, 1));
+    EXPECT_EQ(window->GetSession().GetRemainingCount(), cards - 1);
+    window->Close();
 }
