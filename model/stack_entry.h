@@ -100,6 +100,8 @@ public:
     // did.
     static std::string EscapeNewlines(const std::string& text);
     static std::string UnescapeNewlines(const std::string& text);
+    // The same for a text in the code page (a line of a UTF-8 import file: 65001).
+    static std::string UnescapeNewlines(const std::string& text, int codePage);
     // The attribute as an exchange line carries it: a TAB or a separator of the document file that
     // an older file holds in it travels as a blank (it would end the field or pose as an escape),
     // then the line breaks are escaped.
@@ -118,6 +120,10 @@ public:
     // Sets the entry from a line of the import type that is already in the model's code page and
     // has no line end; false for an unknown type.
     bool ImportConvertedLine(std::string line, int type);
+    // The same for a line in UTF-8 (a line of an import file in UTF-8): each attribute is converted
+    // into the code page of its column, leaving out the characters that code page cannot hold;
+    // leftOut tells whether any were.
+    bool ImportUtf8Line(std::string line, int type, const ColumnCodePages& columns, bool& leftOut);
 
     // Printing, kept by CEntryPrinter: draws the entry as item `index` of the page, as a card
     // (mode 0) or a list row (mode 1), and answers as CEntryPrinter::PrintPage does.
@@ -130,6 +136,8 @@ public:
 
 private:
     std::string EscapedAttribute(int index) const;
+    // The two above: with utf8Columns the line is UTF-8, converted into the columns' code pages.
+    bool ImportFields(std::string line, int type, const ColumnCodePages* utf8Columns, bool& leftOut);
 
     std::uint32_t m_id;
     std::string m_attributes[kAttributeCount];
