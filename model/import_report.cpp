@@ -1,5 +1,6 @@
 #include "model/import_report.h"
 
+#include "base/incoming_text.h"
 #include "base/prompter.h"
 
 namespace {
@@ -35,6 +36,11 @@ void ReportImport(const CLevelStack::ImportResult& result)
     if (result.skipped > 0) text += "; " + Lines(result.skipped) + " not in the chosen format and skipped";
     if (result.leftOut > 0) text += "; " + LeftOutText(result.leftOut);
     tessra::ShowMessage(text + ".", "Import", tessra::PromptIcon::Warning);
+}
+
+void ReportLeftOutEntries(int entries)
+{
+    if (entries > 0) tessra::ShowMessage(LeftOutText(entries) + ".", tessra::kLeftOutCaption, tessra::PromptIcon::Warning);
 }
 
 void CFilesImportReport::Refused(const std::string& path, const std::string& reason)

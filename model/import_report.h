@@ -1,7 +1,7 @@
 #pragma once
-// What the learner is told after entries came in from import files, once for what came in at one
-// time: the lines that brought no entry, the entries that lost characters which the code page of
-// their column cannot hold, and the files that could not be read.
+// What the learner is told after entries came in from import files or the clipboard, once for what
+// came in at one time: the lines that brought no entry, the entries that lost characters which the
+// code page of their column cannot hold, and the files that could not be read.
 
 #include "model/level_stack.h"
 
@@ -10,6 +10,9 @@
 // The message of an import into one stack (Import entries from file...); nothing when every line
 // brought its entry whole.
 void ReportImport(const CLevelStack::ImportResult& result);
+
+// The message of a paste of entries that lost characters; nothing when none did.
+void ReportLeftOutEntries(int entries);
 
 // The one message of an import of several files, each into a lesson of its own (AutoImport): the
 // files that could not be read, with their reasons, and, file by file, the entries that lost

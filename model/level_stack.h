@@ -155,8 +155,10 @@ public:
     void CutToClipboard();
     // The open entry editor's paste while one is open on this stack, else PasteFromClipboard.
     void PasteCommand();
-    // Appends the entries of the clipboard's stack exchange text. Text that is not stack exchange
-    // text throughout is refused with a message, and nothing is pasted.
+    // Appends the entries of the clipboard's stack exchange text, each attribute converted from the
+    // code page of the column it was copied from into the code page of its column here (the
+    // entries that lost characters are told once, after the paste). Text that is not stack
+    // exchange text throughout is refused with a message, and nothing is pasted.
     void PasteFromClipboard();
     void PrintAsList();
     void PrintAsFlashcards();
@@ -166,8 +168,9 @@ public:
     void InsertFromDictionary();
 
     // What a read of exchange lines brought: the entries added, the lines that were not lines of
-    // the format (blank lines count as neither), and the entries added from a UTF-8 file that lost
-    // characters that the code page of their column cannot hold.
+    // the format (blank lines count as neither), and the entries added that lost characters that
+    // the code page of their column cannot hold (from a UTF-8 file, or pasted from a document
+    // whose columns have other code pages).
     struct ImportResult {
         int added = 0;
         int skipped = 0;
@@ -209,8 +212,9 @@ private:
     // Updates the owning lesson (recount, order, caption) and marks the file modified.
     void EntriesChanged();
     void DeleteAllEntries();
-    // ReadEntries; with utf8 set the lines are UTF-8 text.
-    ImportResult ReadEntries(std::istream& in, int format, bool utf8);
+    // ReadEntries of lines whose attributes are held in the code pages lineColumns (see
+    // CStackEntry::ImportLineFrom); null: in the stack's own columns' code pages.
+    ImportResult ReadEntries(std::istream& in, int format, const ColumnCodePages* lineColumns);
 
     static constexpr std::size_t kCursorAtEnd = static_cast<std::size_t>(-1);
 

@@ -132,7 +132,7 @@ void CLevelStack::SetToTodaysDate()
 
 CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format)
 {
-    return ReadEntries(in, format, false);
+    return ReadEntries(in, format, nullptr);
 }
 
 CLevelStack::ImportResult CLevelStack::ReadFileEntries(std::string_view bytes, int format)
@@ -141,10 +141,10 @@ CLevelStack::ImportResult CLevelStack::ReadFileEntries(std::string_view bytes, i
     const bool utf8 = LanguagePort().RecognisesUtf8Import(format) && tessra::IsNonAsciiUtf8(text);
     if (utf8 && text.starts_with(kUtf8ByteOrderMark)) text.erase(0, kUtf8ByteOrderMark.size());
     std::istringstream in(std::move(text));
-    return ReadEntries(in, format, utf8);
+    return ReadEntries(in, format, utf8 ? &kUtf8Columns : nullptr);
 }
 
-CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format, bool utf8)
+CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format, const ColumnCodePages* lineColumns)
 {
     ImportResult result;
     if (!CheckImportFormat(format)) return result;
@@ -160,8 +160,8 @@ CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format,
         auto entry = std::make_unique<CStackEntry>(this, 0);
         bool read = false;
         bool leftOut = false;
-        if (utf8) {
-            read = entry->ImportUtf8Line(std::string(WithoutLineEnd(line)), format, columns, leftOut);
+        if (lineColumns != nullptr) {
+            read = entry->ImportLineFrom(std::string(WithoutLineEnd(line)), format, *lineColumns, columns, leftOut);
         } else {
             std::istringstream lineStream(line);
             read = entry->ImportLine(lineStream, format);
@@ -286,11 +286,15 @@ void CLevelStack::PasteCommand()
 
 void CLevelStack::PasteFromClipboard()
 {
-    const std::optional<std::string> text = StackTextToPaste();
+    const std::optional<ClipboardStackText> text = StackTextToPaste();
     if (!text) return;
-    CWaitCursor wait;
-    std::istringstream in(*text);
-    ReadEntries(in, kStackExchangeImport);
+    ImportResult result;
+    {
+        CWaitCursor wait;
+        std::istringstream in(text->text);
+        result = ReadEntries(in, kStackExchangeImport, text->columns ? &*text->columns : nullptr);
+    }
+    ReportLeftOutEntries(result.leftOut);
 }
 
 // ---- printing, shuffling, dictionary ----

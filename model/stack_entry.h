@@ -120,10 +120,13 @@ public:
     // Sets the entry from a line of the import type that is already in the model's code page and
     // has no line end; false for an unknown type.
     bool ImportConvertedLine(std::string line, int type);
-    // The same for a line in UTF-8 (a line of an import file in UTF-8): each attribute is converted
-    // into the code page of its column, leaving out the characters that code page cannot hold;
-    // leftOut tells whether any were.
-    bool ImportUtf8Line(std::string line, int type, const ColumnCodePages& columns, bool& leftOut);
+    // The same for a line whose attributes are held in the code pages lineColumns (kUtf8Columns for
+    // a line of an import file in UTF-8; the columns of another document for the clipboard's stack
+    // text), for an entry of the columns: an attribute held in another code page than its column's
+    // is converted into that one, leaving out the characters it cannot hold; leftOut tells whether
+    // any were.
+    bool ImportLineFrom(std::string line, int type, const ColumnCodePages& lineColumns, const ColumnCodePages& columns,
+                        bool& leftOut);
 
     // Printing, kept by CEntryPrinter: draws the entry as item `index` of the page, as a card
     // (mode 0) or a list row (mode 1), and answers as CEntryPrinter::PrintPage does.
@@ -136,8 +139,6 @@ public:
 
 private:
     std::string EscapedAttribute(int index) const;
-    // The two above: with utf8Columns the line is UTF-8, converted into the columns' code pages.
-    bool ImportFields(std::string line, int type, const ColumnCodePages* utf8Columns, bool& leftOut);
 
     std::uint32_t m_id;
     std::string m_attributes[kAttributeCount];

@@ -156,22 +156,22 @@ bool CStackEntry::ImportLine(std::istream& in, int type)
 bool CStackEntry::ImportConvertedLine(std::string line, int type)
 {
     bool leftOut = false;
-    return ImportFields(std::move(line), type, nullptr, leftOut);
+    return ImportLineFrom(std::move(line), type, kShiftJisColumns, kShiftJisColumns, leftOut);
 }
 
-bool CStackEntry::ImportUtf8Line(std::string line, int type, const ColumnCodePages& columns, bool& leftOut)
-{
-    return ImportFields(std::move(line), type, &columns, leftOut);
-}
-
-bool CStackEntry::ImportFields(std::string line, int type, const ColumnCodePages* utf8Columns, bool& leftOut)
+bool CStackEntry::ImportLineFrom(std::string line, int type, const ColumnCodePages& lineColumns,
+                                 const ColumnCodePages& columns, bool& leftOut)
 {
     leftOut = false;
-    // An attribute from its field: the line breaks unescaped, then the text as it comes in.
+    const bool utf8 = lineColumns == kUtf8Columns;
+    // An attribute from its field: the line breaks unescaped, then the text as it comes in. The
+    // program's own lines escape their line breaks stepping over Shift-JIS characters, and are
+    // read back so; a line of UTF-8 steps over UTF-8 characters.
     const auto attribute = [&](std::size_t index, const std::string& field) {
-        if (utf8Columns == nullptr) return tessra::BlankSeparators(UnescapeNewlines(field));
-        tessra::IncomingText incoming =
-            tessra::AdmitUtf8((*utf8Columns)[index], UnescapeNewlines(field, tessra::kCodePageUtf8));
+        const int codePage = lineColumns[index];
+        if (codePage == columns[index]) return tessra::BlankSeparators(UnescapeNewlines(field));
+        const std::string text = UnescapeNewlines(field, utf8 ? tessra::kCodePageUtf8 : tessra::kCodePageShiftJis);
+        tessra::IncomingText incoming = tessra::AdmitUtf8(columns[index], tessra::CodePageToUtf8(codePage, text));
         leftOut = leftOut || incoming.leftOut;
         return std::move(incoming.text);
     };
@@ -191,8 +191,8 @@ bool CStackEntry::ImportFields(std::string line, int type, const ColumnCodePages
         std::string kanji;
         std::string reading;
         std::string meaning;
-        if (utf8Columns == nullptr) LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
-        else LanguagePort().SplitUtf8EdictEntry(line, kanji, reading, meaning);
+        if (utf8) LanguagePort().SplitUtf8EdictEntry(line, kanji, reading, meaning);
+        else LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
         m_attributes[0] = attribute(0, kanji);
         m_attributes[1] = attribute(1, reading);
         m_attributes[2] = attribute(2, meaning);
