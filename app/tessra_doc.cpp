@@ -15,6 +15,7 @@
 #include "model/document_file.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
+#include "model/import_report.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_file.h"
@@ -273,30 +274,24 @@ void CTessraDoc::OnAutoImport()
     if (!answer) return;
     std::vector<std::string> paths = answer->paths;
     if (paths.empty() && !answer->path.empty()) paths.push_back(answer->path);
-    std::string refused;  // the files that could not be read, each with its reason
-    int refusedCount = 0;
+    CFilesImportReport report;
     for (const std::string& path : paths) {
         CWaitCursor wait;
         // As the import reads: a FIFO, a device or a file beyond the limit is refused at once.
         std::string bytes;
         std::string error;
         if (!ReadExchangeFile(path, bytes, error)) {
-            refused += "\n" + tessra::ToPromptText(path) + ": " + error + ".";
-            ++refusedCount;
+            report.Refused(path, error);
             continue;
         }
         CLessonRow* lesson = OnNewLesson();
-        if (CLevelStack* stack = lesson->FindStack(3)) stack->ReadFileEntries(bytes, answer->filterIndex);
-        // The lesson is named after the file (model text, in the code page of the prompts).
         const std::string fileName = path.substr(path.find_last_of('/') + 1);
+        if (CLevelStack* stack = lesson->FindStack(3)) report.Imported(fileName, stack->ReadFileEntries(bytes, answer->filterIndex));
+        // The lesson is named after the file (model text, in the code page of the prompts).
         lesson->SetName(tessra::Utf8ToCodePage(tessra::GeneralCodePage(), fileName), true);
     }
     UpdateAllViews();
-    // The other files are imported; the refused ones are named together.
-    if (refusedCount > 0) {
-        const std::string files = refusedCount == 1 ? "the file" : std::to_string(refusedCount) + " files";
-        tessra::ShowMessage("Can't import " + files + ":" + refused, "Error", tessra::PromptIcon::Error);
-    }
+    report.Show();
 }
 
 void CTessraDoc::OnLearn()

@@ -3,8 +3,8 @@
 // as a name, or read from an import file. One rule holds for all of it:
 //   - a character that the code page of the field cannot hold is left out as it comes in (never
 //     turned into "?"); typed, it is refused as a field refuses a key it does not take (the learner
-//     goes on typing); pasted, dropped or imported, the learner is told so (kLeftOutMessage), once
-//     for what came in at one time;
+//     goes on typing); pasted, dropped or imported, the learner is told so, once for what came in
+//     at one time (kLeftOutMessage; an import of entries counts the entries that lost characters);
 //   - the separators of the document file (0x1C, 0x1D, 0x1E) and the TAB become blanks: the file
 //     keeps its lessons, stacks and entries apart with the separators, and the exchange lines
 //     (export, import, the clipboard's stack text) keep the attributes apart with the TAB and have

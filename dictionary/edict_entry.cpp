@@ -268,6 +268,14 @@ EdictLineParts SplitEdictLine(std::string_view line, int codePage)
     return parts;
 }
 
+void SplitEdictLine(std::string_view line, int codePage, std::string& kanji, std::string& reading, std::string& meaning)
+{
+    EdictLineParts parts = SplitEdictLine(line, codePage);
+    kanji = std::move(parts.kanji);
+    reading = std::move(parts.reading);
+    meaning = std::move(parts.meaning);
+}
+
 std::string ComposeEdictLine(std::string_view kanji, std::string_view reading, std::string_view meaning)
 {
     CEdictEntry entry;

@@ -52,13 +52,16 @@ bool IsEdictHeaderLine(std::uint64_t lineStart, std::string_view line);
 // other text are none. (The file's header has the shape too; IsEdictHeaderLine tells it.)
 bool IsEdictLine(std::string_view line);
 
-// A dictionary line held in another code page (Shift-JIS 932, GBK 936) split into kanji, reading
-// and meaning as the entry's getters do, on whole characters of that code page.
+// A dictionary line held in another code page (Shift-JIS 932, GBK 936, or UTF-8 65001: a line of an
+// import file) split into kanji, reading and meaning as the entry's getters do, on whole characters
+// of that code page.
 struct EdictLineParts {
     std::string kanji;
     std::string reading;
     std::string meaning;
 };
 EdictLineParts SplitEdictLine(std::string_view line, int codePage);
+// The same into the three texts that the charset supports' splits hand back.
+void SplitEdictLine(std::string_view line, int codePage, std::string& kanji, std::string& reading, std::string& meaning);
 // The dictionary line kanji + " [" + reading + "] /" + meaning + "/" (the entry's Compose).
 std::string ComposeEdictLine(std::string_view kanji, std::string_view reading, std::string_view meaning);

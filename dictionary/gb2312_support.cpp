@@ -18,10 +18,13 @@ std::string CGb2312Support::MakeEdictEntry(const std::string& kanji, const std::
 void CGb2312Support::SplitEdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
                                      std::string& meaning)
 {
-    EdictLineParts parts = SplitEdictLine(entry, tessra::kCodePageGbk);
-    kanji = std::move(parts.kanji);
-    reading = std::move(parts.reading);
-    meaning = std::move(parts.meaning);
+    SplitEdictLine(entry, tessra::kCodePageGbk, kanji, reading, meaning);
+}
+
+void CGb2312Support::SplitUtf8EdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
+                                         std::string& meaning)
+{
+    SplitEdictLine(entry, tessra::kCodePageUtf8, kanji, reading, meaning);
 }
 
 bool CGb2312Support::CanSearchDictionary(const std::string& text, const tessra::LogFont*)

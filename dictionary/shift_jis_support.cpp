@@ -84,10 +84,13 @@ std::string CShiftJisSupport::MakeEdictEntry(const std::string& kanji, const std
 void CShiftJisSupport::SplitEdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
                                        std::string& meaning)
 {
-    EdictLineParts parts = SplitEdictLine(entry, tessra::kCodePageShiftJis);
-    kanji = std::move(parts.kanji);
-    reading = std::move(parts.reading);
-    meaning = std::move(parts.meaning);
+    SplitEdictLine(entry, tessra::kCodePageShiftJis, kanji, reading, meaning);
+}
+
+void CShiftJisSupport::SplitUtf8EdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
+                                           std::string& meaning)
+{
+    SplitEdictLine(entry, tessra::kCodePageUtf8, kanji, reading, meaning);
 }
 
 bool CShiftJisSupport::CanMakeEdictEntry(const std::string&, const std::string&, const std::string&,

@@ -1,8 +1,10 @@
 // Pastes arbitrary bytes as the clipboard's stack exchange text into a stack. The paste takes the
 // text whole or not at all: either an entry for every non-blank line and no message, or no entry
-// and one message. What was pasted, copied and pasted again, gives the same entries.
+// and one message. What was pasted, copied and pasted again, gives the same entries; pasted from a
+// document whose columns have other code pages, it still gives an entry for every line.
 
 #include "base/clock.h"
+#include "base/code_page.h"
 #include "fuzz/counting_prompter.h"
 #include "model/clipboard_port.h"
 #include "model/exchange_text.h"
@@ -78,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     prompter->messages = 0;
     clipboard->stackText = text;
+    clipboard->columnsGiven = false;
     first->PasteCommand();
     const int lines = NonBlankLines(text);
     if (first->GetEntryCount() == 0) {
@@ -93,5 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     second->PasteCommand();
     Check(prompter->messages == 0);
     Check(Contents(*second) == Contents(*first));
+
+    // The same text from a document whose meaning column is Western: every line still brings its
+    // entry, and what its column here cannot hold is told once at most.
+    clipboard->stackText = text;
+    clipboard->columns = {tessra::kCodePageShiftJis, tessra::kCodePageShiftJis, tessra::kCodePageWestern,
+                          tessra::kCodePageShiftJis};
+    clipboard->columnsGiven = true;
+    CLevelStack* third = row->FindStack(3);
+    third->PasteCommand();
+    Check(third->GetEntryCount() == lines);
+    Check(prompter->messages <= 1);
     return 0;
 }

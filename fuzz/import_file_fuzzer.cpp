@@ -1,7 +1,8 @@
 // Imports arbitrary bytes as a file of each import format into a stack. The first byte chooses the
 // format (1 to 4, or another number, which must change nothing). Nothing may crash, every line of
-// the format must give an entry (or, in a UTF-8 file, be counted as unconvertible), and an import
-// that adds nothing must leave the stack and the file's modified flag alone.
+// the format must give an entry (in a UTF-8 file perhaps without characters that a column's code
+// page cannot hold), and an import that adds nothing must leave the stack and the file's modified
+// flag alone.
 
 #include "base/clock.h"
 #include "base/code_page.h"
@@ -35,7 +36,6 @@ public:
     void ConvertExportedLine(std::string& line, int format) override { ConvertJapaneseExportedLine(line, format); }
     void ConvertImportedLine(std::string& line, int format) override { ConvertJapaneseImportedLine(line, format); }
     bool RecognisesUtf8Import(int format) override { return IsJapaneseCodePageImport(format); }
-    bool ConvertImportedUtf8Line(std::string& line, int) override { return ConvertJapaneseImportedUtf8Line(line); }
     std::string MakeEdictEntry(const std::string& k, const std::string& r, const std::string& m) override
     {
         return k + " [" + r + "] /" + m + "/";
@@ -48,6 +48,11 @@ public:
         r = close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
         const std::size_t slash = line.find('/');
         m = slash == std::string::npos ? std::string() : line.substr(slash + 1);
+    }
+    // The delimiters are ASCII, which no byte of a UTF-8 character is.
+    void SplitUtf8EdictEntry(const std::string& line, std::string& k, std::string& r, std::string& m) override
+    {
+        SplitEdictEntry(line, k, r, m);
     }
 };
 
@@ -86,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const CLevelStack::ImportResult result = stack->ReadFileEntries(text, format);
     Check(stack->GetEntryCount() == result.added);
-    Check(result.added >= 0 && result.skipped >= 0 && result.unconvertible >= 0);
+    Check(result.added >= 0 && result.skipped >= 0 && result.leftOut >= 0 && result.leftOut <= result.added);
     // The lines as a text-mode stream reads them; a UTF-8 file loses its byte order mark.
     std::string lines = tessra::FromWindowsLineEnds(text);
     const bool utf8 = IsJapaneseCodePageImport(format) && tessra::IsNonAsciiUtf8(lines);
     if (utf8 && lines.starts_with("\xEF\xBB\xBF")) lines.erase(0, 3);
-    if (!utf8) Check(result.unconvertible == 0);
-    if (format >= 1 && format <= 4) Check(result.added + result.unconvertible == GoodLines(lines, format));
+    if (!utf8) Check(result.leftOut == 0);
+    if (format >= 1 && format <= 4) Check(result.added == GoodLines(lines, format));
     else Check(result.added == 0 && result.skipped == 0);
     Check(host.modified == (result.added > 0));
     for (const CStackEntry* entry : stack->GetEntries()) Check(entry->GetOwner() == stack);

@@ -40,6 +40,12 @@ public:
                                  std::string& /*meaning*/)
     {
     }
+    // The same for a dictionary line in UTF-8 (a line of an import file in UTF-8); the three texts
+    // stay UTF-8.
+    virtual void SplitUtf8EdictEntry(const std::string& /*entry*/, std::string& /*kanji*/, std::string& /*reading*/,
+                                     std::string& /*meaning*/)
+    {
+    }
     virtual bool CanMakeEdictEntry(const std::string& /*kanji*/, const std::string& /*reading*/,
                                    const std::string& /*meaning*/, const tessra::LogFont* /*font*/)
     {

@@ -1,6 +1,5 @@
 #include "japanese/exchange_formats.h"
 
-#include "base/code_page.h"
 #include "japanese/jstring.h"
 
 CFilterList NeutralImportFilters()
@@ -42,14 +41,6 @@ void ConvertJapaneseImportedLine(std::string& line, int format)
 bool IsJapaneseCodePageImport(int format)
 {
     return format >= 1 && format <= 3;
-}
-
-bool ConvertJapaneseImportedUtf8Line(std::string& line)
-{
-    std::optional<std::string> sjis = tessra::Utf8ToCodePageExactly(tessra::kCodePageShiftJis, line);
-    if (!sjis) return false;
-    line = std::move(*sjis);
-    return true;
 }
 
 void ConvertJapaneseExportedLine(std::string& line, int format)

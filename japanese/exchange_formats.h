@@ -20,7 +20,5 @@ CFilterList JapaneseExportFilters();
 void ConvertJapaneseImportedLine(std::string& line, int format);
 // Import formats 1 to 3 hold Shift-JIS or EUC lines, which a UTF-8 file can be told from.
 bool IsJapaneseCodePageImport(int format);
-// A line of a UTF-8 file becomes Shift-JIS; false when it holds a character that Shift-JIS lacks.
-bool ConvertJapaneseImportedUtf8Line(std::string& line);
 // Export formats 2, 3 and 4: the Shift-JIS line becomes EUC; other formats leave it.
 void ConvertJapaneseExportedLine(std::string& line, int format);

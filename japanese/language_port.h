@@ -16,12 +16,10 @@ public:
     // Converts an imported line of the import format (1-based index of the import filter list).
     virtual void ConvertImportedLine(std::string& line, int format) = 0;
     // True when the lines of the import format are held in a code page that a file in UTF-8 can be
-    // told from (Shift-JIS, EUC); such a file is converted from UTF-8 instead of being read as that
-    // code page. The neutral services take every file as it stands.
+    // told from (Shift-JIS, EUC); such a file is read as UTF-8 instead of that code page, each
+    // attribute converted into the code page of its column. The neutral services take every file
+    // as it stands.
     virtual bool RecognisesUtf8Import(int /*format*/) { return false; }
-    // Converts a line of such a UTF-8 file to the model's text; false when it holds a character
-    // that the model's code page cannot hold.
-    virtual bool ConvertImportedUtf8Line(std::string& /*line*/, int /*format*/) { return false; }
 
     // The dictionary (EDICT) line of kanji, reading and meaning; empty for a neutral character set.
     virtual std::string MakeEdictEntry(const std::string& kanji, const std::string& reading,
@@ -30,6 +28,12 @@ public:
     // three outputs as they are.
     virtual void SplitEdictEntry(const std::string& line, std::string& kanji, std::string& reading,
                                  std::string& meaning) = 0;
+    // The same for a dictionary line in UTF-8 (a line of an import file in UTF-8); the three texts
+    // stay UTF-8.
+    virtual void SplitUtf8EdictEntry(const std::string& /*line*/, std::string& /*kanji*/, std::string& /*reading*/,
+                                     std::string& /*meaning*/)
+    {
+    }
 
     // The format lists of the import and export file dialogs ("description|pattern|" per format,
     // in format order). The neutral services offer one TAB-delimited format on each side.

@@ -9,7 +9,7 @@ namespace {
 class CAbsentClipboard final : public IClipboard {
 public:
     bool SetStackText(const std::string&, const ColumnCodePages&) override { return false; }
-    std::optional<std::string> GetStackText() override { return std::nullopt; }
+    std::optional<ClipboardStackText> GetStackText() override { return std::nullopt; }
     bool IsStackTextAvailable() override { return false; }
 };
 
@@ -31,11 +31,11 @@ void InstallClipboard(std::shared_ptr<IClipboard> clipboard)
     InstalledClipboard() = clipboard ? std::move(clipboard) : std::make_shared<CAbsentClipboard>();
 }
 
-std::optional<std::string> StackTextToPaste()
+std::optional<ClipboardStackText> StackTextToPaste()
 {
-    std::optional<std::string> text = ClipboardPort().GetStackText();
+    std::optional<ClipboardStackText> text = ClipboardPort().GetStackText();
     if (!text) return std::nullopt;
-    if (text->size() > kMaxExchangeTextBytes || CountForeignLines(*text, kStackExchangeImport) > 0) {
+    if (text->text.size() > kMaxExchangeTextBytes || CountForeignLines(text->text, kStackExchangeImport) > 0) {
         tessra::ShowMessage("The clipboard does not hold entries of a stack. Nothing was pasted.", "Error",
                             tessra::PromptIcon::Error);
         return std::nullopt;

@@ -9,17 +9,26 @@
 #include <optional>
 #include <string>
 
+// The stack exchange text of the clipboard as it was put there, and the code pages of the columns
+// of the document it was copied from; none when the clipboard does not tell them (the text of an
+// older version of the program): the text is then taken as held in the code pages of the columns
+// it is pasted into.
+struct ClipboardStackText {
+    std::string text;
+    std::optional<ColumnCodePages> columns;
+};
+
 class IClipboard {
 public:
     virtual ~IClipboard() = default;
 
-    // Puts the stack exchange text on the clipboard as it is, with the same text as plain text
-    // beside it for other programs, each attribute read in the code page of its column. False when
-    // the clipboard did not take it.
+    // Puts the stack exchange text on the clipboard as it is, with the code pages of its columns,
+    // and the same text as plain text beside it for other programs, each attribute read in the
+    // code page of its column. False when the clipboard did not take it.
     virtual bool SetStackText(const std::string& text, const ColumnCodePages& columns) = 0;
     // The stack exchange text on the clipboard, as it was put there; nothing when the clipboard
     // holds none (plain text of other programs is not stack text).
-    virtual std::optional<std::string> GetStackText() = 0;
+    virtual std::optional<ClipboardStackText> GetStackText() = 0;
     // True while the clipboard holds stack exchange text. Cheap: menus and update handlers ask it
     // often, so the system clipboard answers from what it last learnt.
     virtual bool IsStackTextAvailable() = 0;
@@ -42,4 +51,4 @@ void InstallClipboard(std::shared_ptr<IClipboard> clipboard);
 // The clipboard's stack exchange text for a paste. Every line is checked before any entry is made,
 // so that text of another kind is refused whole (with a message) instead of being pasted in part.
 // None when there is nothing to paste.
-std::optional<std::string> StackTextToPaste();
+std::optional<ClipboardStackText> StackTextToPaste();

@@ -19,6 +19,9 @@ using ColumnCodePages = std::array<int, 4>;
 // The columns of entries made by the dictionary and kanji windows: Shift-JIS.
 inline constexpr ColumnCodePages kShiftJisColumns = {tessra::kCodePageShiftJis, tessra::kCodePageShiftJis,
                                                      tessra::kCodePageShiftJis, tessra::kCodePageShiftJis};
+// The columns of the lines of an import file in UTF-8.
+inline constexpr ColumnCodePages kUtf8Columns = {tessra::kCodePageUtf8, tessra::kCodePageUtf8, tessra::kCodePageUtf8,
+                                                 tessra::kCodePageUtf8};
 
 // The largest import file and clipboard text that are read (64 MiB).
 inline constexpr std::size_t kMaxExchangeTextBytes = 64u << 20;

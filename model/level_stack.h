@@ -155,8 +155,10 @@ public:
     void CutToClipboard();
     // The open entry editor's paste while one is open on this stack, else PasteFromClipboard.
     void PasteCommand();
-    // Appends the entries of the clipboard's stack exchange text. Text that is not stack exchange
-    // text throughout is refused with a message, and nothing is pasted.
+    // Appends the entries of the clipboard's stack exchange text, each attribute converted from the
+    // code page of the column it was copied from into the code page of its column here (the
+    // entries that lost characters are told once, after the paste). Text that is not stack
+    // exchange text throughout is refused with a message, and nothing is pasted.
     void PasteFromClipboard();
     void PrintAsList();
     void PrintAsFlashcards();
@@ -166,20 +168,22 @@ public:
     void InsertFromDictionary();
 
     // What a read of exchange lines brought: the entries added, the lines that were not lines of
-    // the format (blank lines count as neither), and the lines of a UTF-8 file that held a
-    // character the stack's code page cannot hold.
+    // the format (blank lines count as neither), and the entries added that lost characters that
+    // the code page of their column cannot hold (from a UTF-8 file, or pasted from a document
+    // whose columns have other code pages).
     struct ImportResult {
         int added = 0;
         int skipped = 0;
-        int unconvertible = 0;
+        int leftOut = 0;
     };
     // Reads every line of the stream in the import format (1 to 4) and appends an entry for each
     // good line; then re-sorts, updates the lesson and marks the file modified when any was added.
     ImportResult ReadEntries(std::istream& in, int format);
     // Reads the bytes of an import file, a Windows text file, as ReadEntries does: line ends and
     // the line breaks of attributes are read as a text-mode stream reads them. A file in UTF-8
-    // where the format's lines are Shift-JIS or EUC is converted from UTF-8 line by line (a byte
-    // order mark is dropped).
+    // where the format's lines are Shift-JIS or EUC is read as UTF-8 (a byte order mark is
+    // dropped), each attribute converted into the code page of its column's font: a character
+    // that code page cannot hold is left out, and the entry is still added.
     ImportResult ReadFileEntries(std::string_view bytes, int format);
     // Writes every entry as one line of the export format (1 to 5), each ending in one CR LF.
     void WriteEntries(std::ostream& out, int format) const;
@@ -208,8 +212,9 @@ private:
     // Updates the owning lesson (recount, order, caption) and marks the file modified.
     void EntriesChanged();
     void DeleteAllEntries();
-    // ReadEntries; with utf8 set the lines are UTF-8 text, converted by the language services.
-    ImportResult ReadEntries(std::istream& in, int format, bool utf8);
+    // ReadEntries of lines whose attributes are held in the code pages lineColumns (see
+    // CStackEntry::ImportLineFrom); null: in the stack's own columns' code pages.
+    ImportResult ReadEntries(std::istream& in, int format, const ColumnCodePages* lineColumns);
 
     static constexpr std::size_t kCursorAtEnd = static_cast<std::size_t>(-1);
 

@@ -15,6 +15,7 @@
 #include "model/entry_printer.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
+#include "model/import_report.h"
 #include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/stack_entry.h"
@@ -31,33 +32,6 @@
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-// Tells the user about the lines of an import file that brought no entry; silent when every
-// line did.
-void ReportImport(const CLevelStack::ImportResult& result)
-{
-    if (result.skipped == 0 && result.unconvertible == 0) return;
-    if (result.added == 0 && result.unconvertible == 0) {
-        tessra::ShowMessage("The file holds no entries in the chosen format. Nothing was imported.", "Import",
-                            tessra::PromptIcon::Error);
-        return;
-    }
-    std::string text = result.added == 0 ? std::string("Nothing was imported")
-                                          : std::to_string(result.added) +
-                                                (result.added == 1 ? " entry was" : " entries were") + " imported";
-    if (result.skipped > 0) {
-        text += "; " + std::to_string(result.skipped) + (result.skipped == 1 ? " line was" : " lines were") +
-                " not in the chosen format and skipped";
-    }
-    if (result.unconvertible > 0) {
-        const int count = result.unconvertible;
-        text += "; " + std::to_string(count) +
-                (count == 1 ? " line of the UTF-8 file was" : " lines of the UTF-8 file were") +
-                " skipped for characters that Shift-JIS cannot hold";
-    }
-    tessra::ShowMessage(text + ".", "Import",
-                        result.added == 0 ? tessra::PromptIcon::Error : tessra::PromptIcon::Warning);
-}
 
 }  // namespace
 
@@ -158,7 +132,7 @@ void CLevelStack::SetToTodaysDate()
 
 CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format)
 {
-    return ReadEntries(in, format, false);
+    return ReadEntries(in, format, nullptr);
 }
 
 CLevelStack::ImportResult CLevelStack::ReadFileEntries(std::string_view bytes, int format)
@@ -167,13 +141,15 @@ CLevelStack::ImportResult CLevelStack::ReadFileEntries(std::string_view bytes, i
     const bool utf8 = LanguagePort().RecognisesUtf8Import(format) && tessra::IsNonAsciiUtf8(text);
     if (utf8 && text.starts_with(kUtf8ByteOrderMark)) text.erase(0, kUtf8ByteOrderMark.size());
     std::istringstream in(std::move(text));
-    return ReadEntries(in, format, utf8);
+    return ReadEntries(in, format, utf8 ? &kUtf8Columns : nullptr);
 }
 
-CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format, bool utf8)
+CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format, const ColumnCodePages* lineColumns)
 {
     ImportResult result;
     if (!CheckImportFormat(format)) return result;
+    const CStackFile* file = GetFile();
+    const ColumnCodePages columns = file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
     std::string line;
     while (std::getline(in, line)) {
         if (IsBlankExchangeLine(line)) continue;
@@ -183,13 +159,9 @@ CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format,
         }
         auto entry = std::make_unique<CStackEntry>(this, 0);
         bool read = false;
-        if (utf8) {
-            std::string text(WithoutLineEnd(line));
-            if (!LanguagePort().ConvertImportedUtf8Line(text, format)) {
-                ++result.unconvertible;
-                continue;
-            }
-            read = entry->ImportConvertedLine(std::move(text), format);
+        bool leftOut = false;
+        if (lineColumns != nullptr) {
+            read = entry->ImportLineFrom(std::string(WithoutLineEnd(line)), format, *lineColumns, columns, leftOut);
         } else {
             std::istringstream lineStream(line);
             read = entry->ImportLine(lineStream, format);
@@ -200,6 +172,7 @@ CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format,
         }
         AddEntry(entry.release(), 1);
         ++result.added;
+        if (leftOut) ++result.leftOut;
     }
     if (result.added > 0) {
         SortByColorMode();
@@ -313,11 +286,15 @@ void CLevelStack::PasteCommand()
 
 void CLevelStack::PasteFromClipboard()
 {
-    const std::optional<std::string> text = StackTextToPaste();
+    const std::optional<ClipboardStackText> text = StackTextToPaste();
     if (!text) return;
-    CWaitCursor wait;
-    std::istringstream in(*text);
-    ReadEntries(in, kStackExchangeImport);
+    ImportResult result;
+    {
+        CWaitCursor wait;
+        std::istringstream in(text->text);
+        result = ReadEntries(in, kStackExchangeImport, text->columns ? &*text->columns : nullptr);
+    }
+    ReportLeftOutEntries(result.leftOut);
 }
 
 // ---- printing, shuffling, dictionary ----

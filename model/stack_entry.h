@@ -100,6 +100,8 @@ public:
     // did.
     static std::string EscapeNewlines(const std::string& text);
     static std::string UnescapeNewlines(const std::string& text);
+    // The same for a text in the code page (a line of a UTF-8 import file: 65001).
+    static std::string UnescapeNewlines(const std::string& text, int codePage);
     // The attribute as an exchange line carries it: a TAB or a separator of the document file that
     // an older file holds in it travels as a blank (it would end the field or pose as an escape),
     // then the line breaks are escaped.
@@ -118,6 +120,13 @@ public:
     // Sets the entry from a line of the import type that is already in the model's code page and
     // has no line end; false for an unknown type.
     bool ImportConvertedLine(std::string line, int type);
+    // The same for a line whose attributes are held in the code pages lineColumns (kUtf8Columns for
+    // a line of an import file in UTF-8; the columns of another document for the clipboard's stack
+    // text), for an entry of the columns: an attribute held in another code page than its column's
+    // is converted into that one, leaving out the characters it cannot hold; leftOut tells whether
+    // any were.
+    bool ImportLineFrom(std::string line, int type, const ColumnCodePages& lineColumns, const ColumnCodePages& columns,
+                        bool& leftOut);
 
     // Printing, kept by CEntryPrinter: draws the entry as item `index` of the page, as a card
     // (mode 0) or a list row (mode 1), and answers as CEntryPrinter::PrintPage does.

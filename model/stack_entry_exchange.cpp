@@ -67,6 +67,11 @@ std::string CStackEntry::EscapeNewlines(const std::string& text)
 
 std::string CStackEntry::UnescapeNewlines(const std::string& text)
 {
+    return UnescapeNewlines(text, tessra::kCodePageShiftJis);
+}
+
+std::string CStackEntry::UnescapeNewlines(const std::string& text, int codePage)
+{
     // "^" is also the second byte of Shift-JIS characters such as katakana "ta" (0x83 0x5E): the
     // text is walked character by character, so that only a caret of its own begins "^^". The
     // group separator is never part of a character.
@@ -82,7 +87,7 @@ std::string CStackEntry::UnescapeNewlines(const std::string& text)
             result += '\n';
             pos += kEscapedLineFeed.size();
         } else {
-            const std::size_t length = tessra::CharLength(tessra::kCodePageShiftJis, text, pos);
+            const std::size_t length = tessra::CharLength(codePage, text, pos);
             result.append(text, pos, length);
             pos += length;
         }
@@ -150,13 +155,32 @@ bool CStackEntry::ImportLine(std::istream& in, int type)
 
 bool CStackEntry::ImportConvertedLine(std::string line, int type)
 {
+    bool leftOut = false;
+    return ImportLineFrom(std::move(line), type, kShiftJisColumns, kShiftJisColumns, leftOut);
+}
+
+bool CStackEntry::ImportLineFrom(std::string line, int type, const ColumnCodePages& lineColumns,
+                                 const ColumnCodePages& columns, bool& leftOut)
+{
+    leftOut = false;
+    const bool utf8 = lineColumns == kUtf8Columns;
+    // An attribute from its field: the line breaks unescaped, then the text as it comes in. The
+    // program's own lines escape their line breaks stepping over Shift-JIS characters, and are
+    // read back so; a line of UTF-8 steps over UTF-8 characters.
+    const auto attribute = [&](std::size_t index, const std::string& field) {
+        const int codePage = lineColumns[index];
+        if (codePage == columns[index]) return tessra::BlankSeparators(UnescapeNewlines(field));
+        const std::string text = UnescapeNewlines(field, utf8 ? tessra::kCodePageUtf8 : tessra::kCodePageShiftJis);
+        tessra::IncomingText incoming = tessra::AdmitUtf8(columns[index], tessra::CodePageToUtf8(codePage, text));
+        leftOut = leftOut || incoming.leftOut;
+        return std::move(incoming.text);
+    };
     switch (type) {
     case 1:
     case 2:
     case 4:
-        for (std::string& attribute : m_attributes) {
-            attribute = tessra::BlankSeparators(UnescapeNewlines(TakeField(line)));
-        }
+        // The TAB is never part of a character of these code pages or of UTF-8.
+        for (std::size_t i = 0; i < kAttributeCount; ++i) m_attributes[i] = attribute(i, TakeField(line));
         if (type == 4) {
             SetAgeDays(NumberField(line));
             m_successes = NumberField(line);
@@ -167,10 +191,11 @@ bool CStackEntry::ImportConvertedLine(std::string line, int type)
         std::string kanji;
         std::string reading;
         std::string meaning;
-        LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
-        m_attributes[0] = tessra::BlankSeparators(UnescapeNewlines(kanji));
-        m_attributes[1] = tessra::BlankSeparators(UnescapeNewlines(reading));
-        m_attributes[2] = tessra::BlankSeparators(UnescapeNewlines(meaning));
+        if (utf8) LanguagePort().SplitUtf8EdictEntry(line, kanji, reading, meaning);
+        else LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
+        m_attributes[0] = attribute(0, kanji);
+        m_attributes[1] = attribute(1, reading);
+        m_attributes[2] = attribute(2, meaning);
         return true;
     }
     default:

@@ -11,6 +11,7 @@
 #include "model/color_mode_parameter.h"
 #include "model/color_modes.h"
 #include "model/exchange_text.h"
+#include "model/import_report.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "model/wait_cursor.h"
@@ -85,27 +86,35 @@ void CEntryEditSession::CutSelected()
 
 void CEntryEditSession::Paste()
 {
-    const std::optional<std::string> text = StackTextToPaste();
+    const std::optional<ClipboardStackText> text = StackTextToPaste();
     if (!text) return;
-    CWaitCursor wait;
-    std::istringstream lines(*text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (IsBlankExchangeLine(line)) continue;
-        const Slot slot = MakeNewEntry();
-        if (slot == CEntrySlots::kNone) break;
-        CStackEntry* entry = m_slots[slot].entry;
-        std::istringstream in(line);
-        if (!entry->ImportLine(in, kStackExchangeImport)) {
-            DiscardNewEntry(slot, false);
-            continue;
+    const CStackFile* file = GetFile();
+    const ColumnCodePages columns = file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+    int leftOut = 0;
+    {
+        CWaitCursor wait;
+        std::istringstream lines(text->text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (IsBlankExchangeLine(line)) continue;
+            const Slot slot = MakeNewEntry();
+            if (slot == CEntrySlots::kNone) break;
+            CStackEntry* entry = m_slots[slot].entry;
+            bool lost = false;
+            if (!entry->ImportLineFrom(std::string(WithoutLineEnd(line)), kStackExchangeImport,
+                                       text->columns.value_or(columns), columns, lost)) {
+                DiscardNewEntry(slot, false);
+                continue;
+            }
+            if (lost) ++leftOut;
+            const CRowTextTable::Id texts = m_texts.Intern(MakeEntryRow(*entry));
+            m_slots.MoveTo(slot, texts, List::New);
+            AppendRow(texts, entry);
+            SetModified(true);
         }
-        const CRowTextTable::Id texts = m_texts.Intern(MakeEntryRow(*entry));
-        m_slots.MoveTo(slot, texts, List::New);
-        AppendRow(texts, entry);
-        SetModified(true);
+        if (m_rows.GetRowCount() > 0) m_rows.FocusRow(m_rows.GetRowCount() - 1);
     }
-    if (m_rows.GetRowCount() > 0) m_rows.FocusRow(m_rows.GetRowCount() - 1);
+    ReportLeftOutEntries(leftOut);
 }
 
 void CEntryEditSession::UpdateDuplicates()

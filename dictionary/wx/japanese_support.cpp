@@ -186,11 +186,6 @@ bool CJapaneseSupport::RecognisesUtf8Import(int format)
     return IsJapaneseCodePageImport(format);
 }
 
-bool CJapaneseSupport::ConvertImportedUtf8Line(std::string& line, int /*format*/)
-{
-    return ConvertJapaneseImportedUtf8Line(line);
-}
-
 void CJapaneseSupport::ConvertExportedLine(std::string& line, int format)
 {
     ConvertJapaneseExportedLine(line, format);

@@ -49,10 +49,9 @@ public:
     void ActivateKanjiSelection() override;
 
     // Import formats 2 and 3 read EUC; export formats 2, 3 and 4 write EUC. A file in UTF-8 read in
-    // import formats 1 to 3 is converted from UTF-8 to Shift-JIS.
+    // import formats 1 to 3 is read as UTF-8.
     void ConvertImportedLine(std::string& line, int format) override;
     bool RecognisesUtf8Import(int format) override;
-    bool ConvertImportedUtf8Line(std::string& line, int format) override;
     void ConvertExportedLine(std::string& line, int format) override;
     std::string BuildImportFilter() override;
     std::string BuildExportFilter() override;

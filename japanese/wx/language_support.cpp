@@ -177,6 +177,12 @@ void CLanguageSupport::SplitEdictEntry(const std::string& line, std::string& kan
     GetCharsetSupport()->SplitEdictEntry(line, kanji, reading, meaning);
 }
 
+void CLanguageSupport::SplitUtf8EdictEntry(const std::string& line, std::string& kanji, std::string& reading,
+                                           std::string& meaning)
+{
+    GetCharsetSupport()->SplitUtf8EdictEntry(line, kanji, reading, meaning);
+}
+
 void CLanguageSupport::LoadSettings()
 {
     m_settings.Load(GetDefaultFontName());

@@ -87,6 +87,8 @@ public:
                                const std::string& meaning) override;
     void SplitEdictEntry(const std::string& line, std::string& kanji, std::string& reading,
                          std::string& meaning) override;
+    void SplitUtf8EdictEntry(const std::string& line, std::string& kanji, std::string& reading,
+                             std::string& meaning) override;
 
     // The general font, the large font (14 points) and the ANSI font ("MS Sans Serif", character
     // set 0), all three made from the profile on the first request.

@@ -1,12 +1,18 @@
 #include "model/wx/wx_clipboard.h"
 
+#include "base/classic_scan.h"
+#include "base/code_page.h"
 #include "model/exchange_text.h"
 
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include <optional>
+#include <string_view>
+
 const char CWxClipboard::kStackFormatName[] = "application/x-tessra-stack";
+const char CWxClipboard::kColumnsFormatName[] = "application/x-tessra-stack-columns";
 
 // What is known of the clipboard; shared with the GTK callbacks, which may outlive the object.
 struct CWxClipboard::State {
@@ -20,6 +26,35 @@ namespace {
 wxDataFormat StackFormat()
 {
     return wxDataFormat(wxString::FromAscii(CWxClipboard::kStackFormatName));
+}
+
+wxDataFormat ColumnsFormat()
+{
+    return wxDataFormat(wxString::FromAscii(CWxClipboard::kColumnsFormatName));
+}
+
+std::string ColumnsText(const ColumnCodePages& columns)
+{
+    std::string text;
+    for (const int codePage : columns) text += std::to_string(codePage) + ' ';
+    return text;
+}
+
+// The columns of a ColumnsText; none unless it names four code pages of model text.
+std::optional<ColumnCodePages> ReadColumns(std::string_view text)
+{
+    ColumnCodePages columns{};
+    for (int& codePage : columns) {
+        const std::size_t blank = text.find(' ');
+        if (blank == std::string_view::npos) return std::nullopt;
+        const auto number = tessra::ScanInteger(text.substr(0, blank));
+        if (!number || *number == tessra::kCodePageUtf8 || !tessra::IsKnownCodePage(static_cast<int>(*number))) {
+            return std::nullopt;
+        }
+        codePage = static_cast<int>(*number);
+        text.remove_prefix(blank + 1);
+    }
+    return text.empty() ? std::optional(columns) : std::nullopt;
 }
 
 GtkClipboard* SystemClipboard()
@@ -107,8 +142,12 @@ bool CWxClipboard::SetStackText(const std::string& text, const ColumnCodePages& 
     if (!open) return false;
     auto* stack = new wxCustomDataObject(StackFormat());
     stack->SetData(text.size(), text.data());
+    const std::string columnsText = ColumnsText(columns);
+    auto* codePages = new wxCustomDataObject(ColumnsFormat());
+    codePages->SetData(columnsText.size(), columnsText.data());
     auto* both = new wxDataObjectComposite;
     both->Add(stack, true);
+    both->Add(codePages);
     const std::string plain = StackTextToUtf8(text, columns);
     both->Add(new wxTextDataObject(wxString::FromUTF8(plain.data(), plain.size())));
     if (!board->SetData(both)) return false;
@@ -117,7 +156,7 @@ bool CWxClipboard::SetStackText(const std::string& text, const ColumnCodePages& 
     return true;
 }
 
-std::optional<std::string> CWxClipboard::GetStackText()
+std::optional<ClipboardStackText> CWxClipboard::GetStackText()
 {
     wxClipboard* board = Board();
     const OpenClipboard open(board);
@@ -128,7 +167,13 @@ std::optional<std::string> CWxClipboard::GetStackText()
     if (!supported) return std::nullopt;
     wxCustomDataObject data(format);
     if (!board->GetData(data)) return std::nullopt;
-    return std::string(static_cast<const char*>(data.GetData()), data.GetSize());
+    ClipboardStackText stack;
+    stack.text.assign(static_cast<const char*>(data.GetData()), data.GetSize());
+    wxCustomDataObject columns(ColumnsFormat());
+    if (board->IsSupported(columns.GetFormat()) && board->GetData(columns)) {
+        stack.columns = ReadColumns(std::string_view(static_cast<const char*>(columns.GetData()), columns.GetSize()));
+    }
+    return stack;
 }
 
 bool CWxClipboard::IsStackTextAvailable()

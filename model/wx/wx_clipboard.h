@@ -1,7 +1,7 @@
 #pragma once
 // The system clipboard as the card model's clipboard. Stack exchange text travels under a private
-// format that holds the code-page bytes as they are, with the same text as plain (Unicode) text
-// beside it for other programs. Whether the clipboard holds stack text, and text at all, is
+// format that holds the code-page bytes as they are, with the code pages of its columns under a
+// second one and the same text as plain (Unicode) text beside them for other programs. Whether the clipboard holds stack text, and text at all, is
 // remembered and learnt anew when the clipboard changes owner, so that menus and update handlers
 // never wait for it.
 
@@ -13,8 +13,10 @@ class wxClipboard;
 
 class CWxClipboard final : public IClipboard {
 public:
-    // The name of the private format of stack exchange text.
+    // The names of the private formats of stack exchange text and of the code pages of its columns
+    // (four decimal numbers, each followed by a blank).
     static const char kStackFormatName[];
+    static const char kColumnsFormatName[];
 
     // clipboard: the wx clipboard to use; null for the program's clipboard (wxTheClipboard).
     explicit CWxClipboard(wxClipboard* clipboard = nullptr);
@@ -23,7 +25,7 @@ public:
     CWxClipboard& operator=(const CWxClipboard&) = delete;
 
     bool SetStackText(const std::string& text, const ColumnCodePages& columns) override;
-    std::optional<std::string> GetStackText() override;
+    std::optional<ClipboardStackText> GetStackText() override;
     bool IsStackTextAvailable() override;
     bool IsTextAvailable() override;
     // The owner changes GTK reported.

@@ -8,6 +8,7 @@
 #include "model/stack_entry.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/unblocked_fifo.h"
+#include "tests/support/western_columns.h"
 
 #include <csignal>
 #include <filesystem>
@@ -354,6 +355,75 @@ TEST_F(DocumentCommandsTest, AutoImportMakesOneLessonPerReadableFileAndNamesTheO
     ASSERT_EQ(m_prompter->messages.size(), 1u);
     EXPECT_EQ(m_prompter->messages[0].text, "Can't import the file:\n" + missing + ": No such file or directory.");
     EXPECT_EQ(LessonNames(doc).size(), 3u);
+}
+
+// AutoImport of a learner's word lists in UTF-8 as "[Shift-JIS] <TAB> separated": every line of
+// each file brings its entry, each attribute converted into the code page of its column, and one
+// message after all the files tells, file by file, how many entries lost characters that their
+// column's code page cannot hold; a file that could not be read is named in the same message.
+TEST_F(DocumentCommandsTest, AutoImportOfUtf8WordListsKeepsEveryEntryAndTellsOnceWhatWasLeftOut)
+{
+    ASSERT_TRUE(Run(cmd::kFileNew));
+    CTessraDoc* doc = ActiveDoc();
+    const std::string neko = "\xE3\x81\xAD\xE3\x81\x93";  // ねこ
+    const std::string inu = "\xE3\x81\x84\xE3\x81\xAC";   // いぬ
+    const std::string tori = "\xE3\x81\xA8\xE3\x82\x8A";  // とり
+    const std::string bird = "\xF0\x9F\x90\xA6";          // an emoji, in no code page of a document
+    const std::string words = File("words.txt");
+    const std::string plain = File("plain.txt");
+    const std::string birds = File("birds.txt");
+    WriteWholeFile(words, neko + "\t" + neko + "\tcat\r\n" + inu + "\t" + inu + "\tdog na\xC3\xAFve\r\n" + tori + "\t" +
+                              tori + "\tbird\r\n");
+    WriteWholeFile(plain, neko + "\t" + neko + "\tcat\r\n");
+    WriteWholeFile(birds, tori + "\t" + tori.substr(0, 3) + bird + tori.substr(3) + "\tbird\r\n" + neko + "\t" + neko +
+                              "\tcat" + bird + "\r\n");
+    const std::string nekoSjis = "\x82\xCB\x82\xB1";
+    const std::string inuSjis = "\x82\xA2\x82\xCA";
+    const std::string toriSjis = "\x82\xC6\x82\xE8";
+    // The texts of the entries of the lesson that the last AutoImport made.
+    const auto lastLesson = [doc] {
+        std::vector<std::string> entries;
+        for (const CStackEntry* entry : doc->GetModel()->GetLessons().back()->FindStack(3)->GetEntries()) {
+            entries.push_back(entry->GetAttr1() + "|" + entry->GetAttr2() + "|" + entry->GetAttr3() + "|" + entry->GetAttr4());
+        }
+        return entries;
+    };
+
+    m_prompter->QueueFile(FileAnswer{words, 1, {words, plain, birds}});
+    ASSERT_TRUE(Run(cmd::kAutoImport));
+    EXPECT_EQ(LessonNames(doc), (std::vector<std::string>{"New", "words.txt", "plain.txt", "birds.txt"}));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "3 entries lost characters that a field's code page cannot hold (they were "
+                                            "left out):\nwords.txt: 1 entry\nbirds.txt: 2 entries");
+    EXPECT_EQ(m_prompter->messages[0].caption, "Import");
+    EXPECT_EQ(m_prompter->messages[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(lastLesson(), (std::vector<std::string>{toriSjis + "|" + toriSjis + "|bird|", nekoSjis + "|" + nekoSjis + "|cat|"}));
+    const auto& lessons = doc->GetModel()->GetLessons();
+    std::vector<std::string> firstList;
+    for (const CStackEntry* entry : (*std::next(lessons.begin()))->FindStack(3)->GetEntries()) {
+        firstList.push_back(entry->GetAttr1() + "|" + entry->GetAttr2() + "|" + entry->GetAttr3());
+    }
+    EXPECT_EQ(firstList, (std::vector<std::string>{nekoSjis + "|" + nekoSjis + "|cat", inuSjis + "|" + inuSjis + "|dog nave",
+                                                   toriSjis + "|" + toriSjis + "|bird"}));
+
+    // A Western Meaning column holds the ï; an emoji is left out there as well, and a file that
+    // could not be read is named in the same one message.
+    const ScopedEnglishSystem english;
+    doc->GetModel()->SetAttrFonts({LogFont{}, LogFont{}, WesternFont(), LogFont{}});
+    m_prompter->messages.clear();
+    m_prompter->QueueFile(FileAnswer{words, 1, {words}});
+    ASSERT_TRUE(Run(cmd::kAutoImport));
+    EXPECT_TRUE(m_prompter->messages.empty());
+    EXPECT_EQ(lastLesson()[1], inuSjis + "|" + inuSjis + "|dog na\xEF" "ve|");
+    const std::string missing = File("missing.txt");
+    m_prompter->QueueFile(FileAnswer{birds, 1, {missing, birds}});
+    ASSERT_TRUE(Run(cmd::kAutoImport));
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "Can't import the file:\n" + missing + ": No such file or directory.\n\n"
+                                            "2 entries lost characters that a field's code page cannot hold (they were "
+                                            "left out):\nbirds.txt: 2 entries");
+    EXPECT_EQ(m_prompter->messages[0].caption, "Error");
+    EXPECT_EQ(lastLesson(), (std::vector<std::string>{toriSjis + "|" + toriSjis + "|bird|", nekoSjis + "|" + nekoSjis + "|cat|"}));
 }
 
 // The stack commands follow the board selection.

@@ -119,12 +119,6 @@ TEST(ExchangeFormats, FilterTextsAndLineConversions)
         EXPECT_EQ(imported, format == 2 || format == 3 ? sjis : euc) << format;
         EXPECT_EQ(IsJapaneseCodePageImport(format), format >= 1 && format <= 3) << format;
     }
-
-    std::string utf8 = "\xE6\x97\xA5\xE6\x9C\xAC\tnihon";
-    ASSERT_TRUE(ConvertJapaneseImportedUtf8Line(utf8));
-    EXPECT_EQ(utf8, sjis);
-    std::string hangul = "\xED\x95\x9C\tkan";
-    EXPECT_FALSE(ConvertJapaneseImportedUtf8Line(hangul));
 }
 
 TEST(CharsetSupport, NeutralDefaultsAnswerNothing)
@@ -132,6 +126,8 @@ TEST(CharsetSupport, NeutralDefaultsAnswerNothing)
     CCharsetSupport neutral;
     std::string kanji = "k", reading = "r", meaning = "m";
     neutral.SplitEdictEntry("a [b] /c/", kanji, reading, meaning);
+    EXPECT_EQ(kanji + reading + meaning, "krm");
+    neutral.SplitUtf8EdictEntry("a [b] /c/", kanji, reading, meaning);
     EXPECT_EQ(kanji + reading + meaning, "krm");
     EXPECT_EQ(neutral.MakeEdictEntry("a", "b", "c"), "");
     EXPECT_FALSE(neutral.IsJapaneseCapable());

@@ -2,6 +2,7 @@
 
 #include "japanese/code_page_helpers.h"
 #include "tests/model/command_fixture.h"
+#include "tests/support/western_columns.h"
 
 namespace tessra::test {
 namespace {
@@ -202,6 +203,56 @@ TEST_F(ClipboardCommandTest, CopyNamesTheCodePageOfEveryColumn)
     ASSERT_TRUE(m_a.file.CopySelection());
     EXPECT_EQ(m_clipboard->columns[2], kCodePageWestern);
     SetSystemLanguageId(0);
+}
+
+// A paste into a document whose columns have other code pages than those of the document the
+// entries were copied from converts each attribute into the code page of its column here: what
+// that one cannot hold is left out (never a byte of the other code page taken for a character of
+// this one), and the learner is told once, after the paste.
+TEST_F(ClipboardCommandTest, PastedAttributesTakeTheCodePagesOfTheirColumnsHere)
+{
+    const ScopedEnglishSystem english;
+    const std::string inu = "\x82\xA2\x82\xCA";  // いぬ
+    const std::string dog = "\x8C\xA2";          // 犬
+    m_a.file.SetAttrFonts({LogFont{}, LogFont{}, WesternFont(), LogFont{}});
+    CStackEntry* naive = AddWord(m_a.Stack(1, 5), inu);
+    naive->SetAttr3("dog na\xEFve");  // CP1252; read as Shift-JIS, 0xEF would swallow the "v"
+    naive->SetAttr4("pet^");
+    CStackEntry* kanji = AddWord(m_b.Stack(0, 2), inu);
+    kanji->SetAttr3(dog + " dog");
+    kanji->SetAttr4("x");
+    const struct {
+        const char* name;
+        CLevelStack* from;
+        CLevelStack* to;
+        std::string meaning;
+        std::string message;
+    } cases[] = {
+        {"Western into Japanese", m_a.Stack(1, 5), m_b.Stack(0, 5), "dog nave",
+         "1 entry lost characters that a field's code page cannot hold (they were left out)."},
+        {"Japanese into Western", m_b.Stack(0, 2), m_a.Stack(1, 4), " dog",
+         "1 entry lost characters that a field's code page cannot hold (they were left out)."},
+        {"between the same columns", m_a.Stack(1, 5), m_a.Stack(0, 5), "dog na\xEFve", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_prompter->messages.clear();
+        c.from->CopyToClipboard();
+        c.to->PasteCommand();
+        ASSERT_EQ(c.to->GetEntryCount(), 1);
+        const CStackEntry& pasted = *c.to->GetEntries()[0];
+        EXPECT_EQ(pasted.GetAttr1(), inu);
+        EXPECT_EQ(pasted.GetAttr3(), c.meaning);
+        EXPECT_EQ(pasted.GetAttr4(), c.from->GetEntries()[0]->GetAttr4());
+        EXPECT_EQ(pasted.GetFailures(), 0);
+        if (c.message.empty()) {
+            EXPECT_TRUE(m_prompter->messages.empty());
+        } else {
+            ASSERT_EQ(m_prompter->messages.size(), 1u);
+            EXPECT_EQ(m_prompter->messages[0].text, c.message);
+            EXPECT_EQ(m_prompter->messages[0].caption, "Tessra!");
+        }
+    }
 }
 
 }  // namespace

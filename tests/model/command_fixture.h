@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,29 +83,33 @@ public:
         if (format == 2 || format == 3) line = ConvertCodePage(kCodePageEucJp, kCodePageShiftJis, line);
     }
     bool RecognisesUtf8Import(int format) override { return format >= 1 && format <= 3; }
-    bool ConvertImportedUtf8Line(std::string& line, int) override
-    {
-        const std::optional<std::string> sjis = Utf8ToCodePageExactly(kCodePageShiftJis, line);
-        if (sjis) line = *sjis;
-        return sjis.has_value();
-    }
     std::string MakeEdictEntry(const std::string& kanji, const std::string& reading, const std::string& meaning) override
     {
         return kanji + " [" + reading + "] /" + meaning + "/";
     }
     void SplitEdictEntry(const std::string& line, std::string& kanji, std::string& reading, std::string& meaning) override
     {
-        const std::size_t blank = FindSingleByte(kCodePageShiftJis, line, ' ');
-        kanji = line.substr(0, blank);
-        const std::size_t open = FindSingleByte(kCodePageShiftJis, line, '[');
-        const std::size_t close = open == std::string::npos ? open : FindSingleByte(kCodePageShiftJis, line, ']', open);
-        reading = close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
-        const std::size_t first = FindSingleByte(kCodePageShiftJis, line, '/');
-        const std::size_t last = line.rfind('/');
-        meaning = first != std::string::npos && last > first ? line.substr(first + 1, last - first - 1) : std::string();
+        Split(kCodePageShiftJis, line, kanji, reading, meaning);
+    }
+    void SplitUtf8EdictEntry(const std::string& line, std::string& kanji, std::string& reading, std::string& meaning) override
+    {
+        Split(kCodePageUtf8, line, kanji, reading, meaning);
     }
     std::string BuildImportFilter() override { return "sjis|*.*|euc|*.*|edict|*.*|"; }
     std::string BuildExportFilter() override { return "sjis|*.*|jfc|*.jfc|euc|*.jfc|edict|*.*|"; }
+
+private:
+    static void Split(int codePage, const std::string& line, std::string& kanji, std::string& reading, std::string& meaning)
+    {
+        const std::size_t blank = FindSingleByte(codePage, line, ' ');
+        kanji = line.substr(0, blank);
+        const std::size_t open = FindSingleByte(codePage, line, '[');
+        const std::size_t close = open == std::string::npos ? open : FindSingleByte(codePage, line, ']', open);
+        reading = close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+        const std::size_t first = FindSingleByte(codePage, line, '/');
+        const std::size_t last = line.rfind('/');
+        meaning = first != std::string::npos && last > first ? line.substr(first + 1, last - first - 1) : std::string();
+    }
 };
 
 class CommandTest : public testing::Test {

@@ -4,6 +4,7 @@
 #include "model/document_file.h"
 #include "tests/model/command_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/western_columns.h"
 
 #include <fstream>
 
@@ -218,15 +219,17 @@ TEST_F(ExchangeFileTest, Utf8FilesReadAsShiftJisOrEucAreConverted)
         {"as EUC dictionary lines", 3, taberu + " [" + taberuReading + "] /to eat/\n", taberuEntry, ""},
         {"with a byte order mark", 1, byteOrderMark + tabLine, taberuEntry, ""},
         {"only ASCII and a byte order mark", 1, byteOrderMark + "a\tb\tc\td\r\n", {"a|b|c|d|0|0|0"}, ""},
-        {"lines Shift-JIS cannot hold", 2, cafe + "\tkafe\tcoffee\t\r\n" + tabLine + hangul + "\thanguru\t\t\r\n",
-         taberuEntry,
-         "1 entry was imported; 2 lines of the UTF-8 file were skipped for characters that Shift-JIS cannot hold."},
-        {"no line Shift-JIS can hold", 1, cafe + "\tkafe\tcoffee\t\r\n", {},
-         "Nothing was imported; 1 line of the UTF-8 file was skipped for characters that Shift-JIS cannot hold."},
+        {"characters Shift-JIS cannot hold", 2, cafe + "\tkafe\tcoffee\t\r\n" + tabLine + hangul + "\thanguru\t\t\r\n",
+         {"caf|kafe|coffee||0|0|0", taberuEntry[0], "|hanguru|||0|0|0"},
+         "3 entries were imported; 2 entries lost characters that a field's code page cannot hold (they were left "
+         "out)."},
+        {"no line Shift-JIS holds whole", 1, cafe + "\tkafe\tcoffee\t\r\n", {"caf|kafe|coffee||0|0|0"},
+         "1 entry was imported; 1 entry lost characters that a field's code page cannot hold (they were left out)."},
         {"both kinds of bad lines", 3,
-         taberu + " [" + taberuReading + "] /to eat/\nno meanings\n" + cafe + " [kafe] /coffee/\n", taberuEntry,
-         "1 entry was imported; 1 line was not in the chosen format and skipped; 1 line of the UTF-8 file was "
-         "skipped for characters that Shift-JIS cannot hold."},
+         taberu + " [" + taberuReading + "] /to eat/\nno meanings\n" + cafe + " [kafe] /coffee/\n",
+         {taberuEntry[0], "caf|kafe|coffee||0|0|0"},
+         "2 entries were imported; 1 line was not in the chosen format and skipped; 1 entry lost characters that a "
+         "field's code page cannot hold (they were left out)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +246,74 @@ TEST_F(ExchangeFileTest, Utf8FilesReadAsShiftJisOrEucAreConverted)
     InstallLanguagePort(nullptr);
     Import(m_doc.Stack(0, 1), tabLine, 1);
     EXPECT_EQ(Words(m_doc.Stack(0, 1)), std::vector<std::string>{taberu});
+}
+
+// A learner's word list in UTF-8, read as "[Shift-JIS] <TAB> separated" or as an EUC format:
+// every line brings its entry. Each attribute is converted into the code page of its column's font,
+// so a Western Meaning column keeps the ï that Shift-JIS cannot hold; only what the column's code
+// page cannot hold (ï in a Japanese column, an emoji in any column) is left out, and the learner is
+// told once, after the import, how many entries lost characters.
+TEST_F(ExchangeFileTest, AUtf8WordListBringsEveryEntryAndLeavesOutOnlyWhatAColumnCannotHold)
+{
+    const std::string neko = "\xE3\x81\xAD\xE3\x81\x93";  // ねこ
+    const std::string inu = "\xE3\x81\x84\xE3\x81\xAC";   // いぬ
+    const std::string tori = "\xE3\x81\xA8\xE3\x82\x8A";  // とり
+    const std::string bird = "\xF0\x9F\x90\xA6";          // an emoji, in no code page of a document
+    const std::string naive = "na\xC3\xAFve";
+    const std::string nekoSjis = "\x82\xCB\x82\xB1";
+    const std::string inuSjis = "\x82\xA2\x82\xCA";
+    const std::string toriSjis = "\x82\xC6\x82\xE8";
+    const std::string wordList = neko + "\t" + neko + "\tcat\r\n" + inu + "\t" + inu + "\tdog " + naive + "\r\n" + tori +
+                                 "\t" + tori + "\tbird\r\n";
+    const std::string dictionaryList = neko + " [" + neko + "] /cat/\n" + inu + " [" + inu + "] /dog " + naive +
+                                       "/\n" + tori + " [" + tori + "] /bird/\n";
+    const std::string cat = nekoSjis + "|" + nekoSjis + "|cat||0|0|0";
+    const std::string birdEntry = toriSjis + "|" + toriSjis + "|bird||0|0|0";
+    const std::vector<std::string> westernEntries = {cat, inuSjis + "|" + inuSjis + "|dog na\xEFve||0|0|0", birdEntry};
+    const std::vector<std::string> japaneseEntries = {cat, inuSjis + "|" + inuSjis + "|dog nave||0|0|0", birdEntry};
+    const std::string oneLostCharacters =
+        "3 entries were imported; 1 entry lost characters that a field's code page cannot hold (they were left out).";
+    const struct {
+        const char* name;
+        int format;
+        bool westernMeaning;
+        std::string file;
+        std::vector<std::string> entries;
+        std::string message;
+    } cases[] = {
+        {"Japanese columns", 1, false, wordList, japaneseEntries, oneLostCharacters},
+        {"a Western meaning column", 1, true, wordList, westernEntries, ""},
+        {"as EUC, a Western meaning column", 2, true, wordList, westernEntries, ""},
+        {"as EUC, Japanese columns", 2, false, wordList, japaneseEntries, oneLostCharacters},
+        {"as dictionary lines, a Western meaning column", 3, true, dictionaryList, westernEntries, ""},
+        {"as dictionary lines, Japanese columns", 3, false, dictionaryList, japaneseEntries, oneLostCharacters},
+        {"an emoji in a Japanese and in a Western column", 1, true,
+         neko + "\t" + neko.substr(0, 3) + bird + neko.substr(3) + "\tcat\r\n" + tori + "\t" + tori + "\tbird" + bird + "\r\n",
+         {cat, birdEntry},
+         "2 entries were imported; 2 entries lost characters that a field's code page cannot hold (they were left out)."},
+        {"separators of the document file", 1, false,
+         neko + "\x1Dx\t" + neko + "\tcat\x1E\r\n",
+         {nekoSjis + " x|" + nekoSjis + "|cat ||0|0|0"}, ""},
+        {"a line break and a line not in the format beside them", 3, false,
+         neko + "^^" + tori + " [" + neko + "] /cat/\nno meanings\n" + inu + " [" + inu + "] /dog " + naive + "/\n",
+         {nekoSjis + "\r\n" + toriSjis + "|" + nekoSjis + "|cat||0|0|0", japaneseEntries[1]},
+         "2 entries were imported; 1 line was not in the chosen format and skipped; 1 entry lost characters that a "
+         "field's code page cannot hold (they were left out)."},
+    };
+    const ScopedEnglishSystem english;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        doc.AddLesson("L");
+        if (c.westernMeaning) doc.file.SetAttrFonts({LogFont{}, LogFont{}, WesternFont(), LogFont{}});
+        m_prompter->messages.clear();
+        Import(doc.Stack(0, 1), c.file, c.format);
+        EXPECT_EQ(Describe(doc.Stack(0, 1)), c.entries);
+        ExpectImportReport(c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(m_prompter->messages[0].icon, PromptIcon::Warning);
+        }
+    }
 }
 
 TEST_F(ExchangeFileTest, FilesThatCannotBeUsedAreReported)

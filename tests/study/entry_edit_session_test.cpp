@@ -8,6 +8,7 @@
 #include "tests/study/entry_table_rows.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/western_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,25 @@ TEST_F(EntryEditSessionTest, PasteRefusesForeignTextWhole)
     ASSERT_EQ(prompter->messages.size(), 1u);
     EXPECT_EQ(prompter->messages[0].text, "The clipboard does not hold entries of a stack. Nothing was pasted.");
     EXPECT_FALSE(editor.HasPendingChanges());
+}
+
+// Entries copied from a document whose meaning column is Western, pasted into the editor of a
+// stack whose columns are all Japanese: each attribute comes in the code page of its column here,
+// what that one cannot hold is left out, and the learner is told once, after the paste.
+TEST_F(EntryEditSessionTest, PasteTakesTheCodePagesOfTheEditedStacksColumns)
+{
+    const ScopedEnglishSystem english;
+    CEntryEditSession& editor = Open(*Verbs(2));
+    clipboard->stackText = "\x82\xA2\x82\xCA\tinu\tdog na\xEFve\t\t0\t0\t0\r\nneko\tneko\tcat\t\t0\t0\t0\r\n";
+    clipboard->columns = {kCodePageShiftJis, kCodePageShiftJis, kCodePageWestern, kCodePageShiftJis};
+    clipboard->columnsGiven = true;
+    editor.Paste();
+    ASSERT_EQ(rows.GetRowCount(), 2);
+    EXPECT_EQ(rows.Text(0, 0), "\x82\xA2\x82\xCA");
+    EXPECT_EQ(rows.Text(0, 2), "dog nave");
+    EXPECT_EQ(rows.Text(1, 2), "cat");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].text, "1 entry lost characters that a field's code page cannot hold (they were left out).");
 }
 
 TEST_F(EntryEditSessionTest, CopyAndCutGoThroughTheClipboard)

@@ -1,5 +1,7 @@
 #pragma once
-// A clipboard for tests: holds the stack text in memory, and can be told to refuse it.
+// A clipboard for tests: holds the stack text in memory, and can be told to refuse it. Text that a
+// test puts into stackText itself comes without the code pages of its columns, as from an older
+// version of the program.
 
 #include "model/clipboard_port.h"
 
@@ -15,9 +17,14 @@ public:
         if (failSet) return false;
         stackText = text;
         columns = codePages;
+        columnsGiven = true;
         return true;
     }
-    std::optional<std::string> GetStackText() override { return stackText; }
+    std::optional<ClipboardStackText> GetStackText() override
+    {
+        if (!stackText) return std::nullopt;
+        return ClipboardStackText{*stackText, columnsGiven ? std::optional(columns) : std::nullopt};
+    }
     bool IsStackTextAvailable() override { return stackText.has_value(); }
     bool IsTextAvailable() override { return stackText.has_value() || plainText.has_value(); }
 
@@ -25,6 +32,7 @@ public:
     int setCalls = 0;
     std::optional<std::string> stackText;
     ColumnCodePages columns{};  // the code pages the text was put there with
+    bool columnsGiven = false;
     std::optional<std::string> plainText;
 };
 

@@ -109,7 +109,11 @@ public:
         text = value;
         return true;
     }
-    std::optional<std::string> GetStackText() override { return text; }
+    std::optional<ClipboardStackText> GetStackText() override
+    {
+        if (!text) return std::nullopt;
+        return ClipboardStackText{*text, std::nullopt};
+    }
     bool IsStackTextAvailable() override { return text.has_value(); }
 };
 

@@ -11,6 +11,7 @@
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/wait_until.h"
+#include "tests/support/western_columns.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -155,7 +156,7 @@ TEST_F(ClipboardRoundTripTest, ClipboardThatCannotBeOpenedFailsTheCutVisibly)
 
 // Other programs read a Western column's text as Western text: é (0xE9, a Shift-JIS lead byte) and
 // the other CP1252 bytes above 0x7F come out as themselves, and the Japanese columns as Japanese;
-// Paste still finds the bytes as they were.
+// a paste into columns of the same code pages still finds the bytes as they were.
 TEST_F(ClipboardRoundTripTest, PlainTextReadsEveryColumnInItsOwnCodePage)
 {
     SetSystemLanguageId(kLangEnglishUs);
@@ -184,12 +185,36 @@ TEST_F(ClipboardRoundTripTest, PlainTextReadsEveryColumnInItsOwnCodePage)
                                       "\u20AC \u0160\u0178\u00FC\u00E0\t0\t0\t0\n"));
     }
     Document b;
+    b.file.SetAttrFonts({japanese, japanese, western, western});
     b.Stack(2)->PasteCommand();
     ASSERT_EQ(b.Stack(2)->GetEntryCount(), 1);
     EXPECT_EQ(b.Stack(2)->GetEntries()[0]->GetAttr3(), "G\xE9H");
     EXPECT_EQ(b.Stack(2)->GetEntries()[0]->GetAttr4(), "\x80 \x8A\x9F\xFC\xE0");
     EXPECT_TRUE(m_prompter->messages.empty());
     SetSystemLanguageId(0);
+}
+
+// The code pages of the columns travel with the stack text: pasted into a document whose meaning
+// column is Japanese, the Western ï of the other document is left out there (and told once),
+// instead of its byte being taken for the lead byte of a Shift-JIS character.
+TEST_F(ClipboardRoundTripTest, PastedAttributesTakeTheCodePagesOfTheirColumnsHere)
+{
+    const tessra::test::ScopedEnglishSystem english;
+    Document a;
+    a.file.SetAttrFonts({tessra::LogFont{}, tessra::LogFont{}, tessra::test::WesternFont(), tessra::LogFont{}});
+    auto* entry = new CStackEntry();
+    entry->SetAttr1("\x82\xA2\x82\xCA");  // いぬ
+    entry->SetAttr3("dog na\xEFve");
+    a.Stack(1)->AddEntry(entry, 1);
+    a.Stack(1)->CopyToClipboard();
+
+    Document b;
+    b.Stack(1)->PasteCommand();
+    ASSERT_EQ(b.Stack(1)->GetEntryCount(), 1);
+    EXPECT_EQ(b.Stack(1)->GetEntries()[0]->GetAttr1(), "\x82\xA2\x82\xCA");
+    EXPECT_EQ(b.Stack(1)->GetEntries()[0]->GetAttr3(), "dog nave");
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text, "1 entry lost characters that a field's code page cannot hold (they were left out).");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/fake_document_host.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/western_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,54 @@ TEST_F(JapaneseImportTest, DictionaryExportReadsBack)
     EXPECT_EQ(Stack(5)->GetEntries()[0]->GetAttr1(), kNihongo);
     EXPECT_EQ(Stack(5)->GetEntries()[0]->GetAttr2(), kReading);
     EXPECT_EQ(Stack(5)->GetEntries()[0]->GetAttr3(), "Japanese");
+}
+
+// A word list in UTF-8 through the program's own Japanese support, as TAB-separated lines and as
+// dictionary lines (split by the Shift-JIS charset support, its tags cleaned): every line brings its
+// entry, each attribute in the code page of its column, and the import tells once how many entries
+// lost characters.
+TEST_F(JapaneseImportTest, Utf8ListsBringEveryEntryInTheCodePagesOfItsColumns)
+{
+    const std::string inu = "\xE3\x81\x84\xE3\x81\xAC";  // いぬ
+    const std::string tori = "\xE3\x81\xA8\xE3\x82\x8A";  // とり
+    const std::string inuSjis = "\x82\xA2\x82\xCA";
+    const std::string toriSjis = "\x82\xC6\x82\xE8";
+    const struct {
+        const char* name;
+        bool westernMeaning;
+        int format;
+        std::string file;
+        std::string meaning;  // of the first entry
+        std::string message;
+    } cases[] = {
+        {"TAB lines, Japanese columns", false, 1,
+         inu + "\t" + inu + "\tdog na\xC3\xAFve\r\n" + tori + "\t" + tori + "\tbird\r\n", "dog nave",
+         "2 entries were imported; 1 entry lost characters that a field's code page cannot hold (they were left out)."},
+        {"dictionary lines, a Western meaning column", true, 3,
+         inu + " [" + inu + "] /(n) dog na\xC3\xAFve/\n" + tori + " [" + tori + "] /(n) bird/\n", "dog na\xEFve", ""},
+    };
+    const tessra::test::ScopedEnglishSystem english;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tessra::LogFont japanese;  // the general font's
+        m_file.SetAttrFonts({japanese, japanese, c.westernMeaning ? tessra::test::WesternFont() : japanese, japanese});
+        m_prompter->messages.clear();
+        CLevelStack* stack = Stack(c.westernMeaning ? 2 : 1);
+        Import(stack, c.file, c.format);
+        ASSERT_EQ(stack->GetEntryCount(), 2);
+        const CStackEntry& dog = *stack->GetEntries()[0];
+        EXPECT_EQ(dog.GetAttr1(), inuSjis);
+        EXPECT_EQ(dog.GetAttr2(), inuSjis);
+        EXPECT_EQ(dog.GetAttr3(), c.meaning);
+        EXPECT_EQ(stack->GetEntries()[1]->GetAttr1(), toriSjis);
+        EXPECT_EQ(stack->GetEntries()[1]->GetAttr3(), "bird");
+        if (c.message.empty()) {
+            EXPECT_TRUE(m_prompter->messages.empty());
+        } else {
+            ASSERT_EQ(m_prompter->messages.size(), 1u);
+            EXPECT_EQ(m_prompter->messages[0].text, c.message);
+        }
+    }
 }
 
 }  // namespace
