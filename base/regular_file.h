@@ -30,7 +30,7 @@ public:
     const std::string& Error() const { return m_error; }
     // Nothing is at the path (no such file, or a part of the path is no folder).
     bool IsMissing() const { return m_missing; }
-    // Something that is no regular file stands at the path (a folder, a FIFO, a device, a socket):
+    // Something that opens but is no regular file stands at the path (a folder, a FIFO, a device):
     // refused for what it is.
     bool IsNoFile() const { return m_noFile; }
 
