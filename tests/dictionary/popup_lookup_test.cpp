@@ -127,14 +127,22 @@ TEST_F(PopupLookupTest, TheDictionarysHeaderLineIsNoWord)
     EXPECT_EQ(Words(Lookup("　？？？")), (std::vector<std::string>{"？？？"}));
 }
 
+// The lookup asks whether the popup is still wanted before each dictionary and at each hit: hidden
+// after the second word, or between two dictionaries, it lists and reads no further.
 TEST_F(PopupLookupTest, HidingThePopupEndsTheLookup)
 {
     const std::string dict = m_folder.Write("edict", Euc("書く [かく] /to write/\n"
                                                          "描く [かく] /to draw/\n"
                                                          "掻く [かく] /to scratch/\n"));
-    UseEdicts({{dict, "", "one", 3, true}});
+    const std::string other = m_folder.Write("other", Euc("欠く [かく] /to lack/\n"));
+    UseEdicts({{dict, "", "one", 3, true}, {other, "", "two", 1, true}});
     int asked = 0;
-    EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 3; })), (std::vector<std::string>{"書く", "描く"}));
+    // Asked before the first file and as each hit comes: no longer wanted when 掻く comes.
+    EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 4; })), (std::vector<std::string>{"書く", "描く"}));
+    asked = 0;
+    // Asked before the first file, as each of its three hits comes, before the second file.
+    EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 5; })), (std::vector<std::string>{"書く", "描く", "掻く"}));
+    EXPECT_EQ(asked, 5);
 }
 
 // A FIFO or a device configured as a dictionary: the lookup ends at once, the other dictionaries
