@@ -105,7 +105,7 @@ bool CDictLookupPopupWnd::IsOpenFor(const CJpnEdit* edit) const
 
 void CDictLookupPopupWnd::ShowBusy()
 {
-    if (!m_open || IsShown()) return;
+    if (!m_open || IsShown() || !FieldShows()) return;
     ShowWithoutActivating();
     Refresh();
     Update();
