@@ -22,8 +22,10 @@ RegularFile::RegularFile(const std::string& path)
         m_error = std::strerror(errno);
     } else if (S_ISDIR(status.st_mode)) {
         m_error = std::strerror(EISDIR);
+        m_noFile = true;
     } else if (!S_ISREG(status.st_mode)) {
         m_error = "not a regular file";
+        m_noFile = true;
     } else {
         // Reads of the kept file block as usual (a regular file never waits anyway).
         const int flags = ::fcntl(fd, F_GETFL);

@@ -30,12 +30,16 @@ public:
     const std::string& Error() const { return m_error; }
     // Nothing is at the path (no such file, or a part of the path is no folder).
     bool IsMissing() const { return m_missing; }
+    // Something that opens but is no regular file stands at the path (a folder, a FIFO, a device):
+    // refused for what it is.
+    bool IsNoFile() const { return m_noFile; }
 
 private:
     int m_fd = -1;
     std::uint64_t m_size = 0;
     std::string m_error;
     bool m_missing = false;
+    bool m_noFile = false;
 };
 
 }  // namespace tessra

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +27,14 @@ std::size_t EucCharLength(std::string_view text, std::size_t pos)
     if (lead == 0x8E) return at(pos + 1) >= 0xA1 && at(pos + 1) <= 0xDF ? 2 : 0;
     if (lead == 0x8F) return isRowByte(at(pos + 1)) && isRowByte(at(pos + 2)) ? 3 : 0;
     return 0;
+}
+
+// The bytes that an EUC-JP character beginning with the byte takes (0: none begins with it).
+std::size_t EucLeadLength(unsigned char lead)
+{
+    if (lead >= 0x20 && lead <= 0x7E) return 1;
+    if (lead == 0x8F) return 3;
+    return lead == 0x8E || (lead >= 0xA1 && lead <= 0xFE) ? 2 : 0;
 }
 
 // A dictionary line in its code page: delimiter searches step over multi-byte characters.
@@ -290,24 +299,83 @@ bool IsEdictHeaderLine(std::uint64_t lineStart, std::string_view line)
     return lineStart == 0 && line.starts_with(kHeaderStart);
 }
 
+void CEdictLineCheck::Feed(std::string_view piece)
+{
+    if (Failed()) return;
+    std::size_t at = 0;
+    if (!m_carry.empty()) {
+        // A character that the last piece cut off ends here.
+        const std::size_t missing = EucLeadLength(static_cast<unsigned char>(m_carry.front())) - m_carry.size();
+        at = std::min(missing, piece.size());
+        m_carry.append(piece.substr(0, at));
+        if (at < missing) return;
+        const std::string character = std::exchange(m_carry, std::string());
+        if (EucCharLength(character, 0) != character.size()) {
+            m_phase = Phase::Failed;
+            return;
+        }
+        Take(character.front(), character.size());
+    }
+    while (at < piece.size() && !Failed()) {
+        const std::size_t length = EucCharLength(piece, at);
+        if (length == 0) {
+            const std::size_t needed = EucLeadLength(static_cast<unsigned char>(piece[at]));
+            if (needed != 0 && at + needed > piece.size()) {
+                m_carry = piece.substr(at);
+                return;
+            }
+            m_phase = Phase::Failed;
+            return;
+        }
+        Take(piece[at], length);
+        at += length;
+    }
+}
+
+void CEdictLineCheck::Take(char lead, std::size_t length)
+{
+    // Every byte of a multi-byte character is beyond ASCII: a delimiter is a character of its own.
+    const char c = length == 1 ? lead : '\0';
+    switch (m_phase) {
+    case Phase::Headword:
+        if (c == ' ') {
+            m_phase = m_headwordEmpty || !m_beyondAscii ? Phase::Failed : Phase::AfterBlank;
+        } else {
+            m_headwordEmpty = false;
+            if (length > 1) m_beyondAscii = true;
+        }
+        break;
+    case Phase::AfterBlank:
+        m_phase = c == '[' ? Phase::Reading : c == '/' ? Phase::Glosses : Phase::Failed;
+        break;
+    case Phase::Reading:
+        // The reading ends at its first "] ".
+        if (std::exchange(m_closing, false)) {
+            if (c == ' ') {
+                m_phase = m_readingLength == 0 ? Phase::Failed : Phase::AfterReading;
+                break;
+            }
+            ++m_readingLength;  // the "]" was part of the reading
+        }
+        if (c == '/') m_phase = Phase::Failed;
+        else if (c == ']') m_closing = true;
+        else m_readingLength += length;
+        break;
+    case Phase::AfterReading: m_phase = c == '/' ? Phase::Glosses : Phase::Failed; break;
+    case Phase::Glosses:
+    case Phase::Failed: break;
+    }
+    m_lastIsSlash = c == '/';
+}
+
+bool CEdictLineCheck::Passes() const
+{
+    return m_phase == Phase::Glosses && m_carry.empty() && m_lastIsSlash;
+}
+
 bool IsEdictLine(std::string_view line)
 {
-    bool beyondAscii = false;
-    std::size_t blank = npos;
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t length = EucCharLength(line, i);
-        if (length == 0) return false;
-        if (blank == npos && line[i] == ' ') blank = i;
-        if (blank == npos && length > 1) beyondAscii = true;
-        i += length;
-    }
-    if (blank == npos || blank == 0 || !beyondAscii) return false;
-    // Every byte of a multi-byte character is beyond ASCII: the delimiters are found byte by byte.
-    std::string_view rest = line.substr(blank + 1);
-    if (rest.starts_with('[')) {
-        const std::size_t close = rest.find("] ");
-        if (close == npos || close == 1 || rest.substr(0, close).find('/') != npos) return false;
-        rest.remove_prefix(close + 2);
-    }
-    return !rest.empty() && rest.front() == '/' && rest.back() == '/';
+    CEdictLineCheck check;
+    check.Feed(line);
+    return check.Passes();
 }

@@ -52,6 +52,29 @@ bool IsEdictHeaderLine(std::uint64_t lineStart, std::string_view line);
 // other text are none. (The file's header has the shape too; IsEdictHeaderLine tells it.)
 bool IsEdictLine(std::string_view line);
 
+// IsEdictLine of a line that comes in pieces (a line longer than a reader holds at once): the
+// pieces are fed in turn, a character may be split between two of them, and after the last piece
+// Passes tells what IsEdictLine tells of the whole line. Failed: no rest can make it one any more.
+class CEdictLineCheck {
+public:
+    void Feed(std::string_view piece);
+    bool Failed() const { return m_phase == Phase::Failed; }
+    bool Passes() const;
+
+private:
+    enum class Phase { Headword, AfterBlank, Reading, AfterReading, Glosses, Failed };
+    // The next character of the line: its first byte and its length.
+    void Take(char lead, std::size_t length);
+
+    Phase m_phase = Phase::Headword;
+    bool m_headwordEmpty = true;
+    bool m_beyondAscii = false;
+    std::size_t m_readingLength = 0;
+    bool m_closing = false;  // a "]" in the reading that a blank would close it with
+    bool m_lastIsSlash = false;
+    std::string m_carry;  // the bytes of a character that the last piece cut off
+};
+
 // A dictionary line held in another code page (Shift-JIS 932, GBK 936, or UTF-8 65001: a line of an
 // import file) split into kanji, reading and meaning as the entry's getters do, on whole characters
 // of that code page.

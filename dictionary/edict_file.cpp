@@ -1,6 +1,7 @@
 #include "dictionary/edict_file.h"
 
 #include "base/prompter.h"
+#include "base/regular_file.h"
 #include "dictionary/byte_search.h"
 #include "dictionary/edict_head_check.h"
 
@@ -20,25 +21,24 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Whether the open dictionary file is searched. A file of other text under a stored dictionary path
-// (an older setup took any file) is not: its lines would be listed as rows of garbage. The user is
-// told once in the process for each such path, at its first search, not at every search and file
-// of the dictionary window, the analysis and the lookup popup; told again when the path has held a
-// dictionary in between.
-bool TakesAsDictionary(const EdictFileInfo& info, int fd)
+// Tells why a dictionary path is not searched: something that is no file stands there (a FIFO, a
+// device, a folder), or a file of other text (an older setup took any file), whose lines would be
+// listed as rows of garbage. The user is told once in the process for each such path, at its first
+// search, not at every search and file of the dictionary window, the analysis and the lookup
+// popup; told again when the path has held a dictionary in between (an empty problem: it holds
+// one now).
+void TellNotSearched(const EdictFileInfo& info, const std::string& problem)
 {
     static std::set<std::string> reported;
-    const std::string problem = EdictHeadProblem(fd);
     if (problem.empty()) {
         reported.erase(info.dictFile);
-        return true;
+        return;
     }
     if (reported.insert(info.dictFile).second) {
         tessra::ShowMessage(tessra::ToPromptText("The dictionary \"" + info.title + "\" is not searched:\n" + info.dictFile + ": " +
                                                  problem + ".\nChoose its EDICT file in the dictionary setup."),
                             "Dictionary", tessra::PromptIcon::Warning);
     }
-    return false;
 }
 
 }  // namespace
@@ -91,16 +91,23 @@ bool CEdictFile::Open(const CJString& query, const EdictFileInfo& info, int mode
     if (!info.active) return false;
     m_range = info.lineCount;
 
-    // The guarded open: a FIFO or a device in the dictionary's place is refused at once.
+    // The guarded open: a FIFO, a device or a folder in the dictionary's place is refused at once.
     std::string error;
-    std::unique_ptr<std::FILE, FileCloser> dict = OpenLineFile(info.dictFile, error);
+    tessra::RegularFile file(info.dictFile);
+    std::unique_ptr<std::FILE, FileCloser> dict = OpenLineFile(file, error);
+    if (file.IsNoFile()) {
+        TellNotSearched(info, error);
+        return false;
+    }
     EdictFileStamp stamp;
     if (dict && !GetFileStamp(::fileno(dict.get()), stamp)) error = std::strerror(errno);
     if (!error.empty()) {
         tessra::ShowMessage("Edict file error\n" + tessra::ToPromptText(info.dictFile) + ": " + error + ".", "file error");
         return false;
     }
-    if (!TakesAsDictionary(info, ::fileno(dict.get()))) return false;
+    const std::string problem = EdictHeadProblem(::fileno(dict.get()));
+    TellNotSearched(info, problem);
+    if (!problem.empty()) return false;
     if (!SplitQuery(query.GetText(), m_terms)) return false;
     m_lowerTerms.clear();
     for (const std::string& term : m_terms) m_lowerTerms.push_back(HasAsciiLetter(term) ? LowerAscii(term) : std::string());

@@ -46,10 +46,11 @@ public:
     // Starts a search of configured EDICT file n (profile "DictFiles") for the query (EUC, one
     // term a line). mode 0: a term anywhere in the line; otherwise exact (see Search). False, with
     // nothing left open, when the file is inactive, a term is shorter than two bytes, or the
-    // dictionary cannot be opened through the guarded open (reported as "Edict file error" with the
-    // file and the reason: missing, not a regular file, no permission), and when the file's head
-    // holds no EDICT line (EdictHeadProblem: told once in the process for each such path). True:
-    // the progress window is open and the caller calls Close after its last Search.
+    // dictionary cannot be opened (reported as "Edict file error" with the file and the reason:
+    // missing, no permission); and when something that is no file stands at the path (a FIFO, a
+    // device, a folder, refused by the guarded open) or the file's head holds no EDICT line
+    // (EdictHeadProblem): told once in the process for each such path. True: the progress window
+    // is open and the caller calls Close after its last Search.
     bool Open(const CJString& query, int n, int mode);
     // The same for a configuration given directly.
     bool Open(const CJString& query, const EdictFileInfo& info, int mode);

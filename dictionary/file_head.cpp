@@ -25,6 +25,41 @@ CFileHead::CFileHead(int fd, std::size_t size)
     m_text.resize(std::min(got, size));
 }
 
+std::string_view CFileHead::CutLineBegin() const
+{
+    return m_whole ? std::string_view() : std::string_view(m_text).substr(WholeLines().size());
+}
+
+std::string CFileHead::ReadCutLine(int fd, const std::function<bool(std::string_view piece)>& take) const
+{
+    const std::string_view begin = CutLineBegin();
+    if (begin.empty()) return {};
+    constexpr std::size_t kPieceBytes = 64 * 1024;
+    std::string buffer(begin);
+    auto offset = static_cast<off_t>(m_text.size());
+    bool fileEnds = false;
+    // A CR that ended the last piece: part of the line end when an LF or the file's end follows.
+    bool heldCr = false;
+    for (;;) {
+        const std::size_t end = buffer.find('\n');
+        const bool lineEnds = fileEnds || end != std::string::npos;
+        std::string_view part = std::string_view(buffer).substr(0, end);
+        if (heldCr && !(lineEnds && part.empty()) && !take("\r")) return {};
+        heldCr = !part.empty() && part.back() == '\r';
+        if (heldCr) part.remove_suffix(1);
+        if ((!part.empty() && !take(part)) || lineEnds) return {};
+        buffer.resize(kPieceBytes);
+        ssize_t read = 0;
+        do {
+            read = ::pread(fd, buffer.data(), buffer.size(), offset);
+        } while (read < 0 && errno == EINTR);
+        if (read < 0) return std::strerror(errno);
+        buffer.resize(static_cast<std::size_t>(read));
+        offset += read;
+        fileEnds = read == 0;
+    }
+}
+
 std::string_view CFileHead::WholeLines() const
 {
     const std::string_view text = m_text;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ public:
     // else up to the last line end (a line that runs on past the head is not judged by the part of
     // it that the head holds).
     std::string_view WholeLines() const;
+
+    // The beginning, in the head, of the line that runs on past it (it starts where the whole lines
+    // end); empty when the file ends within the head or the head ends with a line end.
+    std::string_view CutLineBegin() const;
+    // Hands `take` that line a piece at a time: its beginning, then the rest read on from the open
+    // file up to the line's end (without its LF or CR LF); `take` answers false to stop early. The
+    // system's reason when the file cannot be read on, else empty.
+    std::string ReadCutLine(int fd, const std::function<bool(std::string_view piece)>& take) const;
 
     // Some whole line of the head passes the test, which is given the offset of the line in the
     // file and the line without its line end (LF or CR LF).

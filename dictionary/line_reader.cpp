@@ -1,7 +1,5 @@
 #include "dictionary/line_reader.h"
 
-#include "base/regular_file.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +34,11 @@ bool ReadWholeLine(std::FILE* file, std::string& line)
 std::unique_ptr<std::FILE, FileCloser> OpenLineFile(const std::string& path, std::string& error)
 {
     tessra::RegularFile file(path);
+    return OpenLineFile(file, error);
+}
+
+std::unique_ptr<std::FILE, FileCloser> OpenLineFile(tessra::RegularFile& file, std::string& error)
+{
     if (!file.IsOpen()) {
         error = file.Error();
         return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // Reading a text file line by line, each line whole however long it is (zero bytes included).
 
+#include "base/regular_file.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,3 +22,6 @@ struct FileCloser {
 // Opens a file to be read line by line through the guarded open (tessra::RegularFile); null, with
 // the reason in error, when it is no regular file or cannot be opened.
 std::unique_ptr<std::FILE, FileCloser> OpenLineFile(const std::string& path, std::string& error);
+// The same of a file that the guarded open has opened (or refused): the stream takes its
+// descriptor.
+std::unique_ptr<std::FILE, FileCloser> OpenLineFile(tessra::RegularFile& file, std::string& error);

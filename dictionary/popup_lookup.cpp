@@ -33,6 +33,7 @@ int RunPopupLookup(const std::string& sjisText, CKanjidicFile& kanjidic, CEdictF
     // together (their keys sort among the readings that end in the text).
     const int files = GetEdictFileCount();
     for (int n = 0; n < files && !tessra::IsTaskStopRequested(); ++n) {
+        if (sink.stillWanted && !sink.stillWanted()) return count;
         if (!edict.Open(euc, n, 1)) continue;
         while (std::unique_ptr<CStackEntry> hit = edict.Search()) {
             if (sink.stillWanted && !sink.stillWanted()) {

@@ -15,7 +15,8 @@ class CKanjidicFile;
 struct PopupLookupSink {
     // Takes one line of the list.
     std::function<void(const std::string& line)> addLine;
-    // Asked after every EDICT hit: false ends the lookup (the popup was hidden meanwhile).
+    // Asked after every EDICT hit and before every EDICT file: false ends the lookup (the popup was
+    // hidden meanwhile).
     std::function<bool()> stillWanted;
 };
 

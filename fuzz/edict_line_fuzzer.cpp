@@ -1,6 +1,6 @@
 // EDICT lines over arbitrary bytes: the entry's getters, the split of a line held in Shift-JIS, the
-// test of the entry shape on every line, and the check of a file's head that the setup and the
-// reader make.
+// test of the entry shape on every line (also of a line that comes in two pieces), and the check of
+// a file's head that the setup and the reader make.
 
 #include "base/code_page.h"
 #include "dictionary/edict_entry.h"
@@ -60,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)SplitEdictLine(line, tessra::kCodePageGbk);
     // A line of the entry shape has a headword before its first blank and ends its glosses.
     if (IsEdictLine(line) && (entry.GetKanji().GetEncoding() != kEncodingEuc || line.back() != '/')) __builtin_trap();
+    // Cut anywhere, the line is judged as a whole.
+    CEdictLineCheck pieces;
+    const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
+    pieces.Feed(std::string_view(line).substr(0, cut));
+    pieces.Feed(std::string_view(line).substr(cut));
+    if (pieces.Passes() != IsEdictLine(line)) __builtin_trap();
 
     // The input as a file: taken as a dictionary only when one of its lines has the entry shape.
     std::FILE* file = std::fopen(FilePath().c_str(), "wb");

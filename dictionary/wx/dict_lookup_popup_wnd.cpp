@@ -9,7 +9,36 @@
 #include "japanese/wx/language_support.h"
 #include "japanese/wx/owner_drawn_list_box.h"
 
+#include <wx/eventfilter.h>
 #include <wx/sizer.h>
+
+#include <functional>
+
+namespace {
+
+// While it lives, a plain Escape that reaches a window of the program goes to `take` first, which
+// answers whether it took the key.
+class EscapeWatch : public wxEventFilter {
+public:
+    explicit EscapeWatch(std::function<bool(wxWindow& where)> take) : m_take(std::move(take)) { wxEvtHandler::AddFilter(this); }
+    ~EscapeWatch() override { wxEvtHandler::RemoveFilter(this); }
+    EscapeWatch(const EscapeWatch&) = delete;
+    EscapeWatch& operator=(const EscapeWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_CHAR_HOOK) return Event_Skip;
+        const auto& key = static_cast<const wxKeyEvent&>(event);
+        auto* where = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (key.GetKeyCode() != WXK_ESCAPE || key.GetModifiers() != wxMOD_NONE || where == nullptr) return Event_Skip;
+        return m_take(*where) ? Event_Processed : Event_Skip;
+    }
+
+private:
+    std::function<bool(wxWindow& where)> m_take;
+};
+
+}  // namespace
 
 CDictLookupPopupWnd::CDictLookupPopupWnd()
     : wxFrame(nullptr, kTemplateId, wxString(), wxDefaultPosition, wxSize(300, 130),
@@ -74,7 +103,15 @@ bool CDictLookupPopupWnd::IsOpenFor(const CJpnEdit* edit) const
     return edit != nullptr && edit == m_target && m_open;
 }
 
-void CDictLookupPopupWnd::Appear()
+void CDictLookupPopupWnd::ShowBusy()
+{
+    if (!m_open || IsShown() || !FieldShows()) return;
+    ShowWithoutActivating();
+    Refresh();
+    Update();
+}
+
+void CDictLookupPopupWnd::TakeKeyboard()
 {
     Show();
     Raise();
@@ -87,6 +124,9 @@ void CDictLookupPopupWnd::Conceal()
 {
     m_open = false;
     Hide();
+    // A search that runs ends at its next look at its progress (a dictionary without the text
+    // would be read to its end otherwise).
+    if (m_busy) GetProcessEdictFile().CloseProgress();
 }
 
 void CDictLookupPopupWnd::OnShow(wxShowEvent& event)
@@ -113,22 +153,30 @@ int CDictLookupPopupWnd::DoLookup()
 {
     if (m_busy) return m_list->GetCount();
     m_busy = true;
+    // The popup shows while it looks up, and the field keeps the keyboard until a line comes: a
+    // popup that took the focus and went again empty would take it from the field for a moment, as
+    // the desktop sees it (an edit in a cell ends then). Escape in the field meanwhile closes the
+    // popup, as in the popup, and ends the lookup.
+    ShowBusy();
+    const EscapeWatch escape([this](wxWindow& where) {
+        if (!m_open || !m_field || wxGetTopLevelParent(&where) != wxGetTopLevelParent(m_field.get())) return false;
+        OnCancel();
+        return true;
+    });
     PopupLookupSink sink;
     sink.addLine = [this](const std::string& line) {
         // The list keeps its lines sorted.
         int at = 0;
         while (at < m_list->GetCount() && m_list->GetString(at) < line) ++at;
         m_list->InsertString(at, line);
-        // The popup shows once it has a line: a popup that came and went empty would take the
-        // focus from the field for a moment, as the desktop sees it (an edit in a cell ends then).
-        if (m_open && !IsShown()) Appear();
+        if (m_open && m_list->GetCount() == 1) TakeKeyboard();
     };
     // Hidden meanwhile (Escape, a choice), or the field's window closed: the lookup ends.
     sink.stillWanted = [this] { return m_open && FieldShows(); };
     const int count = RunPopupLookup(m_text, GetProcessKanjidicFile(), GetProcessEdictFile(), sink);
     m_busy = false;
-    // Nothing found (the popup never showed), or the field went: the popup closes, and the field
-    // that shows keeps the focus.
+    // Nothing found (the popup never had the keyboard), or the field went: the popup closes, and
+    // the field that shows keeps the focus.
     if (m_list->GetCount() == 0 || !FieldShows()) Dismiss();
     else if (m_list->GetSelection() == wxNOT_FOUND) m_list->SetSelection(0);
     return count;

@@ -1,12 +1,14 @@
 #pragma once
 // The lookup popup window: a frameless top-level window holding one list of dictionary hits (the
 // KANJIDIC kanji and the EDICT words read as the text, see popup_lookup.h), shown by a Japanese
-// field's Convert to Kanji at its caret. Enter or a double click inserts the chosen line's word into
-// the field, Escape hides the popup, the arrow keys move in the list; losing activation hides it
-// unless a lookup runs. There is one popup for the process: made hidden at start-up, it installs
-// itself as the fields' popup and uninstalls itself when it goes. A lookup lets events run; a field
-// that asks meanwhile is not answered (the running lookup keeps the popup and the process-wide
-// readers).
+// field's Convert to Kanji at its caret. It shows as soon as the lookup starts, the field keeping the
+// keyboard (Escape there hides the popup and ends the lookup), and takes the keyboard with the
+// first line found. Enter or a double click inserts the chosen line's word into the field, Escape
+// hides the popup (and ends a lookup that runs), the arrow keys move in the list; losing activation
+// hides it unless a lookup runs. There is one popup for the process: made hidden at start-up, it
+// installs itself as the fields' popup and uninstalls itself when it goes. A lookup lets events
+// run; a field that asks meanwhile is not answered (the running lookup keeps the popup and the
+// process-wide readers).
 //
 // The popup stays on top of the program's windows and hears its own keys and clicks also while a
 // modal window runs (a window group of its own). It belongs to the field that asked: when the
@@ -51,9 +53,11 @@ public:
 private:
     // The field is there and shows.
     bool FieldShows() const;
-    // Shows the popup on top with the keyboard / closes it: it is open from ShowTopmostAt on, and
-    // shows once its lookup found a line.
-    void Appear();
+    // The popup is open from ShowTopmostAt on: it shows when its lookup starts, leaving the keyboard
+    // to the field, and comes in front with the keyboard once the lookup found a line. Conceal
+    // closes it and ends a lookup that runs.
+    void ShowBusy();
+    void TakeKeyboard();
     void Conceal();
     // Hides the popup and gives the focus back to the field.
     void Dismiss();

@@ -7,6 +7,7 @@
 #include "base/regular_file.h"
 #include "base/task_pump.h"
 #include "base/wx/utf8_string.h"
+#include "controls/wx/wrapping_label.h"
 #include "dictionary/dictionary_setup.h"
 #include "dictionary/edict_head_check.h"
 #include "dictionary/edict_index.h"
@@ -58,7 +59,8 @@ bool HoldsBar(const EdictFileInfo& record)
 
 CJpnSetupDlg::CJpnSetupDlg(wxWindow* parent, Hooks hooks) : CCommonDialogBase(kTemplateId, parent), m_hooks(std::move(hooks))
 {
-    Create(wxS("Japanese Language Features Setup"));
+    // The learner may widen the setup: a long path or reason then shows in fewer lines.
+    Create(wxS("Japanese Language Features Setup"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     CreateControls();
 }
 
@@ -106,7 +108,7 @@ void CJpnSetupDlg::CreateControls()
     stateRow->Add(new wxStaticText(box, wxID_ANY, wxS("Lines:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_lines = new wxStaticText(box, kLinesId, wxString(), wxDefaultPosition, wxSize(70, -1));
     stateRow->Add(m_lines, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    m_indexState = new wxStaticText(box, kIndexStateId, wxString(), wxDefaultPosition, wxSize(160, -1));
+    m_indexState = new CWrappingLabel(box, kIndexStateId, wxSize(160, -1));
     stateRow->Add(m_indexState, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     stateRow->Add(new wxButton(box, kBuildIndexId, wxS("Build index")), 0, wxALIGN_CENTER_VERTICAL);
     dictBox->Add(stateRow, 0, wxEXPAND | wxALL, 4);
@@ -121,7 +123,7 @@ void CJpnSetupDlg::CreateControls()
     kanjidicRow->Add(m_kanjidic, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     kanjidicRow->Add(new wxButton(kbox, kKanjidicBrowseId, wxS("browse")), 0, wxALIGN_CENTER_VERTICAL);
     kanjiBox->Add(kanjidicRow, 0, wxEXPAND | wxALL, 4);
-    m_kanjidicState = new wxStaticText(kbox, kKanjidicStateId, wxString());
+    m_kanjidicState = new CWrappingLabel(kbox, kKanjidicStateId);
     kanjiBox->Add(m_kanjidicState, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     auto* cacheRow = new wxBoxSizer(wxHORIZONTAL);
     m_cacheText = new wxStaticText(kbox, kCacheTextId, wxS("[ currently xx Kanji cached ]"));
@@ -289,7 +291,7 @@ void CJpnSetupDlg::ShowIndexState()
             }
         }
     }
-    m_indexState->SetLabel(text);
+    m_indexState->SetText(text);
     FindWindow(kBuildIndexId)->Enable(canBuild);
 }
 
@@ -366,7 +368,7 @@ void CJpnSetupDlg::OnKanjidicChange()
         CacheClear();
         FillCache(true);
     }
-    m_kanjidicState->SetLabel(path.empty() || problem.empty() ? wxString() : wxS("Kanjidic file: ") + FromUtf8(problem));
+    m_kanjidicState->SetText(path.empty() || problem.empty() ? wxString() : wxS("Kanjidic file: ") + FromUtf8(problem));
     ShowCacheText();
 }
 

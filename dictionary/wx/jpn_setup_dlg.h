@@ -17,6 +17,7 @@
 #include <vector>
 
 class CPaintedStatic;
+class CWrappingLabel;
 class wxButton;
 class wxCheckBox;
 class wxListBox;
@@ -116,8 +117,8 @@ private:
     wxTextCtrl* m_dictFile = nullptr;
     wxTextCtrl* m_indexFile = nullptr;
     wxStaticText* m_lines = nullptr;
-    wxStaticText* m_indexState = nullptr;
+    CWrappingLabel* m_indexState = nullptr;
     wxTextCtrl* m_kanjidic = nullptr;
-    wxStaticText* m_kanjidicState = nullptr;  // why the path in the field is not taken
+    CWrappingLabel* m_kanjidicState = nullptr;  // why the path in the field is not taken
     wxStaticText* m_cacheText = nullptr;
 };

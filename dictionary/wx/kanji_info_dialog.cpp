@@ -6,6 +6,7 @@
 #include "controls/selected_items_text.h"
 #include "dictionary/kanjidic_file.h"
 #include "dictionary/tool_window_manager.h"
+#include "dictionary/wx/escape_closes_window.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "dictionary/wx/kanji_selection_dialog.h"
 #include "dictionary/wx/kanji_window_support.h"
@@ -117,6 +118,7 @@ CKanjiInfoDialog::CKanjiInfoDialog(wxWindow* parent) : CToolbarDialog(kTemplateI
     Bind(wxEVT_CHAR_HOOK, &CKanjiInfoDialog::OnCharHook, this);
     Bind(wxEVT_CONTEXT_MENU, &CKanjiInfoDialog::OnContextMenu, this);
     Bind(wxEVT_CLOSE_WINDOW, &CKanjiInfoDialog::OnClose, this);
+    tessra::CloseOnEscape(*this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         if (m_anchored) m_anchor.Reposition();

@@ -5,7 +5,7 @@
 // picture for the six radicals without one), its meanings and its on and kun readings. From the
 // lists the user sends kanji, readings or meanings to the dictionary window, the kanji selection
 // window, the Textpad, the clipboard or the selected stack. It is tool window 1 of the tool-window
-// manager, made hidden at start-up; closing it hides it.
+// manager, made hidden at start-up; closing it, or Escape, hides it.
 
 #include "base/delayed_progress.h"
 #include "controls/wx/control_anchor.h"

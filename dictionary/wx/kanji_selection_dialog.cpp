@@ -5,6 +5,7 @@
 #include "controls/context_menu.h"
 #include "dictionary/kanjidic_file.h"
 #include "dictionary/tool_window_manager.h"
+#include "dictionary/wx/escape_closes_window.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "dictionary/wx/kanji_info_dialog.h"
 #include "dictionary/wx/kanji_window_support.h"
@@ -141,6 +142,7 @@ CKanjiSelectionDialog::CKanjiSelectionDialog(wxWindow* parent) : CToolbarDialog(
     m_results->Bind(wxEVT_CONTEXT_MENU, &CKanjiSelectionDialog::OnContextMenu, this);
     Bind(wxEVT_CHAR_HOOK, &CKanjiSelectionDialog::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CKanjiSelectionDialog::OnClose, this);
+    tessra::CloseOnEscape(*this);
     InitDialog();
 }
 

@@ -5,7 +5,7 @@
 // radical picker; the hits fill a list, one kanji per item. From the list the user opens the kanji
 // information window, queries the dictionary window, sends kanji to the Textpad, copies them, or
 // adds them as cards to the selected stack. It is tool window 2 of the tool-window manager, made
-// hidden at start-up; closing it hides it.
+// hidden at start-up; closing it, or Escape, hides it.
 
 #include "controls/command_ids.h"
 #include "controls/wx/toolbar_dialog.h"

@@ -25,6 +25,8 @@ CRadicalPicker::CRadicalPicker(CKanjiSelectionDialog* owner)
     Bind(wxEVT_PAINT, &CRadicalPicker::OnPaint, this);
     Bind(wxEVT_LEFT_UP, &CRadicalPicker::OnLeftUp, this);
     Bind(wxEVT_ACTIVATE, &CRadicalPicker::OnActivate, this);
+    // The picker takes the keyboard itself (it has no control that could): Escape closes it.
+    SetCanFocus(true);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE) Hide();
         else event.Skip();

@@ -2,7 +2,7 @@
 // CRadicalPicker: the popup grid of the 214 classical radicals, 16 columns by 14 rows, from which
 // the kanji selection window takes the radical to search with. A click on a radical hands it to
 // the window and closes the picker; a click beyond the last radical does nothing; the picker also
-// closes when it loses the activation.
+// closes on Escape (the window stays) and when it loses the activation.
 
 #include "controls/menu_types.h"
 #include "dictionary/radical_picker_layout.h"

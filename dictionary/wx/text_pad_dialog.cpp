@@ -3,6 +3,7 @@
 #include "controls/command_ids.h"
 #include "controls/menu_resources.h"
 #include "controls/wx/menu_wx_convert.h"
+#include "dictionary/wx/escape_closes_window.h"
 #include "japanese/wx/strategy_edit.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/language_support.h"
@@ -94,6 +95,7 @@ CTextPadDialog::CTextPadDialog(wxWindow* parent) : CToolbarDialog(kTemplateId, p
     }
     Bind(wxEVT_UPDATE_UI, &CTextPadDialog::OnUpdateCommand, this, PlatformId(cmd::kAddToTextpad));
     Bind(wxEVT_CLOSE_WINDOW, &CTextPadDialog::OnClose, this);
+    tessra::CloseOnEscape(*this);
 }
 
 bool CTextPadDialog::OnInitDialog()

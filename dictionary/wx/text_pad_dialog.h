@@ -3,7 +3,7 @@
 // edit under a toolbar: the user pastes or types text (romaji becomes kana), selects a word and
 // sends it to the dictionary or kanji windows, or converts it to kanji; the other tool windows send
 // entries into it. It is tool window 3 of the tool-window manager, made hidden at start-up; closing
-// it hides it, and it never keeps the program from exiting. Its text is not saved.
+// it, or Escape, hides it, and it never keeps the program from exiting. Its text is not saved.
 
 #include "controls/wx/toolbar_dialog.h"
 

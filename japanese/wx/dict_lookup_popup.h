@@ -21,9 +21,10 @@ public:
     static void SetInstance(CDictLookupPopup* popup);
 
     // Opens the popup for the field that asks, at the screen rectangle: it shows there on top of
-    // other windows, with the keyboard, once the lookup finds a line. The popup belongs to the
-    // field: it takes the keys and clicks also while the field's window is modal; it goes when the
-    // field goes or no longer shows. A choice or Escape gives the focus back to the field.
+    // other windows when the lookup starts, and takes the keyboard once the lookup finds a line.
+    // The popup belongs to the field: it takes the keys and clicks also while the field's window
+    // is modal; it goes when the field goes or no longer shows. A choice or Escape gives the focus
+    // back to the field.
     virtual void ShowTopmostAt(wxWindow& field, const wxRect& screenRect) = 0;
     // The field whose ReplaceSel receives the entry picked; null: none (the field went away, and
     // the popup goes with it).

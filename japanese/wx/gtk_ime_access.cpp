@@ -35,15 +35,23 @@ CGtkImeAccess::~CGtkImeAccess()
 
 void CGtkImeAccess::AttachWindow(wxWindow* window)
 {
+    if (window == nullptr || m_windows.count(window)) return;
+    ConnectContext(window, m_windows[window]);
+}
+
+void CGtkImeAccess::ConnectContext(wxWindow* window, State& state)
+{
 #ifdef __WXGTK__
+    // GTK gives a window its context when the window is first shown: a field of a window that is
+    // made hidden (a tool window) gets it later, by the time it takes the focus.
     GtkIMContext* context = ContextOf(window);
-    if (!context || m_windows.count(window)) return;
+    if (!context || state.preeditHandler != 0) return;
     // The pre-edit text is shown in the field, at its caret, in its font.
     gtk_im_context_set_use_preedit(context, TRUE);
-    State& state = m_windows[window];
     state.preeditHandler = g_signal_connect(context, "preedit-changed", G_CALLBACK(PreeditChanged), window);
 #else
     (void)window;
+    (void)state;
 #endif
 }
 
@@ -78,6 +86,7 @@ void CGtkImeAccess::SetOpenStatus(bool open, wxWindow* window)
 {
     const auto it = m_windows.find(window);
     if (it == m_windows.end()) return;
+    ConnectContext(window, it->second);
     it->second.open = open;
 #ifdef __WXGTK__
     GtkIMContext* context = ContextOf(window);

@@ -36,5 +36,8 @@ private:
         std::string preedit;
         bool open = false;
     };
+    // Connects the window's context once GTK has made it (at the first show of the window).
+    static void ConnectContext(wxWindow* window, State& state);
+
     std::map<wxWindow*, State> m_windows;
 };

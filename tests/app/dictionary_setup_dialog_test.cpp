@@ -15,16 +15,18 @@
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/wx/language_support.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/setup_dialog_text.h"
 #include "tests/support/gui_screenshot.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/random_bytes.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/unblocked_fifo.h"
+#include "tests/support/window_manager.h"
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/html/helpctrl.h>
 #include <wx/listbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -40,16 +42,6 @@ constexpr const char* kEdict = "/usr/share/edict/edict";
 constexpr const char* kKanjidic = "/usr/share/edict/kanjidic";
 
 using Dlg = CJpnSetupDlg;
-
-wxString Value(wxDialog& dialog, int id)
-{
-    return Control<wxTextCtrl>(&dialog, id)->GetValue();
-}
-
-wxString Label(wxDialog& dialog, int id)
-{
-    return Control<wxStaticText>(&dialog, id)->GetLabel();
-}
 
 wxListBox& List(wxDialog& dialog)
 {
@@ -96,12 +88,12 @@ TEST_F(SetupDialogTest, TheFirstStartOffersTheSetupFilledWithDebiansFiles)
         EXPECT_EQ(dialog.GetTitle(), wxS("Japanese Language Features Setup"));
         ASSERT_EQ(List(dialog).GetCount(), 1u);
         EXPECT_EQ(List(dialog).GetStringSelection(), wxS("Japanese <-> English"));
-        EXPECT_EQ(Value(dialog, Dlg::kDictFileId), wxString::FromUTF8(kEdict));
-        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString::FromUTF8(index));
-        EXPECT_EQ(Value(dialog, Dlg::kKanjidicId), wxString::FromUTF8(kKanjidic));
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        EXPECT_EQ(SetupValue(dialog, Dlg::kDictFileId), wxString::FromUTF8(kEdict));
+        EXPECT_EQ(SetupValue(dialog, Dlg::kIndexFileId), wxString::FromUTF8(index));
+        EXPECT_EQ(SetupValue(dialog, Dlg::kKanjidicId), wxString::FromUTF8(kKanjidic));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
         // The proposed file's lines are counted before the user sees them.
-        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxString::Format(wxS("%d"), CountFileLines(kEdict)));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kLinesId), wxString::Format(wxS("%d"), CountFileLines(kEdict)));
         EXPECT_TRUE(Control<wxCheckBox>(&dialog, Dlg::kActiveId)->GetValue());
         EXPECT_GT(CacheCount(), 6000);  // the KANJIDIC file was read into the cache
         Press(&dialog, wxID_OK);
@@ -152,8 +144,8 @@ TEST_F(SetupDialogTest, AddAsksAgainForATakenTitleAndRemoveEmptiesTheFields)
         EXPECT_EQ(m_prompter->messages[0].caption, "Japanese <-> English");
         ASSERT_EQ(List(dialog).GetCount(), 2u);
         EXPECT_EQ(List(dialog).GetStringSelection(), wxS("Names"));
-        EXPECT_EQ(Value(dialog, Dlg::kDictFileId), wxString());
-        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxString());  // counted once the record names its file
+        EXPECT_EQ(SetupValue(dialog, Dlg::kDictFileId), wxString());
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kLinesId), wxString());  // counted once the record names its file
 
         // Renaming moves the entry to its sorted place and keeps it selected.
         Control<wxTextCtrl>(&dialog, Dlg::kTitleId)->SetValue(wxS("All names"));
@@ -162,11 +154,11 @@ TEST_F(SetupDialogTest, AddAsksAgainForATakenTitleAndRemoveEmptiesTheFields)
 
         Press(&dialog, Dlg::kRemoveId);
         ASSERT_EQ(List(dialog).GetCount(), 1u);
-        EXPECT_EQ(Value(dialog, Dlg::kTitleId), wxS("Japanese <-> English"));
+        EXPECT_EQ(SetupValue(dialog, Dlg::kTitleId), wxS("Japanese <-> English"));
         Press(&dialog, Dlg::kRemoveId);
         EXPECT_EQ(List(dialog).GetCount(), 0u);
         for (const int id : {Dlg::kTitleId, Dlg::kDictFileId, Dlg::kIndexFileId}) {
-            EXPECT_EQ(Value(dialog, id), wxString()) << id;
+            EXPECT_EQ(SetupValue(dialog, id), wxString()) << id;
             EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
         }
         EXPECT_FALSE(dialog.FindWindow(Dlg::kActiveId)->IsEnabled());
@@ -206,7 +198,7 @@ TEST_F(SetupDialogTest, AWrongKanjidicFileKeepsTheDialogOpenAndATypedOneStaysOnC
     ASSERT_TRUE(Start());
 
     m_script.Then([&](wxDialog& dialog) {
-        EXPECT_EQ(Value(dialog, Dlg::kKanjidicId), wxString());
+        EXPECT_EQ(SetupValue(dialog, Dlg::kKanjidicId), wxString());
         EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
         Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxS("/no/such/kanjidic"));
         Press(&dialog, wxID_OK);
@@ -220,7 +212,7 @@ TEST_F(SetupDialogTest, AWrongKanjidicFileKeepsTheDialogOpenAndATypedOneStaysOnC
         Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxString::FromUTF8(kanjidic));
         EXPECT_EQ(Profile("Kanjidic"), kanjidic);
         EXPECT_EQ(CacheCount(), 1);
-        EXPECT_EQ(Label(dialog, Dlg::kCacheTextId), wxS("Info of 1 Kanji cached (19 bytes)"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kCacheTextId), wxS("Info of 1 Kanji cached (19 bytes)"));
         EXPECT_TRUE(dialog.FindWindow(Dlg::kCacheClearId)->IsEnabled());
         Control<wxTextCtrl>(&dialog, Dlg::kTitleId)->SetValue(wxS("Renamed"));
         dialog.EndModal(wxID_CANCEL);
@@ -262,7 +254,7 @@ TEST_F(SetupDialogTest, AnotherKanjidicFileTakesThePlaceOfTheCachedRecords)
         }
         EXPECT_EQ(Profile("Kanjidic"), waterOnly);
         EXPECT_EQ(CacheCount(), 1);
-        EXPECT_EQ(Label(dialog, Dlg::kCacheTextId), wxString::Format(wxS("Info of 1 Kanji cached (%zu bytes)"), water.size() - 1));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kCacheTextId), wxString::Format(wxS("Info of 1 Kanji cached (%zu bytes)"), water.size() - 1));
         EXPECT_EQ(lookUp("食"), "");
         EXPECT_EQ(lookUp("水"), "水 3F65 U6c34 {water} {river}");
         // And back: the first file's records again.
@@ -304,8 +296,8 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
         for (const std::string& path : {fifo.Path(), std::string("/dev/zero"), std::string("/dev/urandom")}) {
             SCOPED_TRACE(path);
             EXPECT_TRUE(ReturnsAtOnce([&] { dictField->SetValue(wxString::FromUTF8(path)); }));
-            EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file: not a regular file"));
-            EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("0"));
+            EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Edict file: not a regular file"));
+            EXPECT_EQ(SetupLabel(dialog, Dlg::kLinesId), wxS("0"));
             EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
             okRefuses("The dictionary file of \"Small\" cannot be used:\n" + path + ": not a regular file.");
             EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), record);
@@ -317,12 +309,12 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
         ASSERT_EQ(m_prompter->messages.size(), 1u);
         EXPECT_EQ(m_prompter->messages[0].text, "The chosen file cannot be used:\n" + fifo.Path() + ": not a regular file.");
         dictField->SetValue(wxString::FromUTF8(edict));
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
-        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("2"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kLinesId), wxS("2"));
 
         // A KANJIDIC FIFO typed key by key (through paths that name nothing or a folder): not
         // stored, the cache kept, the reason shown below the field.
-        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxString());
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kKanjidicStateId), wxString());
         EXPECT_TRUE(ReturnsAtOnce([&] {
             for (std::size_t length = 1; length <= fifo.Path().size(); ++length) {
                 Control<wxTextCtrl>(&dialog, Dlg::kKanjidicId)->SetValue(wxString::FromUTF8(fifo.Path().substr(0, length)));
@@ -330,7 +322,7 @@ TEST_F(SetupDialogTest, AFifoOrADeviceIsNamedAndNeverStored)
         }));
         EXPECT_EQ(Profile("Kanjidic"), kanjidic);
         EXPECT_EQ(CacheCount(), 1);
-        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: not a regular file"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: not a regular file"));
         EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
         okRefuses("Wrong kanjidic file\n" + fifo.Path() + ": not a regular file.");
         SaveScreenshot(&dialog, wxS("setup_dialog_refused.png"));
@@ -369,7 +361,7 @@ TEST_F(SetupDialogTest, AFileWithoutKanjidicRecordsIsRefusedBesideTheField)
         EXPECT_EQ(CacheCount(), 1);
 
         field->SetValue(wxString::FromUTF8(edict));
-        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: holds no KANJIDIC record"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: holds no KANJIDIC record"));
         EXPECT_FALSE(dialog.FindWindow(Dlg::kCacheReadAllId)->IsEnabled());
         EXPECT_EQ(Profile("Kanjidic"), kanjidic);
         EXPECT_EQ(CacheCount(), 1);
@@ -379,7 +371,7 @@ TEST_F(SetupDialogTest, AFileWithoutKanjidicRecordsIsRefusedBesideTheField)
         EXPECT_EQ(field->GetValue(), wxString::FromUTF8(junk));
         ASSERT_EQ(m_prompter->messages.size(), 1u);
         EXPECT_EQ(m_prompter->messages[0].text, "The chosen file cannot be used:\n" + junk + ": holds no KANJIDIC record.");
-        EXPECT_EQ(Label(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: holds no KANJIDIC record"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kKanjidicStateId), wxS("Kanjidic file: holds no KANJIDIC record"));
         EXPECT_EQ(Profile("Kanjidic"), kanjidic);
         EXPECT_EQ(CacheCount(), 1);
 
@@ -419,7 +411,7 @@ TEST_F(SetupDialogTest, AFileThatIsNoEdictIsRefusedBesideTheField)
     ASSERT_TRUE(Start());
     m_script.Then([&](wxDialog& dialog) {
         ASSERT_EQ(List(dialog).GetStringSelection(), wxS("Old"));
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(utf8Text));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(utf8Text));
         EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
         SaveScreenshot(&dialog, wxS("setup_dialog_utf8_edict.png"));
         Press(&dialog, wxID_OK);
@@ -430,8 +422,8 @@ TEST_F(SetupDialogTest, AFileThatIsNoEdictIsRefusedBesideTheField)
 
         auto* field = Control<wxTextCtrl>(&dialog, Dlg::kDictFileId);
         field->SetValue(wxString::FromUTF8(junk));
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(noLine));
-        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("0"));  // not read through
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(noLine));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kLinesId), wxS("0"));  // not read through
         EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
 
         m_prompter->QueueFile(FileAnswer{empty, 1, {}});
@@ -439,7 +431,7 @@ TEST_F(SetupDialogTest, AFileThatIsNoEdictIsRefusedBesideTheField)
         EXPECT_EQ(field->GetValue(), wxString::FromUTF8(empty));
         ASSERT_EQ(m_prompter->messages.size(), 2u);
         EXPECT_EQ(m_prompter->messages[1].text, "The chosen file cannot be used:\n" + empty + noLine + ".");
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(noLine));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Edict file") + wxString::FromUTF8(noLine));
         Press(&dialog, wxID_OK);
         EXPECT_TRUE(dialog.IsModal());
         ASSERT_EQ(m_prompter->messages.size(), 3u);
@@ -449,14 +441,74 @@ TEST_F(SetupDialogTest, AFileThatIsNoEdictIsRefusedBesideTheField)
         m_prompter->QueueFile(FileAnswer{edict, 1, {}});
         Press(&dialog, Dlg::kDictBrowseId);
         EXPECT_EQ(m_prompter->messages.size(), 3u);
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
-        EXPECT_EQ(Label(dialog, Dlg::kLinesId), wxS("2"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kLinesId), wxS("2"));
         Press(&dialog, wxID_OK);
         EXPECT_FALSE(dialog.IsModal());
     });
     Run(cmd::kDictionaryFiles);
     ASSERT_EQ(m_script.titles.size(), 1u);
     EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict2"), "+|Old|" + edict + "||2");
+}
+
+// A label of the setup shows its text whole where GTK placed it: the text's lines take no more room
+// than the label has, and the label stands clear of the control after it.
+::testing::AssertionResult ShownWhole(wxWindow& label, const wxWindow& next)
+{
+    Settle();
+    GtkAllocation area;
+    gtk_widget_get_allocation(label.GetHandle(), &area);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label.GetHandle())), &width, &height);
+    if (width > area.width || height > area.height) {
+        return ::testing::AssertionFailure() << "the text takes " << width << " x " << height << " pixels, the label shows "
+                                             << area.width << " x " << area.height;
+    }
+    if (label.GetScreenRect().GetRight() >= next.GetScreenRect().GetLeft()) {
+        return ::testing::AssertionFailure() << "the label runs on under the control after it";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the desktop lets the user resize the window (GTK gives a window that cannot be resized
+// the same least and greatest size).
+bool DesktopMayResize(const wxTopLevelWindow& window)
+{
+    XSizeHints hints;
+    long supplied = 0;
+    if (XGetWMNormalHints(TestXDisplay(), XWindowOf(window), &hints, &supplied) == 0) return false;
+    const bool bounded = (hints.flags & PMinSize) && (hints.flags & PMaxSize);
+    return !bounded || hints.max_width > hints.min_width;
+}
+
+// Why a dictionary is refused is read whole beside Build index, however long: the reason takes the
+// lines it needs, and the learner can widen the setup, which gives it more room.
+TEST_F(SetupDialogTest, TheWholeReasonOfARefusedDictionaryIsShown)
+{
+    const std::string junk = File("junk");
+    WriteWholeFile(junk, RandomBytes(1 << 16, 5));
+    m_profile->WriteProfileInt("DictFiles", "EdictCount", 1);
+    m_profile->WriteProfileString("DictFiles", "Edict1", "+|Junk|" + junk + "||0");
+    ASSERT_TRUE(Start());
+    m_script.Then([&](wxDialog& dialog) {
+        ASSERT_TRUE(WaitForFrame(dialog));
+        wxWindow* reason = dialog.FindWindow(Dlg::kIndexStateId);
+        const wxWindow* build = dialog.FindWindow(Dlg::kBuildIndexId);
+        ASSERT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Edict file: holds no EDICT line in EUC-JP"));
+        EXPECT_TRUE(ShownWhole(*reason, *build));
+        SaveScreenshot(&dialog, wxS("setup_dialog_refused_edict.png"));
+
+        EXPECT_TRUE(DesktopMayResize(dialog)) << "the setup cannot be widened";
+        const int narrow = reason->GetSize().x;
+        dialog.SetSize(dialog.GetSize() + wxSize(200, 0));
+        EXPECT_TRUE(WaitUntil([&] { return reason->GetSize().x > narrow; })) << "the reason got no more room";
+        EXPECT_TRUE(ShownWhole(*reason, *build));
+        SaveScreenshot(&dialog, wxS("setup_dialog_refused_edict_wide.png"));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Run(cmd::kDictionaryFiles);
+    ASSERT_EQ(m_script.titles.size(), 1u);
 }
 
 TEST_F(SetupDialogTest, TheIndexIsCheckedAndBuiltOnRequest)
@@ -467,7 +519,7 @@ TEST_F(SetupDialogTest, TheIndexIsCheckedAndBuiltOnRequest)
     m_profile->WriteProfileString("DictFiles", "Edict1", "+|Small|" + SmallEdict() + "|" + other + "|2");
     ASSERT_TRUE(Start());
     m_script.Then([&](wxDialog& dialog) {
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: out of date"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: out of date"));
         // A file that is not an index is never written over.
         Press(&dialog, Dlg::kBuildIndexId);
         ASSERT_EQ(m_prompter->messages.size(), 1u);
@@ -475,10 +527,10 @@ TEST_F(SetupDialogTest, TheIndexIsCheckedAndBuiltOnRequest)
         EXPECT_EQ(ReadWholeFile(other), "my notes\n");
 
         Control<wxTextCtrl>(&dialog, Dlg::kIndexFileId)->SetValue(wxString());
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: none"));
         Press(&dialog, Dlg::kBuildIndexId);
-        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString::FromUTF8((m_data.Path() / "tessra" / "edict.idx").string()));
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        EXPECT_EQ(SetupValue(dialog, Dlg::kIndexFileId), wxString::FromUTF8((m_data.Path() / "tessra" / "edict.idx").string()));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
         EXPECT_FALSE(dialog.FindWindow(Dlg::kBuildIndexId)->IsEnabled());
 
         // A title with "|" would split the stored record: OK refuses it.

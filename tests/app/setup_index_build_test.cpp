@@ -10,6 +10,7 @@
 #include "dictionary/edict_index_builder.h"
 #include "dictionary/wx/jpn_setup_dlg.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/setup_dialog_text.h"
 #include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
@@ -18,8 +19,6 @@
 #include "tests/support/window_manager.h"
 
 #include <gtk/gtk.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -56,8 +55,6 @@ protected:
         m_xdgData.reset();
     }
 
-    static wxString Value(wxDialog& dialog, int id) { return Control<wxTextCtrl>(&dialog, id)->GetValue(); }
-    static wxString Label(wxDialog& dialog, int id) { return Control<wxStaticText>(&dialog, id)->GetLabel(); }
     // A point of the setup beside the progress window (on one of its controls, disabled while the
     // build runs): nothing while the progress window covers them all.
     static std::optional<wxPoint> InTheSetupBesideTheProgressWindow(wxDialog& dialog, CProgressDialog& progress)
@@ -91,7 +88,7 @@ TEST_F(SetupIndexBuildTest, StopEndsTheBuildAndTheRecordNamesNoIndex)
 {
     ASSERT_TRUE(Start());
     m_script.Then([&](wxDialog& dialog) {
-        ASSERT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        ASSERT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: none"));
         ActInFirstPump* act = nullptr;
         ActInFirstPump stop(
             [&act] {
@@ -106,8 +103,8 @@ TEST_F(SetupIndexBuildTest, StopEndsTheBuildAndTheRecordNamesNoIndex)
         EXPECT_TRUE(stop.Acted()) << "the build never let the events run";
         EXPECT_TRUE(stop.AnsweredStopped());
         EXPECT_TRUE(NoIndexBuilt());
-        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString());
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: none"));
+        EXPECT_EQ(SetupValue(dialog, Dlg::kIndexFileId), wxString());
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: none"));
         EXPECT_TRUE(m_prompter->messages.empty());
         EXPECT_TRUE(dialog.IsModal());
         EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled()) << "the setup's controls came back";
@@ -116,8 +113,8 @@ TEST_F(SetupIndexBuildTest, StopEndsTheBuildAndTheRecordNamesNoIndex)
         // Built to its end, the index is named and up to date.
         Press(&dialog, Dlg::kBuildIndexId);
         const std::string index = (IndexFolder() / "edict.idx").string();
-        EXPECT_EQ(Value(dialog, Dlg::kIndexFileId), wxString::FromUTF8(index));
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        EXPECT_EQ(SetupValue(dialog, Dlg::kIndexFileId), wxString::FromUTF8(index));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
         Press(&dialog, wxID_OK);
         EXPECT_EQ(m_profile->GetProfileString("DictFiles", "Edict1"), "+|Big|" + File("edict") + "|" + index + "|100000");
     });
@@ -168,7 +165,7 @@ TEST_F(SetupIndexBuildTest, EscapeInTheSetupStopsTheBuildAndLeavesTheOldIndex)
 
     ASSERT_TRUE(Start());
     m_script.Then([&](wxDialog& dialog) {
-        ASSERT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: out of date"));
+        ASSERT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: out of date"));
         ActInFirstPump* act = nullptr;
         ActInFirstPump escape(
             [&dialog, &act] {
@@ -255,7 +252,7 @@ TEST_F(SetupIndexBuildTest, AnIndexBuiltAndThenCancelledGoesWithTheSetup)
     ASSERT_TRUE(Start());
     m_script.Then([&](wxDialog& dialog) {
         Press(&dialog, Dlg::kBuildIndexId);
-        EXPECT_EQ(Label(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
+        EXPECT_EQ(SetupLabel(dialog, Dlg::kIndexStateId), wxS("Index: up to date"));
         EXPECT_FALSE(NoIndexBuilt());
         Press(&dialog, wxID_CANCEL);
     });

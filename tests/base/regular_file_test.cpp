@@ -48,15 +48,16 @@ TEST(RegularFile, KeepsRegularFilesOpenAndRefusesEverythingElseAtOnce)
         std::string path;
         std::string error;  // empty: open
         bool missing = false;
+        bool noFile = false;  // refused for what stands there
     } cases[] = {
         {words, ""},
         {link, ""},
-        {fifo.Path(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-        {"/dev/urandom", "not a regular file"},
-        {"/dev/null", "not a regular file"},
+        {fifo.Path(), "not a regular file", false, true},
+        {"/dev/zero", "not a regular file", false, true},
+        {"/dev/urandom", "not a regular file", false, true},
+        {"/dev/null", "not a regular file", false, true},
         {folder.File("socket"), "No such device or address"},
-        {folder.Path().string(), "Is a directory"},
+        {folder.Path().string(), "Is a directory", false, true},
         {folder.File("missing"), "No such file or directory", true},
         {words + "/below", "Not a directory", true},
         {"", "No such file or directory", true},
@@ -69,6 +70,7 @@ TEST(RegularFile, KeepsRegularFilesOpenAndRefusesEverythingElseAtOnce)
         EXPECT_EQ(file.IsOpen(), c.error.empty());
         EXPECT_EQ(file.Error(), c.error);
         EXPECT_EQ(file.IsMissing(), c.missing);
+        EXPECT_EQ(file.IsNoFile(), c.noFile);
         if (!file.IsOpen()) {
             EXPECT_EQ(file.Descriptor(), -1);
             continue;

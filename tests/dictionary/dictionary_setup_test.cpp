@@ -201,8 +201,9 @@ TEST_F(DictionarySetupTest, AKanjidicFileHoldsARecordInItsHead)
 }
 
 // An EDICT file is one whose head holds an EDICT line in EUC-JP: Debian's with its header line, one
-// without. Anything else is refused with its reason (a UTF-8 file named as such), found without
-// reading past the head; a path where nothing is stays configured.
+// without, one whose first entry is longer than the head (read on to its end). Anything else is
+// refused with its reason (a UTF-8 file named as such), found without reading past the head or
+// the line it cuts; a path where nothing is stays configured.
 TEST_F(DictionarySetupTest, AnEdictFileHoldsAnEdictLineInItsHead)
 {
     using tessra::test::Euc;
@@ -212,13 +213,28 @@ TEST_F(DictionarySetupTest, AnEdictFileHoldsAnEdictLineInItsHead)
     const std::string noise = tessra::test::RandomBytes(1 << 20, 3);
     // Lines of other text that fill the head up to where an entry of the given length would end.
     const auto otherLinesBefore = [](std::size_t entrySize) { return CommentsFilling(kEdictHeadBytes - entrySize); };
+    // An entry of 200 KB: its kanji lie across the head's end and the ends of the pieces read after.
+    const std::string entryStart = Euc("食べる [たべる] /");
+    std::string kanji;
+    for (int i = 0; i < 100000; ++i) kanji += "食";
+    const std::string longGlosses = entryStart + Euc(kanji);
+    // An entry line whose last byte ("/") is the head's last but one: its line end begins there.
+    const std::string entryUpToTheHeadsEnd = entryStart + std::string(kEdictHeadBytes - entryStart.size() - 2, 'a') + "/";
     const FileCase cases[] = {
         {"Debian's form", Euc(header + entries), ""},
         {"without a header", Euc(entries), ""},
         {"Windows line ends", Euc("　？？？ /EDICT/\r\n食べる [たべる] /to eat/\r\n"), ""},
         {"one entry without a line end", Euc("食べる [たべる] /to eat/"), ""},
         {"entry ending at the end of the head", otherLinesBefore(entry.size()) + entry, ""},
-        {"entry running past the head", otherLinesBefore(entry.size() - 1) + entry, kNoEdictLine},
+        {"entry running past the head", otherLinesBefore(entry.size() - 1) + entry, ""},
+        {"one entry longer than the head", longGlosses + "/\n" + entry, ""},
+        {"one entry longer than the head, no line end", longGlosses + "/", ""},
+        {"one entry longer than the head, Windows line end", longGlosses + "/\r\n" + entry, ""},
+        {"a CR LF parted by the head's end", entryUpToTheHeadsEnd + "\r\n", ""},
+        {"a CR inside a line at the head's end", entryUpToTheHeadsEnd + "\rx/\n", kNoEdictLine},
+        {"one line longer than the head, not closed by a slash", longGlosses + "\n" + entry, kNoEdictLine},
+        {"a header longer than the head", Euc(header.substr(0, header.size() - 1)) + std::string(kEdictHeadBytes, 'x') + "/\n" + entry,
+         kNoEdictLine},
         {"UTF-8", header + entries, kUtf8NotEuc},
         {"UTF-8 without a line end", "食べる [たべる] /to eat/", kUtf8NotEuc},
         {"Shift-JIS", tessra::test::Sjis(header + entries), kNoEdictLine},
@@ -233,9 +249,10 @@ TEST_F(DictionarySetupTest, AnEdictFileHoldsAnEdictLineInItsHead)
     for (const auto& c : cases) {
         EXPECT_EQ(EdictFileProblem(m_folder.Write("edict", c.bytes)), c.problem) << c.name;
     }
-    // Large files: only the head is read.
+    // Large files: only the head is read, and of the line it cuts what can still be an entry.
     EXPECT_EQ(EdictFileProblem(WriteLargeFile(m_folder.Path("large"), Euc(header + entries), "")), "");
     EXPECT_EQ(EdictFileProblem(WriteLargeFile(m_folder.Path("large"), "", "\n" + entry)), kNoEdictLine);
+    EXPECT_EQ(EdictFileProblem(WriteLargeFile(m_folder.Path("large"), longGlosses, "/\n" + entry)), kNoEdictLine);
 
     const UnblockedFifo fifo(m_folder.Path("fifo"));
     std::filesystem::create_directory(m_folder.Path("folder"));

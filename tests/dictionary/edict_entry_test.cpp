@@ -110,17 +110,20 @@ TEST(EdictEntry, ComposeAndMatch)
     EXPECT_FALSE(entry.MatchesTerm("\xDF\xA4"));
 }
 
-// An EDICT line: the headword (EUC-JP, not ASCII alone), a blank, the reading in brackets and a
-// blank when there is one, then the glosses, each closed by a slash; every character EUC-JP.
-TEST(EdictEntry, OnlyLinesInTheEntryShapeAreEdictLines)
+struct EdictLineCase {
+    const char* name;
+    std::string line;
+    bool edict;
+};
+
+// Lines in the entry shape and beside it: the headword (EUC-JP, not ASCII alone), a blank, the
+// reading in brackets and a blank when there is one, then the glosses, each closed by a slash;
+// every character EUC-JP.
+std::vector<EdictLineCase> EdictLineCases()
 {
     const auto euc = [](const char* utf8) { return Utf8ToCodePage(kCodePageEucJp, utf8); };
     const std::string eat = "食べる [たべる] /(v1,vt) to eat/(P)/";
-    const struct {
-        const char* name;
-        std::string line;
-        bool edict;
-    } cases[] = {
+    return {
         {"entry", euc(eat.c_str()), true},
         {"kana only, no reading", euc("あっさり /(adv,n,vs) easily/readily/"), true},
         {"EDICT2: variants and an entry number", euc("食べる;喰べる [たべる] /(v1,vt) (1) to eat/EntL1358280X/"), true},
@@ -141,6 +144,8 @@ TEST(EdictEntry, OnlyLinesInTheEntryShapeAreEdictLines)
         {"two blanks", euc("食べる  /to eat/"), false},
         {"reading not closed", euc("食べる [たべる /to eat/"), false},
         {"empty reading", euc("食べる [] /to eat/"), false},
+        {"a bracket inside the reading", euc("食べる [た]べる] /to eat/"), true},
+        {"a reading that is a bracket", euc("食べる []] /to eat/"), true},
         {"a slash in the reading", euc("食べる [た/べる] /to eat/"), false},
         {"no slash", euc("食べる [たべる] to eat"), false},
         {"gloss not closed", euc("食べる [たべる] /to eat"), false},
@@ -152,7 +157,28 @@ TEST(EdictEntry, OnlyLinesInTheEntryShapeAreEdictLines)
         {"JIS X 0212 cut short", "\xBF\xA9\x8F\xB0 /x/", false},
         {"empty", "", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsEdictLine(c.line), c.edict) << c.name;
+}
+
+TEST(EdictEntry, OnlyLinesInTheEntryShapeAreEdictLines)
+{
+    for (const EdictLineCase& c : EdictLineCases()) EXPECT_EQ(IsEdictLine(c.line), c.edict) << c.name;
+}
+
+// A line that comes in pieces, cut anywhere (also inside a character, or byte by byte), is judged
+// as the whole line is.
+TEST(EdictEntry, ALineFedInPiecesIsJudgedAsAWhole)
+{
+    for (const EdictLineCase& c : EdictLineCases()) {
+        for (std::size_t cut = 0; cut <= c.line.size(); ++cut) {
+            CEdictLineCheck check;
+            check.Feed(std::string_view(c.line).substr(0, cut));
+            check.Feed(std::string_view(c.line).substr(cut));
+            EXPECT_EQ(check.Passes(), c.edict) << c.name << ", cut at " << cut;
+        }
+        CEdictLineCheck bytes;
+        for (const char byte : c.line) bytes.Feed(std::string_view(&byte, 1));
+        EXPECT_EQ(bytes.Passes(), c.edict) << c.name << ", byte by byte";
+    }
 }
 
 // Every line of Debian's EDICT file has the shape (its header too).

@@ -406,19 +406,26 @@ TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
     EXPECT_FALSE(m_reader.Open(CJString("", kEncodingEuc), EdictInfo(dict), 0));
     EXPECT_TRUE(prompter->messages.empty());
 
-    // A dictionary that cannot be read is named with the reason; a FIFO or a device is refused at
-    // once, never waited for nor read without end.
+    // A dictionary that cannot be read is named with the reason; a FIFO, a device or a folder is
+    // refused at once, never waited for nor read without end, and named once in the process for
+    // its path (the devices under paths of this test).
     const UnblockedFifo fifo(m_folder.Path("fifo"));
     const std::string missing = m_folder.Path("辞書");  // the path is shown in the prompts' code page
+    for (const char* device : {"zero", "urandom"}) {
+        std::filesystem::create_symlink(std::string("/dev/") + device, m_folder.Path(device));
+    }
+    const std::string notSearched = "The dictionary \"EDICT\" is not searched:\n";
+    const std::string chooseAnother = ".\nChoose its EDICT file in the dictionary setup.";
     const struct {
         std::string path;
-        std::string reason;
+        std::string told;
+        std::string caption;
     } refused[] = {
-        {missing, "No such file or directory"},
-        {m_folder.Path(""), "Is a directory"},
-        {fifo.Path(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-        {"/dev/urandom", "not a regular file"},
+        {missing, "Edict file error\n" + tessra::test::Sjis(missing) + ": No such file or directory.", "file error"},
+        {m_folder.Path(""), notSearched + m_folder.Path("") + ": Is a directory" + chooseAnother, "Dictionary"},
+        {fifo.Path(), notSearched + fifo.Path() + ": not a regular file" + chooseAnother, "Dictionary"},
+        {m_folder.Path("zero"), notSearched + m_folder.Path("zero") + ": not a regular file" + chooseAnother, "Dictionary"},
+        {m_folder.Path("urandom"), notSearched + m_folder.Path("urandom") + ": not a regular file" + chooseAnother, "Dictionary"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.path);
@@ -428,8 +435,8 @@ TEST_F(EdictFixtureTest, OpenRefusesWithoutLeavingAnythingOpen)
         if (opened) m_reader.Close();  // never searched: a device has no end
         EXPECT_FALSE(opened);
         ASSERT_EQ(prompter->messages.size(), 1U);
-        EXPECT_EQ(prompter->messages[0].text, "Edict file error\n" + tessra::test::Sjis(c.path) + ": " + c.reason + ".");
-        EXPECT_EQ(prompter->messages[0].caption, "file error");
+        EXPECT_EQ(prompter->messages[0].text, c.told);
+        EXPECT_EQ(prompter->messages[0].caption, c.caption);
     }
     EXPECT_EQ(m_progress.opened, 0);
     EXPECT_EQ(m_reader.Search(), nullptr);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,33 +127,83 @@ TEST_F(PopupLookupTest, TheDictionarysHeaderLineIsNoWord)
     EXPECT_EQ(Words(Lookup("　？？？")), (std::vector<std::string>{"？？？"}));
 }
 
+// The lookup asks whether the popup is still wanted before each dictionary and at each hit: hidden
+// after the second word, or between two dictionaries, it lists and reads no further.
 TEST_F(PopupLookupTest, HidingThePopupEndsTheLookup)
 {
     const std::string dict = m_folder.Write("edict", Euc("書く [かく] /to write/\n"
                                                          "描く [かく] /to draw/\n"
                                                          "掻く [かく] /to scratch/\n"));
-    UseEdicts({{dict, "", "one", 3, true}});
+    const std::string other = m_folder.Write("other", Euc("欠く [かく] /to lack/\n"));
+    UseEdicts({{dict, "", "one", 3, true}, {other, "", "two", 1, true}});
     int asked = 0;
-    EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 3; })), (std::vector<std::string>{"書く", "描く"}));
+    // Asked before the first file and as each hit comes: no longer wanted when 掻く comes.
+    EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 4; })), (std::vector<std::string>{"書く", "描く"}));
+    asked = 0;
+    // Asked before the first file, as each of its three hits comes, before the second file.
+    EXPECT_EQ(Words(Lookup("かく", [&] { return ++asked < 5; })), (std::vector<std::string>{"書く", "描く", "掻く"}));
+    EXPECT_EQ(asked, 5);
 }
 
-// A FIFO or a device configured as a dictionary: the lookup ends at once, the EDICT reader names
-// the file, and the other dictionaries are still asked. (/dev/null ends at once, so a reader that
-// took it anyway would find nothing and say nothing, rather than run for ever.)
+// A FIFO or a device configured as a dictionary: the lookup ends at once, the other dictionaries
+// are still asked, and the EDICT reader names each such file once, not at every F5. (/dev/null ends
+// at once, so a reader that took it anyway would find nothing and say nothing, rather than run for
+// ever.)
 TEST_F(PopupLookupTest, AFifoOrADeviceAsADictionaryIsRefusedAtOnce)
 {
     tessra::test::ScopedFakePrompter prompter;
     const UnblockedFifo edictFifo(m_folder.Path("edict-fifo"));
     const UnblockedFifo kanjidicFifo(m_folder.Path("kanjidic-fifo"));
+    // The device under a path of this test: each path is told once in the process.
+    const std::string device = m_folder.Path("device");
+    std::filesystem::create_symlink("/dev/null", device);
     const std::string good = m_folder.Write("edict", Euc("書く [かく] /to write/\n"));
     UseKanjidic(kanjidicFifo.Path());
-    UseEdicts({{edictFifo.Path(), "", "fifo", 2, true}, {"/dev/null", "", "device", 2, true}, {good, "", "good", 1, true}});
-    std::vector<std::string> lines;
-    EXPECT_TRUE(ReturnsAtOnce([&] { lines = Lookup("かく"); }));
-    EXPECT_EQ(lines, (std::vector<std::string>{"書く   [to write]"}));
+    UseEdicts({{edictFifo.Path(), "", "fifo", 2, true}, {device, "", "device", 2, true}, {good, "", "good", 1, true}});
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(ReturnsAtOnce([&] { lines = Lookup("かく"); }));
+        EXPECT_EQ(lines, (std::vector<std::string>{"書く   [to write]"}));
+    }
     ASSERT_EQ(prompter->messages.size(), 2u);
-    EXPECT_EQ(prompter->messages[0].text, "Edict file error\n" + edictFifo.Path() + ": not a regular file.");
-    EXPECT_EQ(prompter->messages[1].text, "Edict file error\n/dev/null: not a regular file.");
+    EXPECT_EQ(prompter->messages[0].text, "The dictionary \"fifo\" is not searched:\n" + edictFifo.Path() +
+                                              ": not a regular file.\nChoose its EDICT file in the dictionary setup.");
+    EXPECT_EQ(prompter->messages[1].text, "The dictionary \"device\" is not searched:\n" + device +
+                                              ": not a regular file.\nChoose its EDICT file in the dictionary setup.");
+}
+
+// A path told once is told again after it has held a dictionary: a FIFO there, then the
+// dictionary (searched, nothing told), then a FIFO again. A dictionary that cannot be opened at
+// all (not there) is named at every search, as ever.
+TEST_F(PopupLookupTest, AFifoIsToldAgainOnlyAfterItsPathHeldADictionary)
+{
+    tessra::test::ScopedFakePrompter prompter;
+    const std::string path = m_folder.Path("edict");
+    const std::string missing = m_folder.Path("unmounted/edict");
+    UseEdicts({{path, "", "main", 1, true}, {missing, "", "away", 1, true}});
+    const auto lookUpTwice = [&] {
+        std::vector<std::string> lines;
+        for (int round = 0; round < 2; ++round) lines = Lookup("かく");
+        return lines;
+    };
+    {
+        const UnblockedFifo fifo(path);
+        EXPECT_EQ(lookUpTwice(), std::vector<std::string>{});
+    }
+    std::filesystem::remove(path);
+    m_folder.Write("edict", Euc("書く [かく] /to write/\n"));
+    EXPECT_EQ(lookUpTwice(), (std::vector<std::string>{"書く   [to write]"}));
+    std::filesystem::remove(path);
+    {
+        const UnblockedFifo fifo(path);
+        EXPECT_EQ(lookUpTwice(), std::vector<std::string>{});
+    }
+    std::vector<std::string> told;
+    for (const auto& message : prompter->messages) told.push_back(message.text.substr(0, message.text.find('\n')));
+    const std::string fifoTold = "The dictionary \"main\" is not searched:";
+    const std::string missingTold = "Edict file error";
+    EXPECT_EQ(told, (std::vector<std::string>{fifoTold, missingTold, missingTold, missingTold, missingTold, fifoTold, missingTold,
+                                              missingTold}));
 }
 
 // A stored dictionary path whose file is no EDICT (the same dictionary in UTF-8, as an older setup

@@ -7,8 +7,12 @@
 #include "japanese/wx/owner_drawn_list_box.h"
 #include "japanese/wx/strategy_edit.h"
 #include "tests/dictionary/wx/tool_window_fixture.h"
+#include "dictionary/edict_file.h"
+#include "tests/controls/wx/act_in_first_pump.h"
 #include "tests/support/gui_input.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_manager.h"
 
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -155,6 +159,48 @@ TEST_F(LookupPopupTest, NothingFoundGivesTheFocusBackToTheField)
     // Enter on the empty list inserts nothing.
     m_popup->OnOK();
     EXPECT_EQ(m_field->GetText(), "ABC");
+}
+
+// A slow lookup (a dictionary without an index, whose only word read たべる is its last line): the
+// popup shows at once, on a desktop, while the field keeps the keyboard; the learner's Escape there
+// hides the popup and ends the lookup, which lists nothing, and the field is as it was.
+TEST_F(LookupPopupTest, APopupShowsDuringASlowLookupAndEscapeEndsIt)
+{
+    ScopedWindowManager windowManager;
+    if (windowManager.Missing()) GTEST_SKIP() << windowManager.Problem();
+    ASSERT_EQ(windowManager.Problem(), "");
+    std::string lines;
+    for (int i = 0; i < 30000; ++i) lines += Euc(L"本 [ほん] /book/\n");
+    lines += Euc(L"食べる [たべる] /(v1) to eat/\n");
+    const std::string slow = m_folder.File("slow");
+    std::ofstream(slow, std::ios::binary) << lines;
+    Profile().WriteProfileString("DictFiles", "Edict1", "+|Slow|" + slow + "||30001");
+    ASSERT_TRUE(WaitUntil([this] { return ScopedWindowManager::Manages(*m_frame); }, 5000));
+    ASSERT_TRUE(ClickForKeyboard(*m_frame, m_field->GetScreenRect().GetPosition() + wxPoint(20, 15)));
+    SelectAllOf(L"たべる");
+
+    bool shownWhileLooking = false;
+    bool fieldKeptTheKeyboard = false;
+    // The process-wide reader takes the progress that acts in its first pump.
+    GetProcessEdictFile().SetProgress(nullptr);
+    ActInFirstPump escape([&] {
+        shownWhileLooking = WaitUntil([this] { return m_popup->IsLookupRunning() && IsMapped(*m_popup); });
+        Pump(300);  // what a desktop would do with the focus, it has done
+        fieldKeptTheKeyboard = HasKeyboard(*m_frame) && wxWindow::FindFocus() == m_field;
+        m_sim.Char(WXK_ESCAPE);
+        Settle();
+    });
+    // F5's action, run here, so that the events run in the lookup's pumps.
+    m_field->ConvertToKanji();
+    EXPECT_TRUE(escape.Acted()) << "the lookup never let the events run";
+    EXPECT_TRUE(shownWhileLooking) << "the popup did not show during the lookup";
+    EXPECT_TRUE(fieldKeptTheKeyboard) << "the popup took the keyboard from the field before it had a line";
+    EXPECT_TRUE(escape.AnsweredStopped()) << "the lookup went on after Escape";
+    EXPECT_FALSE(m_popup->IsLookupRunning());
+    EXPECT_FALSE(m_popup->IsShown());
+    EXPECT_EQ(m_popup->GetList()->GetCount(), 0) << "the lookup read on to the word";
+    EXPECT_EQ(m_field->GetText(), Sjis(L"たべる"));
+    EXPECT_TRUE(WaitUntil([this] { return HasKeyboard(*m_frame) && wxWindow::FindFocus() == m_field; }));
 }
 
 TEST_F(LookupPopupTest, ThePopupUninstallsItselfWhenItGoes)

@@ -15,27 +15,23 @@
 #include "tests/japanese/wx/field_view.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/gui_screenshot.h"
+#include "tests/support/input_method_session.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 using namespace edit;
 
@@ -56,7 +52,10 @@ std::shared_ptr<tessra::Font> MakeFont(int charset, const char* face, int height
     return std::make_shared<tessra::Font>(record, tessra::FontHeightUnit::Logical);
 }
 
+using tessra::test::InInputMethodSession;
+using tessra::test::InputMethodRun;
 using tessra::test::Pump;
+using tessra::test::RunInInputMethodSession;
 using tessra::test::SaveScreenshot;
 using tessra::test::ScopedDoubleClickTime;
 using tessra::test::Settle;
@@ -643,23 +642,10 @@ TEST_F(StrategyEditTest, ContextMenuOfReadOnlyAndTextpadFields)
 // into the field. The test runs itself again inside a D-Bus session with an ibus daemon.
 TEST_F(StrategyEditTest, InputMethodComposesJapanese)
 {
-    if (!wxGetenv(wxS("TESSRA_IBUS_SESSION"))) {
-        const char* needed[] = {"/usr/bin/ibus-daemon", "/usr/bin/dbus-run-session", "/usr/share/ibus/component/anthy.xml",
-                                "/usr/lib/x86_64-linux-gnu/gtk-3.0/3.0.0/immodules/im-ibus.so"};
-        for (const char* path : needed) {
-            if (!wxFileName::Exists(wxString::FromUTF8(path))) {
-                GTEST_SKIP() << path << " is missing: the input-method test needs ibus, ibus-anthy, ibus-gtk3 and "
-                             << "dbus-user-session (scripts/install-deps installs them)";
-            }
-        }
-        const wxString script = wxString::FromUTF8(TESSRA_TESTS_DIR "/japanese/wx/with_ibus.sh");
-        const wxString command = wxString::Format(
-            wxS("env TESSRA_IBUS_SESSION=1 dbus-run-session -- %s %s --gtest_filter=StrategyEditTest.InputMethodComposesJapanese"),
-            script, wxStandardPaths::Get().GetExecutablePath());
-        const int status = std::system(command.utf8_str());
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (code == 77) GTEST_SKIP() << "ibus could not be started here";
-        EXPECT_EQ(code, 0) << "the input-method run failed";
+    if (!InInputMethodSession()) {
+        const InputMethodRun run = RunInInputMethodSession("StrategyEditTest.InputMethodComposesJapanese");
+        if (run.skipped) GTEST_SKIP() << run.reason;
+        EXPECT_TRUE(run.passed) << run.reason;
         return;
     }
 
