@@ -217,10 +217,11 @@ inline std::optional<FrameButton> CloseButtonOf(Window client)
     return buttons.back();
 }
 
-// The deepest X window under the mouse pointer.
-inline Window WindowUnderPointer()
+// The X windows under the mouse pointer, from the root's child down to the deepest.
+inline std::vector<Window> WindowsUnderPointer()
 {
     Display* display = TestXDisplay();
+    std::vector<Window> line;
     Window window = DefaultRootWindow(display);
     for (;;) {
         Window root = 0;
@@ -230,9 +231,24 @@ inline Window WindowUnderPointer()
         int x = 0;
         int y = 0;
         unsigned int mask = 0;
-        if (XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0 || child == None) return window;
+        if (XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0 || child == None) return line;
+        line.push_back(child);
         window = child;
     }
+}
+
+// The deepest X window under the mouse pointer.
+inline Window WindowUnderPointer()
+{
+    const std::vector<Window> line = WindowsUnderPointer();
+    return line.empty() ? DefaultRootWindow(TestXDisplay()) : line.back();
+}
+
+// Whether the mouse pointer is over the top-level window (not over a window above it).
+inline bool PointerIsOver(const wxTopLevelWindow& window)
+{
+    const std::vector<Window> line = WindowsUnderPointer();
+    return std::find(line.begin(), line.end(), XWindowOf(window)) != line.end();
 }
 
 class ScopedWindowManager {
