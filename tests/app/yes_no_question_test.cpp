@@ -26,7 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace tessra::test {
@@ -51,31 +51,6 @@ bool QuestionHasTheKeyboard()
     return question != 0 && ActiveWindow() == question;
 }
 
-// A step's condition that holds once what was sent before has been handled, and then the
-// condition holds: the window manager has answered a request sent after it (so the program has
-// what it sent back, a close request among it), and the question's loop has handled that and the
-// idle work it queued (GTK closes a dialog on Escape from an idle callback), so that a loop that it
-// ended has returned.
-std::function<bool()> HandledAnd(std::function<bool()> condition)
-{
-    struct State {
-        bool synced = false;
-        bool idle = false;
-    };
-    auto state = std::make_shared<State>();
-    return [state, condition] {
-        if (!state->synced) {
-            state->synced = ScopedWindowManager::Sync();
-            g_idle_add_full(G_PRIORITY_LOW, [](gpointer data) {
-                (*static_cast<std::shared_ptr<State>*>(data))->idle = true;
-                return gboolean(G_SOURCE_REMOVE);
-            }, new std::shared_ptr<State>(state), [](gpointer data) { delete static_cast<std::shared_ptr<State>*>(data); });
-            return false;
-        }
-        return state->idle && condition();
-    };
-}
-
 class YesNoQuestionTest : public EntryEditorFixtureOn<DesktopAppTest> {
 protected:
     void SetUp() override
@@ -90,27 +65,27 @@ protected:
     // a click on the answer.
     static void DismissThreeWaysThenAnswer(DialogSteps& steps, GtkResponseType answer, std::function<bool()> stillOpen)
     {
-        const auto settledAndStillUp = [stillOpen] { return HandledAnd([stillOpen] { return QuestionHasTheKeyboard() && stillOpen(); }); };
+        const auto stillUpOnceHandled = [stillOpen] { return OnceHandled([stillOpen] { return QuestionHasTheKeyboard() && stillOpen(); }); };
         const auto key = [](int code, int modifiers) {
             return [code, modifiers] { wxUIActionSimulator().Char(code, modifiers); };
         };
         steps.Then("the question has the keyboard", QuestionHasTheKeyboard, key(WXK_ESCAPE, wxMOD_NONE));
-        steps.Then("Escape left the question", settledAndStillUp(), key(WXK_F4, wxMOD_ALT));
-        steps.Then("Alt+F4 left the question", settledAndStillUp(), [] {
+        steps.Then("Escape left the question", stillUpOnceHandled(), key(WXK_F4, wxMOD_ALT));
+        steps.Then("Alt+F4 left the question", stillUpOnceHandled(), [] {
             const std::optional<FrameButton> close = CloseButtonOf(QuestionWindow());
             ASSERT_TRUE(close.has_value()) << "the question has no frame";
             wxUIActionSimulator mouse;
             mouse.MouseMove(close->middle);
             mouse.MouseClick();
         });
-        steps.Then("a click on the close box left the question", settledAndStillUp(), [answer] {
+        steps.Then("a click on the close box left the question", stillUpOnceHandled(), [answer] {
             ClickGtkWidget(gtk_dialog_get_widget_for_response(GTK_DIALOG(Question()), answer));
         });
         steps.Then("the answer ended the question", [] { return Question() == nullptr; });
     }
 };
 
-// The steps in the editor: the new row stays through every dismissal of the question;
+// The learner's steps in the editor: the new row stays through every dismissal of the question;
 // Yes applies it, No drops it.
 TEST_F(YesNoQuestionTest, ADismissedModifiedEntriesQuestionKeepsTheEditorOpenWithItsNewRow)
 {

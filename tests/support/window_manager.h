@@ -21,6 +21,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -415,5 +417,34 @@ private:
     bool m_missing = false;
     std::string m_problem;
 };
+
+// A condition for a step that acts in the loop of a modal window (tests/support/dialog_steps.h):
+// it holds once what was sent before it was first asked has been handled, and `condition` holds.
+// The window manager has answered a request sent after it (so the program has what it sent back,
+// such as a close request), and the loop has handled that and the idle work it queued (GTK closes
+// a dialog on Escape from an idle callback): a loop that it ended has returned, and its window is
+// gone.
+inline std::function<bool()> OnceHandled(std::function<bool()> condition)
+{
+    struct State {
+        bool synced = false;
+        bool idle = false;
+    };
+    auto state = std::make_shared<State>();
+    return [state, condition] {
+        if (!state->synced) {
+            state->synced = ScopedWindowManager::Sync();
+            g_idle_add_full(
+                G_PRIORITY_LOW,
+                [](gpointer data) {
+                    (*static_cast<std::shared_ptr<State>*>(data))->idle = true;
+                    return gboolean(G_SOURCE_REMOVE);
+                },
+                new std::shared_ptr<State>(state), [](gpointer data) { delete static_cast<std::shared_ptr<State>*>(data); });
+            return false;
+        }
+        return state->idle && condition();
+    };
+}
 
 }  // namespace tessra::test
