@@ -56,12 +56,13 @@ private:
     gulong m_hook = 0;
 };
 
-}  // namespace
-
-bool CMessageBoxDialog::OnlyAnswersEnd(long style)
+// A box of the style is ended by its answers only: Yes and No without Cancel.
+bool OnlyAnswersEnd(long style)
 {
     return (style & wxYES_NO) != 0 && (style & wxCANCEL) == 0;
 }
+
+}  // namespace
 
 int CMessageBoxDialog::ShowModal()
 {

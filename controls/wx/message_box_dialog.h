@@ -12,7 +12,4 @@ public:
     using wxMessageDialog::wxMessageDialog;
 
     int ShowModal() override;
-
-    // Whether a box of the style is ended by its answers only.
-    static bool OnlyAnswersEnd(long style);
 };
