@@ -3,7 +3,7 @@
 // ends it, so that no dismissal is taken for an answer. The entry editor's "Modified entries!"
 // question after the learner's steps (Insert, F2, "hon", Return, Escape) keeps the editor open
 // with its new row until Yes applies it or No drops it; the "Convert file" question of a save
-// converts the file only on Yes.
+// converts the file only on Yes. A test's cancel of the open dialogs still ends a question.
 
 #include "base/code_page.h"
 #include "japanese/romaji_table.h"
@@ -149,6 +149,17 @@ TEST_F(YesNoQuestionTest, TheConvertQuestionOfASaveTakesNoDismissal)
     Run(cmd::kFileSave);
     EXPECT_TRUE(steps.Done());
     EXPECT_EQ(ReadWholeFile(path).substr(0, 25), "#Tessra file format v2.0\r");
+}
+
+// A test that runs out of time still ends the question (CancelOpenDialogs, as the time limit of
+// every GUI test does), and the question comes back without an answer.
+TEST_F(YesNoQuestionTest, CancellingTheOpenDialogsEndsTheQuestionWithoutAnAnswer)
+{
+    ASSERT_TRUE(Start(kDemoDocument));
+    DialogSteps steps(5000);
+    steps.Then("the question has the keyboard", QuestionHasTheKeyboard, [] { EXPECT_EQ(CancelOpenDialogs(), 1); });
+    EXPECT_EQ(Prompter().MessageBox({"Keep it?", "Question", PromptButtons::YesNo, PromptIcon::Question}), PromptAnswer::Cancel);
+    EXPECT_TRUE(steps.Done());
 }
 
 }  // namespace
