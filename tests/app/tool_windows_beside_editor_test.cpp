@@ -130,8 +130,8 @@ TEST_F(ToolWindowsBesideEditorTest, TheEditorsQuestionStaysInFrontOfTheTextpadAn
                        m_sim.MouseMove(BesideTheEditor(*textpad, dialog));
                        m_sim.MouseClick();
                    });
-        steps.Then("the question is in front of the Textpad with the keyboard", OnceHandled([textpad] { return MessageBoxInFrontOf(*textpad); }),
-                   [this] { m_sim.Char(WXK_RETURN); });
+        steps.Then("the question is in front of the Textpad with the keyboard",
+                   OnceHandled([textpad] { return MessageBoxInFrontOf(*textpad); }), [this] { m_sim.Char(WXK_RETURN); });
         steps.Then("the key answered the question", [] { return MessageBox() == nullptr; });
         m_sim.Char(WXK_F4, wxMOD_ALT);  // the question comes while the steps wait
         EXPECT_TRUE(WaitUntil([&] { return steps.Done(); }, 30000));

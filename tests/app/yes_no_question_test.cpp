@@ -65,7 +65,9 @@ protected:
     // a click on the answer.
     static void DismissThreeWaysThenAnswer(DialogSteps& steps, GtkResponseType answer, std::function<bool()> stillOpen)
     {
-        const auto stillUpOnceHandled = [stillOpen] { return OnceHandled([stillOpen] { return QuestionHasTheKeyboard() && stillOpen(); }); };
+        const auto stillUpOnceHandled = [stillOpen] {
+            return OnceHandled([stillOpen] { return QuestionHasTheKeyboard() && stillOpen(); });
+        };
         const auto key = [](int code, int modifiers) {
             return [code, modifiers] { wxUIActionSimulator().Char(code, modifiers); };
         };
@@ -111,7 +113,9 @@ TEST_F(YesNoQuestionTest, ADismissedModifiedEntriesQuestionKeepsTheEditorOpenWit
             CRomajiTable::GetInstance().SetRomajiMode(0);
             keys.Char(WXK_INSERT);
             Settle();
-            ASSERT_TRUE(WaitUntil([&dialog] { return dialog.GetInPlaceEdit() != nullptr && wxWindow::FindFocus() == dialog.GetInPlaceEdit(); }));
+            ASSERT_TRUE(WaitUntil([&dialog] {
+                return dialog.GetInPlaceEdit() != nullptr && wxWindow::FindFocus() == dialog.GetInPlaceEdit();
+            }));
             keys.Char(WXK_F2);  // kana typing
             Settle();
             keys.Text("hon");
@@ -122,7 +126,8 @@ TEST_F(YesNoQuestionTest, ADismissedModifiedEntriesQuestionKeepsTheEditorOpenWit
             EXPECT_EQ(std::string(dialog.GetGrid()->GetItemText(rows - 1, 0)), Utf8ToCodePage(kCodePageShiftJis, "ほん"));
 
             DialogSteps steps(5000);
-            DismissThreeWaysThenAnswer(steps, c.answer, [&dialog, rows] { return dialog.IsModal() && dialog.GetGrid()->GetItemCount() == rows; });
+            DismissThreeWaysThenAnswer(steps, c.answer,
+                                       [&dialog, rows] { return dialog.IsModal() && dialog.GetGrid()->GetItemCount() == rows; });
             keys.Char(WXK_ESCAPE);  // the question comes while the steps wait
             EXPECT_TRUE(WaitUntil([&] { return steps.Done(); }, 30000));
             EXPECT_TRUE(WaitUntil([&dialog] { return !dialog.IsModal(); }));
