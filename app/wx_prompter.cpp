@@ -6,8 +6,9 @@
 #include "base/wx/font.h"
 #include "base/wx/user_folders.h"
 #include "base/wx/utf8_string.h"
-#include "controls/wx/menu_wx_convert.h"
 #include "controls/wx/input_dialog.h"
+#include "controls/wx/menu_wx_convert.h"
+#include "controls/wx/message_box_dialog.h"
 #include "japanese/wx/language_support.h"
 #include "japanese/wx/model_text.h"
 
@@ -87,8 +88,8 @@ wxString ChosenFile(const wxString& path, const tessra::FileRequest& request)
 bool MayReplace(wxFileDialog& fileDialog, const wxString& file)
 {
     if (!wxFileName::Exists(file)) return true;
-    wxMessageDialog question(&fileDialog, wxFileName(file).GetFullName() + wxS(" already exists.\nDo you want to replace it?"),
-                             fileDialog.GetMessage(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    CMessageBoxDialog question(&fileDialog, wxFileName(file).GetFullName() + wxS(" already exists.\nDo you want to replace it?"),
+                               fileDialog.GetMessage(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     return question.ShowModal() == wxID_YES;
 }
 
@@ -103,15 +104,14 @@ wxString FileDialogWildcard(const std::string& filter)
 
 tessra::PromptAnswer CWxPrompter::MessageBox(const tessra::PromptRequest& request)
 {
-    wxMessageDialog dialog(DialogParent(), tessra::ModelTextToWx(request.text), tessra::ModelTextToWx(request.caption), MessageStyle(request));
+    CMessageBoxDialog dialog(DialogParent(), tessra::ModelTextToWx(request.text), tessra::ModelTextToWx(request.caption),
+                             MessageStyle(request));
     switch (dialog.ShowModal()) {
     case wxID_YES: return tessra::PromptAnswer::Yes;
     case wxID_NO: return tessra::PromptAnswer::No;
-    case wxID_CANCEL: return tessra::PromptAnswer::Cancel;
-    default: break;
+    case wxID_OK: return tessra::PromptAnswer::Ok;
+    default: return tessra::PromptAnswer::Cancel;  // Cancel, or the box was ended from outside
     }
-    // A Yes/No box closed by the window manager counts as No.
-    return request.buttons == tessra::PromptButtons::YesNo ? tessra::PromptAnswer::No : tessra::PromptAnswer::Ok;
 }
 
 std::optional<std::string> CWxPrompter::AskText(const tessra::TextRequest& request)

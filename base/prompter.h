@@ -71,6 +71,8 @@ struct ColourRequest {
 class IPrompter {
 public:
     virtual ~IPrompter() = default;
+    // The button pressed; Cancel also for a box that was ended without one (a question that got
+    // no answer), which the caller takes for neither Yes nor No.
     virtual PromptAnswer MessageBox(const PromptRequest& request) = 0;
     // The text entered, or nothing when the user cancelled.
     virtual std::optional<std::string> AskText(const TextRequest& request) = 0;

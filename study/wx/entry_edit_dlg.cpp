@@ -638,7 +638,11 @@ void CEntryEditDlg::AskAndFinish()
     request.caption = "Modified entries!";
     request.buttons = tessra::PromptButtons::YesNo;
     request.icon = tessra::PromptIcon::Warning;
-    Finish(tessra::Prompter().MessageBox(request) == tessra::PromptAnswer::Yes);
+    switch (tessra::Prompter().MessageBox(request)) {
+    case tessra::PromptAnswer::Yes: Finish(true); break;
+    case tessra::PromptAnswer::No: Finish(false); break;
+    default: break;  // no answer: the editor stays open with its changes
+    }
 }
 
 void CEntryEditDlg::OnOk(wxCommandEvent&)

@@ -17,14 +17,17 @@
 #include "japanese/wx/grid_list_ctrl.h"
 #include "japanese/romaji_table.h"
 #include "japanese/wx/in_place_edit.h"
+#include "japanese/wx/jpn_edit.h"
 #include "japanese/wx/owner_drawn_list_box.h"
 #include "study/wx/color_mode_grid_ctrl.h"
 #include "study/wx/entry_edit_dlg.h"
+#include "study/wx/find_entries_dlg.h"
 #include "tests/app/desktop_app_fixture.h"
 #include "tests/app/entry_editor_fixture.h"
 #include "tests/support/dialog_steps.h"
 #include "tests/support/gtk_dialogs.h"
 #include "tests/support/gui_input.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/window_manager.h"
 
@@ -244,6 +247,12 @@ TEST_F(EntryEditorLookupPopupTest, NothingFoundLeavesTheCellInEdit)
         ASSERT_NO_FATAL_FAILURE(SelectInANewRow(dialog, "zezeze", "ぜぜぜ"));
         CInPlaceEdit* cell = dialog.GetInPlaceEdit();
         Key(WXK_F5);
+        // Whether the popup shows tells something only once the lookup that F5 asked for the cell
+        // has ended.
+        const auto* asking = dynamic_cast<const CJpnEdit*>(cell->GetStrategy());
+        ASSERT_NE(asking, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return Popup()->GetTargetEdit() == asking && !Popup()->IsLookupRunning() && !cell->IsConverting(); }, 5000))
+            << "F5 asked for no lookup, or it did not end";
         EXPECT_FALSE(Popup()->IsShown());
         Key(WXK_END);
         m_sim.Text("ka");
@@ -301,7 +310,8 @@ TEST_F(EntryEditorLookupPopupTest, AMessageDuringTheLookupStandsOnTheEditor)
 
 // F6 in a cell opens the dictionary on the cell's word while the editor runs modal: the learner's
 // click chooses a row there, and INS adds it to the stack, which the editor takes as a new row.
-// Once the editor has ended, a modal window holds the dictionary again.
+// Once the editor has ended, a modal window holds the dictionary again: under the find dialog a
+// click on another of its rows chooses nothing.
 TEST_F(EntryEditorLookupPopupTest, TheDictionaryThatF6OpensTakesTheLearnersClicksBesideTheEditor)
 {
     ASSERT_TRUE(Start(kDemoDocument));
@@ -330,7 +340,33 @@ TEST_F(EntryEditorLookupPopupTest, TheDictionaryThatF6OpensTakesTheLearnersClick
         m_prompter->QueueAnswer(PromptAnswer::No);
         Press(&dialog, wxID_CANCEL);
     });
-    EXPECT_FALSE(gtk_window_has_group(GTK_WINDOW(dictionary->GetHandle()))) << "the dictionary stayed out of the program's group";
+
+    CGridListCtrl* list = dictionary->GetResultList();
+    const long chosen = list->GetFirstSelected();
+    ASSERT_NE(chosen, -1);
+    const long other = chosen == 0 ? 1 : 0;
+    bool clicked = false;
+    Frame()->CallAfter([&] {
+        CFindEntriesDlg* find = FindOpen<CFindEntriesDlg>();
+        ASSERT_NE(find, nullptr);
+        const CancelIfLeftOpen guard(*find);
+        ASSERT_TRUE(WaitUntilMapped(*find));
+        ASSERT_TRUE(ScopedWindowManager::Sync());
+        const wxRect row = list->GetCellRect(other, 0);
+        MoveTo(list->ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
+        ASSERT_TRUE(PointerIsOver(*dictionary)) << "the find dialog covers the dictionary's row";
+        {
+            const ScopedDoubleClickTime single(0);
+            m_sim.MouseClick();
+            Settle();
+        }
+        ASSERT_TRUE(ScopedWindowManager::Sync());
+        clicked = true;
+        EXPECT_EQ(list->GetFirstSelected(), chosen) << "the dictionary took a click under the modal find dialog";
+        find->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(Run(cmd::kListEntries));
+    EXPECT_TRUE(clicked);
 }
 
 }  // namespace

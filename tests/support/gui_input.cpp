@@ -48,6 +48,9 @@ public:
     {
         m_counted.reserve(clocks.size());  // GLib holds the addresses of the counts
         for (GdkFrameClock* clock : clocks) {
+            // A window may go while the frames are counted (a hover tip that hides): its clock
+            // stays for the count, and the window's end has taken the handlers off it.
+            g_object_ref(clock);
             m_counted.push_back({clock, 0, 0, 0, 0, false});
             Counted& counted = m_counted.back();
             counted.updateHandler = g_signal_connect_swapped(clock, "update", G_CALLBACK(+[](Counted* frame) { frame->moved = true; }), &counted);
@@ -58,8 +61,10 @@ public:
     ~FrameCounter()
     {
         for (const Counted& counted : m_counted) {
-            g_signal_handler_disconnect(counted.clock, counted.updateHandler);
-            g_signal_handler_disconnect(counted.clock, counted.paintHandler);
+            for (const gulong handler : {counted.updateHandler, counted.paintHandler}) {
+                if (g_signal_handler_is_connected(counted.clock, handler)) g_signal_handler_disconnect(counted.clock, handler);
+            }
+            g_object_unref(counted.clock);
         }
     }
     FrameCounter(const FrameCounter&) = delete;

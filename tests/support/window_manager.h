@@ -21,6 +21,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,12 +128,11 @@ inline std::vector<Window> ChildWindows(Window window, Window* parent = nullptr)
     return list;
 }
 
-// The X windows from the window's own up to the frame that the window manager put around it (the
+// The X windows from the client window up to the frame that the window manager put around it (the
 // last one, a child of the root); empty while the window has no such frame.
-inline std::vector<Window> WindowsUpToFrame(const wxTopLevelWindow& window)
+inline std::vector<Window> WindowsUpToFrame(Window client)
 {
     Display* display = TestXDisplay();
-    const Window client = XWindowOf(window);
     if (display == nullptr || client == 0) return {};
     const Window root = DefaultRootWindow(display);
     std::vector<Window> line{client};
@@ -144,6 +145,11 @@ inline std::vector<Window> WindowsUpToFrame(const wxTopLevelWindow& window)
     }
     if (line.size() < 2) return {};  // not reparented: no frame
     return line;
+}
+
+inline std::vector<Window> WindowsUpToFrame(const wxTopLevelWindow& window)
+{
+    return WindowsUpToFrame(XWindowOf(window));
 }
 
 // The top left corner of the window's frame on the screen; nothing while it has no frame.
@@ -162,19 +168,19 @@ struct FrameButton {
     wxPoint middle;
 };
 
-// The minimise button of the window's title bar; nothing while the window has no such frame. The
-// buttons are small square windows of the frame; with the package's title layout ("NLIMC": the
-// window's icon and title on the left, then minimise, maximise and close on the right) minimise is
-// the first of them right of the frame's middle.
-inline std::optional<FrameButton> MinimiseButtonOf(const wxTopLevelWindow& window)
+// The buttons on the right of the window's title bar, from left to right; empty while the window
+// has no such frame. The buttons are small square windows of the frame; with the package's title
+// layout ("NLIMC": the window's icon and title on the left, then minimise, maximise and close on
+// the right) they are those right of the frame's middle.
+inline std::vector<FrameButton> RightTitleButtonsOf(Window client)
 {
     Display* display = TestXDisplay();
-    const std::vector<Window> clientLine = WindowsUpToFrame(window);
+    const std::vector<Window> clientLine = WindowsUpToFrame(client);
     XWindowAttributes frameArea;
-    if (clientLine.empty() || XGetWindowAttributes(display, clientLine.back(), &frameArea) == 0) return std::nullopt;
+    if (clientLine.empty() || XGetWindowAttributes(display, clientLine.back(), &frameArea) == 0) return {};
     const int middle = frameArea.x + frameArea.width / 2;
 
-    std::optional<FrameButton> button;
+    std::vector<FrameButton> buttons;
     std::vector<Window> pending = ChildWindows(clientLine.back());
     while (!pending.empty()) {
         const Window id = pending.back();
@@ -189,15 +195,35 @@ inline std::optional<FrameButton> MinimiseButtonOf(const wxTopLevelWindow& windo
         int y = 0;
         Window ignored = 0;
         XTranslateCoordinates(display, id, DefaultRootWindow(display), area.width / 2, area.height / 2, &x, &y, &ignored);
-        if (x > middle && (!button || x < button->middle.x)) button = FrameButton{id, wxPoint(x, y)};
+        if (x > middle) buttons.push_back(FrameButton{id, wxPoint(x, y)});
     }
-    return button;
+    std::sort(buttons.begin(), buttons.end(), [](const FrameButton& a, const FrameButton& b) { return a.middle.x < b.middle.x; });
+    return buttons;
 }
 
-// The deepest X window under the mouse pointer.
-inline Window WindowUnderPointer()
+// The minimise button of the window's title bar (the first on the right); nothing while the
+// window has no such frame.
+inline std::optional<FrameButton> MinimiseButtonOf(const wxTopLevelWindow& window)
+{
+    const std::vector<FrameButton> buttons = RightTitleButtonsOf(XWindowOf(window));
+    if (buttons.empty()) return std::nullopt;
+    return buttons.front();
+}
+
+// The close button of the window's title bar (the last on the right); nothing while the window has
+// no such frame.
+inline std::optional<FrameButton> CloseButtonOf(Window client)
+{
+    const std::vector<FrameButton> buttons = RightTitleButtonsOf(client);
+    if (buttons.empty()) return std::nullopt;
+    return buttons.back();
+}
+
+// The X windows under the mouse pointer, from the root's child down to the deepest.
+inline std::vector<Window> WindowsUnderPointer()
 {
     Display* display = TestXDisplay();
+    std::vector<Window> line;
     Window window = DefaultRootWindow(display);
     for (;;) {
         Window root = 0;
@@ -207,9 +233,24 @@ inline Window WindowUnderPointer()
         int x = 0;
         int y = 0;
         unsigned int mask = 0;
-        if (XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0 || child == None) return window;
+        if (XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0 || child == None) return line;
+        line.push_back(child);
         window = child;
     }
+}
+
+// The deepest X window under the mouse pointer.
+inline Window WindowUnderPointer()
+{
+    const std::vector<Window> line = WindowsUnderPointer();
+    return line.empty() ? DefaultRootWindow(TestXDisplay()) : line.back();
+}
+
+// Whether the mouse pointer is over the top-level window (not over a window above it).
+inline bool PointerIsOver(const wxTopLevelWindow& window)
+{
+    const std::vector<Window> line = WindowsUnderPointer();
+    return std::find(line.begin(), line.end(), XWindowOf(window)) != line.end();
 }
 
 class ScopedWindowManager {
@@ -376,5 +417,34 @@ private:
     bool m_missing = false;
     std::string m_problem;
 };
+
+// A condition for a step that acts in the loop of a modal window (tests/support/dialog_steps.h):
+// it holds once what was sent before it was first asked has been handled, and `condition` holds.
+// The window manager has answered a request sent after it (so the program has what it sent back,
+// such as a close request), and the loop has handled that and the idle work it queued (GTK closes
+// a dialog on Escape from an idle callback): a loop that it ended has returned, and its window is
+// gone.
+inline std::function<bool()> OnceHandled(std::function<bool()> condition)
+{
+    struct State {
+        bool synced = false;
+        bool idle = false;
+    };
+    auto state = std::make_shared<State>();
+    return [state, condition] {
+        if (!state->synced) {
+            state->synced = ScopedWindowManager::Sync();
+            g_idle_add_full(
+                G_PRIORITY_LOW,
+                [](gpointer data) {
+                    (*static_cast<std::shared_ptr<State>*>(data))->idle = true;
+                    return gboolean(G_SOURCE_REMOVE);
+                },
+                new std::shared_ptr<State>(state), [](gpointer data) { delete static_cast<std::shared_ptr<State>*>(data); });
+            return false;
+        }
+        return state->idle && condition();
+    };
+}
 
 }  // namespace tessra::test

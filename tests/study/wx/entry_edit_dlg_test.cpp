@@ -320,6 +320,40 @@ TEST_F(EntryEditorTest, DelRemovesTheSelectedRowsAndOkAppliesIt)
     EXPECT_TRUE(doc.host.modified);
 }
 
+// The question whether to keep the modifications that comes back with neither Yes nor No (a box
+// ended from outside) is no answer: the editor stays open with its changes, for Cancel, Escape
+// and the close request alike, until the learner answers.
+TEST_F(EntryEditorTest, AQuestionLeftUnansweredKeepsTheEditorOpenWithItsChanges)
+{
+    const auto close = std::vector<std::pair<const char*, std::function<void(CEntryEditDlg&)>>>{
+        {"Cancel", [](CEntryEditDlg& editor) { Press(&editor, wxID_CANCEL); }},
+        {"Escape", [this](CEntryEditDlg&) { Key(WXK_ESCAPE); }},
+        {"the close request", [](CEntryEditDlg& editor) { editor.Close(); }},
+    };
+    Edit(*doc.Stack(0, 2), [&](CEntryEditDlg& editor) {
+        editor.GetGrid()->SetFocus();
+        editor.GetGrid()->Focus(0);
+        Key(WXK_DELETE);
+        ASSERT_EQ(editor.GetGrid()->GetItemCount(), 2);
+        for (const auto& [name, ask] : close) {
+            SCOPED_TRACE(name);
+            prompter->QueueAnswer(PromptAnswer::Cancel);
+            const std::size_t asked = prompter->messages.size();
+            ask(editor);
+            Pump();
+            ASSERT_EQ(prompter->messages.size(), asked + 1) << "no question";
+            EXPECT_EQ(prompter->messages.back().caption, "Modified entries!");
+            EXPECT_TRUE(editor.IsModal());
+            EXPECT_EQ(editor.GetGrid()->GetItemCount(), 2);
+            EXPECT_EQ(editor.GetTitle(), wxS("Edit: Verbs, Level 2 [3 entries] *"));
+        }
+        prompter->QueueAnswer(PromptAnswer::Yes);
+        Press(&editor, wxID_CANCEL);
+    });
+    EXPECT_EQ(doc.Stack(0, 2)->GetEntryCount(), 2);
+    EXPECT_TRUE(doc.host.modified);
+}
+
 // GTK makes the second press of a quick pair a double click wherever it lands within a few pixels
 // of the first. On the cell of the first click it is one: the row is activated (the editor shows
 // its kanji). Across the border of two rows it is a click on the second row, which the user sees
