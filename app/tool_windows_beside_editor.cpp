@@ -62,12 +62,25 @@ void CToolWindowsBesideEditor::Exit(wxDialog* dialog)
     if (dynamic_cast<CEntryEditDlg*>(dialog) != nullptr) {
         --m_editors;
         PlaceToolWindows(false);
+        GiveKeyboardBack(*dialog);
         return;
     }
     const auto held = std::find(m_holding.begin(), m_holding.end(), dialog);
     if (held == m_holding.end()) return;
     m_holding.erase(held);
     if (m_holding.empty() && m_editors > 0) PlaceToolWindows(true);
+    GiveKeyboardBack(*dialog);
+}
+
+void CToolWindowsBesideEditor::GiveKeyboardBack(const wxDialog& dialog)
+{
+    // The window manager gives the keyboard to the window that had it last, and beside the editor
+    // that may be a tool window that the learner clicked, now hidden behind the editor or the main
+    // window: the keys would go where the learner does not look.
+    wxWindow* owner = dialog.GetParent() != nullptr ? wxGetTopLevelParent(dialog.GetParent()) : nullptr;
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(owner); window != nullptr && window->IsShown()) {
+        tessra::BringWindowToFront(*window);
+    }
 }
 
 void CToolWindowsBesideEditor::PlaceToolWindows(bool beside)

@@ -34,6 +34,9 @@ private:
     // the modal window that runs holds it.
     void PlaceToolWindows(bool beside);
     void OnToolWindowActivated(wxActivateEvent& event);
+    // The window that the ended modal window stood on (the editor, or the main window under the
+    // editor) takes the keyboard again, as it had it before.
+    static void GiveKeyboardBack(const wxDialog& dialog);
 
     int m_editors = 0;
     // The modal windows over the editor that hold the tool windows, the innermost last.

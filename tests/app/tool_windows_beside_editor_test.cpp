@@ -5,6 +5,7 @@
 // Textpad and takes its keys.
 
 #include "base/code_page.h"
+#include "base/prompter.h"
 #include "dictionary/wx/jpn_tool_window_manager.h"
 #include "dictionary/wx/text_pad_dialog.h"
 #include "japanese/wx/in_place_edit.h"
@@ -94,6 +95,24 @@ protected:
         return {(left + field.GetRight()) / 2, field.GetTop() + field.height / 2};
     }
 
+    // The learner changes the first row's Meaning with real keys: the editor holds a modification.
+    void ChangeAMeaning(CEntryEditDlg& dialog)
+    {
+        const wxRect ok = dialog.FindWindow(wxID_OK)->GetScreenRect();
+        ASSERT_TRUE(ClickForKeyboard(dialog, wxPoint(dialog.GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.height / 2)));
+        CColorModeGridCtrl* grid = dialog.GetGrid();
+        grid->SetFocus();
+        grid->Focus(0);
+        grid->SetCurrentColumn(2);
+        m_sim.Char(WXK_F2);
+        Settle();
+        ASSERT_TRUE(WaitUntil([&dialog] { return dialog.GetInPlaceEdit() != nullptr; }));
+        m_sim.Text("changed");
+        m_sim.Char(WXK_RETURN);
+        Settle();
+        ASSERT_TRUE(WaitUntil([&dialog] { return dialog.GetInPlaceEdit() == nullptr; }));
+    }
+
     wxUIActionSimulator m_sim;
 };
 
@@ -109,19 +128,8 @@ TEST_F(ToolWindowsBesideEditorTest, TheEditorsQuestionStaysInFrontOfTheTextpadAn
     Edit([&](CEntryEditDlg& dialog) {
         CTextPadDialog* textpad = TextpadBeside(dialog);
         ASSERT_NE(textpad, nullptr);
-        const wxRect ok = dialog.FindWindow(wxID_OK)->GetScreenRect();
-        ASSERT_TRUE(ClickForKeyboard(dialog, wxPoint(dialog.GetScreenRect().GetLeft() + 20, ok.GetTop() + ok.height / 2)));
-        CColorModeGridCtrl* grid = dialog.GetGrid();
-        grid->SetFocus();
-        grid->Focus(0);
-        grid->SetCurrentColumn(2);
-        m_sim.Char(WXK_F2);
-        Settle();
-        ASSERT_TRUE(WaitUntil([&dialog] { return dialog.GetInPlaceEdit() != nullptr; }));
-        m_sim.Text("changed");
-        m_sim.Char(WXK_RETURN);
-        Settle();
-        ASSERT_TRUE(WaitUntil([&dialog] { return dialog.GetInPlaceEdit() == nullptr; }));
+        ChangeAMeaning(dialog);
+        if (HasFatalFailure()) return;
         textpadText = textpad->GetTextField()->GetText();
 
         DialogSteps steps(5000);
@@ -140,6 +148,46 @@ TEST_F(ToolWindowsBesideEditorTest, TheEditorsQuestionStaysInFrontOfTheTextpadAn
     });
     const auto& entries = stack->GetEntries();
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const CStackEntry* entry) { return entry->GetAttr3() == "changed"; }));
+    ActiveDoc()->Modify(false);  // no question whether to save as the program ends
+}
+
+// The learner clicks into the Textpad while a message and then the question of the editor run. The
+// click brings each back to the front; once it is answered, the keyboard goes back to the window it
+// stood on (the editor, then the main window), not to the Textpad that the learner clicked last and
+// that the window manager would give it to, hidden behind those windows.
+TEST_F(ToolWindowsBesideEditorTest, AfterABoxOverTheEditorTheKeyboardGoesBackToTheWindowItStoodOn)
+{
+    ASSERT_TRUE(Start(kDemoDocument));
+    ASSERT_NE(SelectStackHolding(1), nullptr);
+    wxTopLevelWindow* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    Edit([&](CEntryEditDlg& dialog) {
+        CTextPadDialog* textpad = TextpadBeside(dialog);
+        ASSERT_NE(textpad, nullptr);
+        ChangeAMeaning(dialog);
+        if (HasFatalFailure()) return;
+        const auto clickIntoTheTextpad = [&] {
+            m_sim.MouseMove(BesideTheEditor(*textpad, dialog));
+            m_sim.MouseClick();
+        };
+        DialogSteps steps(5000);
+        steps.Then("the message is in front of the editor", [&dialog] { return MessageBoxInFrontOf(dialog); }, clickIntoTheTextpad);
+        steps.Then("the message is in front of the Textpad", OnceHandled([textpad] { return MessageBoxInFrontOf(*textpad); }),
+                   [this] { m_sim.Char(WXK_RETURN); });
+        steps.Then("the editor has the keyboard again",
+                   OnceHandled([&dialog] { return MessageBox() == nullptr && ActiveWindow() == XWindowOf(dialog); }),
+                   [this] { m_sim.Char(WXK_F4, wxMOD_ALT); });
+        steps.Then("the question is in front of the editor", [&dialog] { return MessageBoxInFrontOf(dialog); }, clickIntoTheTextpad);
+        steps.Then("the question is in front of the Textpad", OnceHandled([textpad] { return MessageBoxInFrontOf(*textpad); }),
+                   [this] { m_sim.Char(WXK_RETURN); });
+        wxTheApp->CallAfter([] {
+            Prompter().MessageBox({"A message of the editor.", "Editor", PromptButtons::Ok, PromptIcon::Information});
+        });
+        EXPECT_TRUE(WaitUntil([&] { return steps.Done(); }, 30000));
+        EXPECT_TRUE(WaitUntil([&dialog] { return !dialog.IsModal(); })) << "the answer was not Yes";
+    });
+    EXPECT_TRUE(WaitUntil(OnceHandled([frame] { return ActiveWindow() == XWindowOf(*frame); }), 5000))
+        << "the main window did not get the keyboard back";
     ActiveDoc()->Modify(false);  // no question whether to save as the program ends
 }
 
