@@ -95,8 +95,7 @@ CMainFrame* TheMainFrame()
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(900, 680),
-                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
-      m_keyIndicatorTimer(this)
+                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU)
 {
     m_mgr.SetManagedWindow(this);
     m_mgr.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxS("documents")).CenterPane().PaneBorder(false));
@@ -106,7 +105,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
 CMainFrame::~CMainFrame()
 {
     if (const std::function<void()> gone = std::exchange(m_goneHandler, {})) gone();
-    m_keyIndicatorTimer.Stop();
+    if (m_lockKeysHandler != 0) g_signal_handler_disconnect(gdk_keymap_get_for_display(gdk_display_get_default()), m_lockKeysHandler);
     if (wxDocManager* manager = GetDocumentManager()) {
         if (auto* recent = dynamic_cast<CRecentFileHistory*>(manager->GetFileHistory())) recent->SetChangeHandler({});
     }
@@ -143,7 +142,6 @@ void CMainFrame::BindCommands()
     // documents one by one.
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
-    Bind(wxEVT_TIMER, &CMainFrame::OnKeyIndicatorTimer, this);
 }
 
 // ---- menus ----
@@ -409,7 +407,12 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     event.Skip();
 }
 
-void CMainFrame::OnKeyIndicatorTimer(wxTimerEvent&)
+void CMainFrame::OnLockKeysChanged(void*, void* frame)
+{
+    static_cast<CMainFrame*>(frame)->UpdateKeyIndicators();
+}
+
+void CMainFrame::UpdateKeyIndicators()
 {
     wxStatusBar* bar = GetStatusBar();
     if (bar == nullptr || bar->GetFieldsCount() < 4) return;
@@ -477,7 +480,11 @@ bool CMainFrameEx::LoadFrame()
     m_wndStatusBar->SetStatusWidths(4, widths);
     SetStatusBarPane(0);
     SetStatusText(kReady, 0);
-    m_keyIndicatorTimer.Start(500);
+    // GTK tells of every change of a lock key, also while another program has the keyboard: the
+    // indicators follow it, and the window at rest costs nothing.
+    m_lockKeysHandler = g_signal_connect(gdk_keymap_get_for_display(gdk_display_get_default()), "state-changed",
+                                         G_CALLBACK(&CMainFrame::OnLockKeysChanged), this);
+    UpdateKeyIndicators();
     UpdateFrameMenu();
     return true;
 }

@@ -13,7 +13,6 @@
 
 #include <wx/aui/aui.h>
 #include <wx/docmdi.h>
-#include <wx/timer.h>
 
 #include <functional>
 
@@ -74,8 +73,12 @@ protected:
     CDrawnMenu m_menuDocument;
     CDrawnMenu m_menuDefault;
     CDockManager m_mgr;
-    // Updates the CAP, NUM and SCRL indicators of the status bar.
-    wxTimer m_keyIndicatorTimer;
+    // The handler of GTK's news of the lock keys' state: it updates the CAP, NUM and SCRL
+    // indicators of the status bar.
+    unsigned long m_lockKeysHandler = 0;
+    // The CAP, NUM and SCRL indicators show the lock keys' state.
+    void UpdateKeyIndicators();
+    static void OnLockKeysChanged(void* keymap, void* frame);
 
     // The status bar shows the prompt of the toolbar button under the mouse.
     void ShowToolHelp(wxMouseEvent& event);
@@ -95,7 +98,6 @@ private:
     void OnExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
-    void OnKeyIndicatorTimer(wxTimerEvent& event);
     void SetMenuHelpTexts(wxMenuBar* bar);
     void FillRecentFileItems(wxMenuBar* bar);
 

@@ -125,7 +125,6 @@ CListCreator::CListCreator(wxWindow* parent) : CToolbarDialog(kTemplateId, paren
     Move(10, 10);
     RefreshDictionaryList();
     UpdateTitle();
-    m_timer.Start(kAutoPasteMs);
 }
 
 CListCreator::~CListCreator()
@@ -246,6 +245,10 @@ void CListCreator::BindEvents()
         Bind(wxEVT_MENU, &CListCreator::OnCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &CListCreator::OnUpdateCommand, this, id);
     }
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        PollClipboardWhileItMatters(event.IsShown());
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Go(); }, kGoId);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Go(); }, kAnalyzeId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyFilter(); }, kApplyClassesId);
@@ -637,10 +640,20 @@ void CListCreator::OnTimer(wxTimerEvent&)
     AnalyzeInput(incoming.text);
 }
 
+void CListCreator::PollClipboardWhileItMatters(bool shown)
+{
+    // Each tick lets the whole program's idle work run once: a window that is hidden, or whose auto
+    // paste is off, asks nothing, so the program at rest costs nothing.
+    const bool poll = shown && m_autoPaste;
+    if (poll && !m_timer.IsRunning()) m_timer.Start(kAutoPasteMs);
+    else if (!poll && m_timer.IsRunning()) m_timer.Stop();
+}
+
 void CListCreator::ToggleAutoPaste()
 {
     m_autoPaste = !m_autoPaste;
     if (!m_autoPaste) m_autoPasteWatch.Forget();
+    PollClipboardWhileItMatters(IsShown());
     m_topRow->ShowItems(!m_autoPaste);
     GetControlHost()->Layout();
 }

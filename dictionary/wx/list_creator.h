@@ -169,6 +169,8 @@ private:
     void ShowPrintMenu();
     void ShowMenuUnderButton(unsigned command, void (CListCreator::*build)(CContextMenu<CListCreator>&));
     void ToggleAutoPaste();
+    // The clipboard is read every kAutoPasteMs while the window shows with auto paste on.
+    void PollClipboardWhileItMatters(bool shown);
     void ShowOnlyKanji();
     void ShowAllAttributes();
     void HiraganaMode();

@@ -25,6 +25,8 @@
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -181,6 +183,22 @@ TEST_F(FrameTest, ArrowKeysMoveTheFocusAndScrollItIntoView)
     for (std::size_t i = 1; i < lessons.size(); ++i) ASSERT_TRUE(canvas->HandleKey(WXK_UP, false, false));
     EXPECT_EQ(CBoardSelection::Instance().GetFocused()->GetLesson(), lessons.front().get());
     EXPECT_EQ(canvas->GetScrollY(), 0);
+}
+
+// Caps Lock pressed and pressed again: the status bar shows CAP while it is on, without a poll of
+// the keyboard's state (the main window at rest asks nothing).
+TEST_F(FrameTest, TheCapsLockIndicatorFollowsTheKey)
+{
+    wxStatusBar* bar = Frame()->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    const bool wasOn = wxGetKeyState(WXK_CAPITAL);
+    const auto shows = [bar](bool on) { return bar->GetStatusText(1) == (on ? wxS("CAP") : wxString()); };
+    ASSERT_TRUE(shows(wasOn));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_CAPITAL);
+    EXPECT_TRUE(WaitUntil([&] { return shows(!wasOn); })) << "after the first press";
+    keys.Char(WXK_CAPITAL);
+    EXPECT_TRUE(WaitUntil([&] { return shows(wasOn); })) << "after the second press";
 }
 
 TEST_F(FrameTest, TheAboutBoxTakesThePicturesFieldColour)

@@ -596,6 +596,17 @@ TEST_F(ListCreatorTest, AutoPasteAnalysesANewClipboardTextOnce)
     ASSERT_TRUE(Window().RunCommand(listcmd::kAutoPaste));
     tick();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"食べる"}));
+    // The window's own timer reads the clipboard while the window shows with auto paste on; hidden,
+    // it leaves a new text alone until it shows again.
+    Window().GetResultList()->DeleteAllItems();
+    copy(L"食べない");
+    EXPECT_TRUE(WaitUntil([this] { return Rows() == std::vector<std::string>{"食べる"}; }));
+    Window().GetResultList()->DeleteAllItems();
+    Window().Hide();
+    copy(L"食べます");
+    EXPECT_FALSE(WaitUntil([this] { return !Rows().empty(); }, 1500)) << "the hidden window analysed the clipboard";
+    Window().Show();
+    EXPECT_TRUE(WaitUntil([this] { return Rows() == std::vector<std::string>{"食べる"}; }));
 }
 
 TEST_F(ListCreatorTest, ListViewAndCommonToggles)
