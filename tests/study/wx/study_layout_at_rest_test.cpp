@@ -180,6 +180,11 @@ protected:
                 if (!WaitUntil([window] { return !window->IsMaximized(); }, kWindowWaitMs)) {
                     return ::testing::AssertionFailure() << "the window stayed maximised";
                 }
+                // GTK tells the new state as soon as openbox changes it; the borders that openbox
+                // gives back to the window (its frame extents) may come in a later batch of
+                // events. wx turns a size into the client size by the borders it knows, so a size
+                // set before they came would leave the window larger by the borders.
+                if (!ScopedWindowManager::Sync()) return ::testing::AssertionFailure() << "the window manager did not answer";
             }
             const wxSize small(320, 240);
             window->SetSize(small);
