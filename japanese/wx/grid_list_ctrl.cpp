@@ -394,7 +394,11 @@ void CGridListCtrl::RowsChanged(int fromRow)
             UpdateScrollbars();
         });
     }
-    if (m_view == View::List || fromRow < m_topRow + GetCountPerPage() + 1) RefreshRect(BodyRect());
+    // Only a row in view is drawn again. A fill asks this for every row: the window's outer height,
+    // which wx keeps, bounds the rows in view, where the client area would ask GTK for the style's
+    // borders and the scroll bars each time (under a window manager dearer than the row itself).
+    const int rowsInView = std::max(1, GetSize().y / m_rowHeight);
+    if (m_view == View::List || fromRow < m_topRow + rowsInView + 1) RefreshRect(BodyRect());
 }
 
 // Selection and focus.

@@ -1,6 +1,7 @@
 // The search of the find dialog: which entries a filter lists, with their place, in batches, and
-// that a search left unfinished does not spoil the next one; in a document whose translation has a
-// Western font, the filter and the listed texts in every attribute's own code page.
+// that a search left unfinished does not spoil the next one; in documents whose attributes have
+// Western and Japanese fonts, the filter and the listed texts in the code page of each attribute's
+// font, as the finder takes them from the document.
 
 #include "study/entry_finder.h"
 
@@ -9,6 +10,11 @@
 #include "tests/study/study_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace tessra;
 using namespace tessra::test;
@@ -142,5 +148,112 @@ TEST_F(WesternTranslationTest, EachAttributeIsSearchedAndListedInItsOwnCodePage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
         EXPECT_EQ(FindAll(finder, c.filter), c.lines);
+    }
+}
+
+namespace {
+
+constexpr const char* kWesternText = "fir, café, naïve ½ €";
+
+// Documents whose attributes have Japanese fonts and at most one Western font.
+class AttributeFontsTest : public StudyTest {
+protected:
+    AttributeFontsTest() { SetSystemLanguageId(kLangEnglishUs); }
+    ~AttributeFontsTest() override { SetSystemLanguageId(0); }
+
+    // A document of one entry, in lesson "L", grade 1, whose searched attributes are タク, たく and
+    // the Western text, the latter in the attribute with the Western font and the others in
+    // Japanese fonts (in that order); the comment is searched nowhere. westernFont -1: every font
+    // is Japanese, and the translation holds the Western text's bytes.
+    static std::unique_ptr<StudyDocument> Make(int westernFont)
+    {
+        auto doc = std::make_unique<StudyDocument>();
+        LogFont japanese;
+        japanese.height = -16;
+        japanese.charset = kShiftJisCharset;
+        japanese.faceName = "MS Gothic";
+        LogFont western;
+        western.height = -16;
+        western.faceName = "DejaVu Sans";
+        std::array<LogFont, 4> fonts = {japanese, japanese, japanese, japanese};
+        std::vector<std::string> texts = {Sjis("タク"), Sjis("たく")};
+        const std::string westernBytes = Utf8ToCodePage(kCodePageWestern, kWesternText);
+        if (westernFont < 0) {
+            texts.push_back(westernBytes);
+        } else {
+            fonts[static_cast<std::size_t>(westernFont)] = western;
+            texts.insert(texts.begin() + westernFont, westernBytes);
+        }
+        doc->file.SetAttrFonts(fonts);
+        doc->AddLesson("L");
+        auto* entry = new CStackEntry();
+        entry->SetAttr1(texts[0]);
+        entry->SetAttr2(texts[1]);
+        entry->SetAttr3(texts[2]);
+        entry->SetAttr4("only in the comment");
+        doc->Stack(0, 1)->AddEntry(entry, 0);
+        return doc;
+    }
+};
+
+struct FilterCase {
+    const char* filter;
+    bool found;
+};
+
+}  // namespace
+
+// Whichever searched attribute has the Western font, the filter finds its accented letters there
+// and the Japanese ones in the others, each on whole characters, and the row reads each attribute
+// from its own code page.
+TEST_F(AttributeFontsTest, EachAttributeIsSearchedAndListedInTheCodePageOfItsFont)
+{
+    const std::string listed[] = {
+        "L (1) | fir, café, naïve ½ € (タク)  -  たく",
+        "L (1) | タク (fir, café, naïve ½ €)  -  たく",
+        "L (1) | タク (たく)  -  fir, café, naïve ½ €",
+    };
+    const FilterCase cases[] = {
+        {"", true},
+        {"ir", true},
+        {"café", true},
+        {"é", true},
+        {"ve", true},  // after ï, whose byte is a lead byte in Shift-JIS
+        {"½ €", true},
+        {"タク", true},
+        {"ク", true},
+        {"たく", true},
+        {"Fir", false},
+        {"comment", false},  // the comment is not searched
+        {"N", false},        // the second byte of ク
+        {"^", false},        // the second byte of タ
+        {"ｽ", false},        // the Shift-JIS reading of ½'s byte
+        {"É", false},
+        {"\U0001F600", false},  // in no code page of the document
+    };
+    for (int westernFont = 0; westernFont < 3; ++westernFont) {
+        SCOPED_TRACE("the Western font on attribute " + std::to_string(westernFont));
+        const std::unique_ptr<StudyDocument> doc = Make(westernFont);
+        CEntryFinder finder(doc->file);
+        for (const FilterCase& c : cases) {
+            SCOPED_TRACE(c.filter);
+            EXPECT_EQ(FindAll(finder, c.filter),
+                      c.found ? std::vector<std::string>{listed[westernFont]} : std::vector<std::string>{});
+        }
+    }
+}
+
+// With Japanese fonts only, the translation's bytes are read as Shift-JIS as well: no é is in
+// them, and the byte of ½ is ｽ.
+TEST_F(AttributeFontsTest, JapaneseFontsReadEveryAttributeAsShiftJis)
+{
+    const std::unique_ptr<StudyDocument> doc = Make(-1);
+    CEntryFinder finder(doc->file);
+    const FilterCase cases[] = {
+        {"", true}, {"ir", true}, {"タク", true}, {"たく", true}, {"ｽ", true}, {"é", false}, {"café", false}, {"N", false},
+    };
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(FindAll(finder, c.filter).size(), c.found ? 1u : 0u);
     }
 }

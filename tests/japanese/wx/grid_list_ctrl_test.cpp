@@ -1,6 +1,7 @@
 // The grid list control under a real display: clicks make a cell current and edit it, Return, F2
 // and Tab edit through the in-place editor, header clicks sort and show the arrow, the hover tip
-// shows a row's texts, only visible rows are drawn, and both views show Japanese cells.
+// shows a row's texts, only visible rows are drawn (and a fill looks at the window's geometry only
+// for them), and both views show Japanese cells.
 
 #include "base/code_page.h"
 #include "dictionary/wx/japanese_support.h"
@@ -677,6 +678,46 @@ TEST_F(GridListCtrlTest, OnlyVisibleRowsAreDrawnAndTheOwnerKeepsTheTexts)
     Key(WXK_HOME);
     EXPECT_EQ(grid->GetTopItem(), 0);
     grid->SetCellSource(nullptr);
+}
+
+// A grid that counts how often it asks GTK for its client area (style borders and scroll bars:
+// dearer than the row itself where a window manager handles the window).
+class GeometryCountingGrid : public CGridListCtrl {
+public:
+    using CGridListCtrl::CGridListCtrl;
+    mutable int clientSizeQueries = 0;
+
+protected:
+    void DoGetClientSize(int* width, int* height) const override
+    {
+        ++clientSizeQueries;
+        CGridListCtrl::DoGetClientSize(width, height);
+    }
+};
+
+TEST_F(GridListCtrlTest, AFillAsksForTheWindowsGeometryOnlyForTheRowsInView)
+{
+    // The grid in place of the fixture's, in the same window.
+    grid->Destroy();
+    auto* counting = new GeometryCountingGrid(JapaneseFont(), JapaneseFont(), LatinFont(), LatinFont());
+    grid = counting;
+    grid->Create(m_owner, 77, wxPoint(5, 5), wxSize(540, 280));
+    grid->CreateHoverTip(true, true, false);
+    grid->InsertColumn(0, wxS("Entry"), 110);
+    grid->InsertColumn(1, wxS("Reading"), 110);
+    ASSERT_TRUE(WaitForFrame(*grid));
+    const std::vector<std::string> texts = {Sjis(L"水"), Sjis(L"みず")};
+    const int page = grid->GetCountPerPage();
+    const auto fill = [&](int rows) {
+        counting->clientSizeQueries = 0;
+        grid->ReserveItems(static_cast<std::size_t>(grid->GetItemCount() + rows));
+        for (int row = 0; row < rows; ++row) grid->InsertItem(grid->GetItemCount(), texts);
+        return counting->clientSizeQueries;
+    };
+    const int bound = 4 * (page + 2);  // a few looks for each row that lands in view
+    EXPECT_LE(fill(20000), bound) << "the first batch of a fill";
+    ASSERT_TRUE(WaitForFrame(*grid));  // the scroll bars follow
+    EXPECT_LE(fill(20000), bound) << "a batch appended below the rows in view";
 }
 
 TEST_F(GridListCtrlTest, ListViewFlowsTheFirstColumn)
