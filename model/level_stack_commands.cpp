@@ -15,7 +15,7 @@
 #include "model/entry_printer.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
-#include "model/import_report.h"
+#include "model/exchange_report.h"
 #include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/stack_entry.h"

@@ -1,4 +1,4 @@
-#include "model/import_report.h"
+#include "model/exchange_report.h"
 
 #include "base/incoming_text.h"
 #include "base/prompter.h"
