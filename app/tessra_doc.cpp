@@ -15,7 +15,7 @@
 #include "model/document_file.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
-#include "model/import_report.h"
+#include "model/exchange_report.h"
 #include "model/lesson_row.h"
 #include "model/level_stack.h"
 #include "model/stack_file.h"

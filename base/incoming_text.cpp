@@ -20,6 +20,11 @@ IncomingText AdmitUtf8(int codePage, std::string_view utf8)
     return incoming;
 }
 
+IncomingText AdmitCodePageText(int codePage, int fromCodePage, std::string_view bytes)
+{
+    return AdmitUtf8(codePage, CodePageToUtf8(fromCodePage, bytes));
+}
+
 std::string BlankLineBreaks(std::string_view text)
 {
     std::string blanked;

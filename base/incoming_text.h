@@ -1,10 +1,12 @@
 #pragma once
 // Text coming into the program: typed, pasted or committed by the input method into a field, entered
-// as a name, or read from an import file. One rule holds for all of it:
+// as a name, or read from an import file; and text that goes out into a file of another code page
+// (an export in EUC-JP), which takes it in as a field does. One rule holds for all of it:
 //   - a character that the code page of the field cannot hold is left out as it comes in (never
 //     turned into "?"); typed, it is refused as a field refuses a key it does not take (the learner
 //     goes on typing); pasted, dropped or imported, the learner is told so, once for what came in
-//     at one time (kLeftOutMessage; an import of entries counts the entries that lost characters);
+//     at one time (kLeftOutMessage; an import or export of entries counts the entries that lost
+//     characters);
 //   - the separators of the document file (0x1C, 0x1D, 0x1E) and the TAB become blanks: the file
 //     keeps its lessons, stacks and entries apart with the separators, and the exchange lines
 //     (export, import, the clipboard's stack text) keep the attributes apart with the TAB and have
@@ -28,6 +30,8 @@ struct IncomingText {
 
 // UTF-8 text as it comes into a field of the code page.
 IncomingText AdmitUtf8(int codePage, std::string_view utf8);
+// Text of the code page fromCodePage as it comes into a field (or a file) of the code page.
+IncomingText AdmitCodePageText(int codePage, int fromCodePage, std::string_view bytes);
 
 // The line breaks of text that comes into a single-line field (a name) as blanks: CR LF, a lone CR
 // and a lone LF become one blank each. Works on code-page bytes and UTF-8 alike.

@@ -21,10 +21,10 @@ void CGb2312Support::SplitEdictEntry(const std::string& entry, std::string& kanj
     SplitEdictLine(entry, tessra::kCodePageGbk, kanji, reading, meaning);
 }
 
-void CGb2312Support::SplitUtf8EdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
-                                         std::string& meaning)
+void CGb2312Support::SplitEdictEntryInCodePage(const std::string& entry, int codePage, std::string& kanji,
+                                               std::string& reading, std::string& meaning)
 {
-    SplitEdictLine(entry, tessra::kCodePageUtf8, kanji, reading, meaning);
+    SplitEdictLine(entry, codePage, kanji, reading, meaning);
 }
 
 bool CGb2312Support::CanSearchDictionary(const std::string& text, const tessra::LogFont*)

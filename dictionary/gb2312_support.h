@@ -12,8 +12,8 @@ public:
     // Split on whole characters of the Chinese code page.
     void SplitEdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
                          std::string& meaning) override;
-    void SplitUtf8EdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
-                             std::string& meaning) override;
+    void SplitEdictEntryInCodePage(const std::string& entry, int codePage, std::string& kanji, std::string& reading,
+                                   std::string& meaning) override;
     bool IsJapaneseCapable() override { return true; }
     // Any non-empty text, whatever the font.
     bool CanSearchDictionary(const std::string& text, const tessra::LogFont* font) override;

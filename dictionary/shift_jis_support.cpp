@@ -87,10 +87,10 @@ void CShiftJisSupport::SplitEdictEntry(const std::string& entry, std::string& ka
     SplitEdictLine(entry, tessra::kCodePageShiftJis, kanji, reading, meaning);
 }
 
-void CShiftJisSupport::SplitUtf8EdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
-                                           std::string& meaning)
+void CShiftJisSupport::SplitEdictEntryInCodePage(const std::string& entry, int codePage, std::string& kanji,
+                                                 std::string& reading, std::string& meaning)
 {
-    SplitEdictLine(entry, tessra::kCodePageUtf8, kanji, reading, meaning);
+    SplitEdictLine(entry, codePage, kanji, reading, meaning);
 }
 
 bool CShiftJisSupport::CanMakeEdictEntry(const std::string&, const std::string&, const std::string&,

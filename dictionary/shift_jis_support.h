@@ -25,8 +25,8 @@ public:
     // Shift-JIS characters.
     void SplitEdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
                          std::string& meaning) override;
-    void SplitUtf8EdictEntry(const std::string& entry, std::string& kanji, std::string& reading,
-                             std::string& meaning) override;
+    void SplitEdictEntryInCodePage(const std::string& entry, int codePage, std::string& kanji, std::string& reading,
+                                   std::string& meaning) override;
     bool CanMakeEdictEntry(const std::string& kanji, const std::string& reading, const std::string& meaning,
                            const tessra::LogFont* font) override;
     bool IsJapaneseCapable() override { return true; }

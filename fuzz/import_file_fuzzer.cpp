@@ -1,7 +1,7 @@
 // Imports arbitrary bytes as a file of each import format into a stack. The first byte chooses the
 // format (1 to 4, or another number, which must change nothing). Nothing may crash, every line of
-// the format must give an entry (in a UTF-8 file perhaps without characters that a column's code
-// page cannot hold), and an import that adds nothing must leave the stack and the file's modified
+// the format must give an entry (from a UTF-8 or EUC file perhaps without characters that a column's
+// code page cannot hold), and an import that adds nothing must leave the stack and the file's modified
 // flag alone.
 
 #include "base/clock.h"
@@ -30,11 +30,11 @@ void Check(bool condition)
     if (!condition) std::abort();
 }
 
-// The Japanese line conversions, and a dictionary line split at its blank, brackets and slashes.
+// The Japanese formats' code pages, and a dictionary line split at its blank, brackets and slashes.
 class FuzzLanguagePort final : public ILanguagePort {
 public:
-    void ConvertExportedLine(std::string& line, int format) override { ConvertJapaneseExportedLine(line, format); }
-    void ConvertImportedLine(std::string& line, int format) override { ConvertJapaneseImportedLine(line, format); }
+    int ExportCodePage(int format) override { return JapaneseExportCodePage(format); }
+    int ImportCodePage(int format) override { return JapaneseImportCodePage(format); }
     bool RecognisesUtf8Import(int format) override { return IsJapaneseCodePageImport(format); }
     std::string MakeEdictEntry(const std::string& k, const std::string& r, const std::string& m) override
     {
@@ -49,8 +49,8 @@ public:
         const std::size_t slash = line.find('/');
         m = slash == std::string::npos ? std::string() : line.substr(slash + 1);
     }
-    // The delimiters are ASCII, which no byte of a UTF-8 character is.
-    void SplitUtf8EdictEntry(const std::string& line, std::string& k, std::string& r, std::string& m) override
+    // The delimiters are ASCII, which no byte of a UTF-8 or EUC-JP character is.
+    void SplitEdictEntryInCodePage(const std::string& line, int, std::string& k, std::string& r, std::string& m) override
     {
         SplitEdictEntry(line, k, r, m);
     }
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string lines = tessra::FromWindowsLineEnds(text);
     const bool utf8 = IsJapaneseCodePageImport(format) && tessra::IsNonAsciiUtf8(lines);
     if (utf8 && lines.starts_with("\xEF\xBB\xBF")) lines.erase(0, 3);
-    if (!utf8) Check(result.leftOut == 0);
+    if (!utf8 && JapaneseImportCodePage(format) == tessra::kCodePageNone) Check(result.leftOut == 0);
     if (format >= 1 && format <= 4) Check(result.added == GoodLines(lines, format));
     else Check(result.added == 0 && result.skipped == 0);
     Check(host.modified == (result.added > 0));

@@ -40,10 +40,10 @@ public:
                                  std::string& /*meaning*/)
     {
     }
-    // The same for a dictionary line in UTF-8 (a line of an import file in UTF-8); the three texts
-    // stay UTF-8.
-    virtual void SplitUtf8EdictEntry(const std::string& /*entry*/, std::string& /*kanji*/, std::string& /*reading*/,
-                                     std::string& /*meaning*/)
+    // The same for a dictionary line held in the code page (a line of an import file in UTF-8 or
+    // EUC-JP); the three texts stay in it.
+    virtual void SplitEdictEntryInCodePage(const std::string& /*entry*/, int /*codePage*/, std::string& /*kanji*/,
+                                           std::string& /*reading*/, std::string& /*meaning*/)
     {
     }
     virtual bool CanMakeEdictEntry(const std::string& /*kanji*/, const std::string& /*reading*/,

@@ -1,6 +1,6 @@
 #include "japanese/exchange_formats.h"
 
-#include "japanese/jstring.h"
+#include "base/code_page.h"
 
 CFilterList NeutralImportFilters()
 {
@@ -33,9 +33,9 @@ CFilterList JapaneseExportFilters()
     return list;
 }
 
-void ConvertJapaneseImportedLine(std::string& line, int format)
+int JapaneseImportCodePage(int format)
 {
-    if (format == 2 || format == 3) line = CJString(line, kEncodingEuc).ToSjis().GetText();
+    return format == 2 || format == 3 ? tessra::kCodePageEucJp : tessra::kCodePageNone;
 }
 
 bool IsJapaneseCodePageImport(int format)
@@ -43,7 +43,7 @@ bool IsJapaneseCodePageImport(int format)
     return format >= 1 && format <= 3;
 }
 
-void ConvertJapaneseExportedLine(std::string& line, int format)
+int JapaneseExportCodePage(int format)
 {
-    if (format >= 2 && format <= 4) line = CJString(line, kEncodingSjis).ToEuc().GetText();
+    return format >= 2 && format <= 4 ? tessra::kCodePageEucJp : tessra::kCodePageNone;
 }

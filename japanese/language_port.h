@@ -1,8 +1,10 @@
 #pragma once
-// The language services that the card model needs: the line conversions and the file-dialog lists
-// of the import and export formats, the dictionary-line form of the general font's character set
-// and the dictionary window. The Japanese language support implements it and installs itself;
-// until then the neutral services below answer.
+// The language services that the card model needs: the code pages and the file-dialog lists of the
+// import and export formats, the dictionary-line form of the general font's character set and the
+// dictionary window. The Japanese language support implements it and installs itself; until then
+// the neutral services below answer.
+
+#include "base/code_page.h"
 
 #include <memory>
 #include <string>
@@ -11,10 +13,14 @@ class ILanguagePort {
 public:
     virtual ~ILanguagePort() = default;
 
-    // Converts an exported line for the export format (1-based index of the export filter list).
-    virtual void ConvertExportedLine(std::string& line, int format) = 0;
-    // Converts an imported line of the import format (1-based index of the import filter list).
-    virtual void ConvertImportedLine(std::string& line, int format) = 0;
+    // The code page that the lines of the export format (1-based index of the export filter list)
+    // are written in, each attribute converted into it from the code page of its column (EUC-JP
+    // for the Japanese EUC formats); kCodePageNone for a format whose lines carry every attribute's
+    // bytes as its column holds them.
+    virtual int ExportCodePage(int /*format*/) { return tessra::kCodePageNone; }
+    // The same for the lines of the import format (1-based index of the import filter list), each
+    // attribute converted from it into the code page of its column.
+    virtual int ImportCodePage(int /*format*/) { return tessra::kCodePageNone; }
     // True when the lines of the import format are held in a code page that a file in UTF-8 can be
     // told from (Shift-JIS, EUC); such a file is read as UTF-8 instead of that code page, each
     // attribute converted into the code page of its column. The neutral services take every file
@@ -28,10 +34,10 @@ public:
     // three outputs as they are.
     virtual void SplitEdictEntry(const std::string& line, std::string& kanji, std::string& reading,
                                  std::string& meaning) = 0;
-    // The same for a dictionary line in UTF-8 (a line of an import file in UTF-8); the three texts
-    // stay UTF-8.
-    virtual void SplitUtf8EdictEntry(const std::string& /*line*/, std::string& /*kanji*/, std::string& /*reading*/,
-                                     std::string& /*meaning*/)
+    // The same for a dictionary line held in the code page (a line of an import file in UTF-8 or
+    // EUC-JP); the three texts stay in it.
+    virtual void SplitEdictEntryInCodePage(const std::string& /*line*/, int /*codePage*/, std::string& /*kanji*/,
+                                           std::string& /*reading*/, std::string& /*meaning*/)
     {
     }
 
@@ -47,8 +53,6 @@ public:
 // The neutral services: lines stay as they are, no dictionary lines.
 class CNeutralLanguagePort : public ILanguagePort {
 public:
-    void ConvertExportedLine(std::string&, int) override {}
-    void ConvertImportedLine(std::string&, int) override {}
     std::string MakeEdictEntry(const std::string&, const std::string&, const std::string&) override { return {}; }
     void SplitEdictEntry(const std::string&, std::string&, std::string&, std::string&) override {}
 };

@@ -5,6 +5,7 @@
 #include "base/windows_text.h"
 #include "base/prompter.h"
 #include "base/whole_file.h"
+#include "japanese/language_port.h"
 
 #include <limits>
 
@@ -40,6 +41,13 @@ bool IsStackExchangeLine(std::string_view line)
 }
 
 }  // namespace
+
+ColumnCodePages ImportLineColumns(int format, const ColumnCodePages& columns)
+{
+    const int codePage = LanguagePort().ImportCodePage(format);
+    if (codePage == tessra::kCodePageNone) return columns;
+    return {codePage, codePage, codePage, codePage};
+}
 
 std::string_view WithoutLineEnd(std::string_view line)
 {

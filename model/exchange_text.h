@@ -23,6 +23,11 @@ inline constexpr ColumnCodePages kShiftJisColumns = {tessra::kCodePageShiftJis, 
 inline constexpr ColumnCodePages kUtf8Columns = {tessra::kCodePageUtf8, tessra::kCodePageUtf8, tessra::kCodePageUtf8,
                                                  tessra::kCodePageUtf8};
 
+// The code pages that the attributes of the lines of the import format are held in, for entries of
+// the columns: each the format's own code page (the language services' ImportCodePage: EUC-JP for
+// the EUC formats), or the columns' own where the format's lines carry their bytes as they are.
+ColumnCodePages ImportLineColumns(int format, const ColumnCodePages& columns);
+
 // The largest import file and clipboard text that are read (64 MiB).
 inline constexpr std::size_t kMaxExchangeTextBytes = 64u << 20;
 

@@ -26,6 +26,12 @@ CStackFile* CLevelStack::GetFile() const
     return m_lesson != nullptr ? m_lesson->GetDocument() : nullptr;
 }
 
+ColumnCodePages CLevelStack::ColumnsCodePages() const
+{
+    const CStackFile* file = GetFile();
+    return file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+}
+
 const CColorMode* CLevelStack::ActiveColorMode() const
 {
     const CStackFile* file = GetFile();

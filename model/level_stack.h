@@ -61,6 +61,9 @@ public:
     CLessonRow* GetLesson() const { return m_lesson; }
     // The file of the stack's lesson, or null.
     CStackFile* GetFile() const;
+    // The code pages of the stack's columns: those of its file's attribute fonts, Shift-JIS for a
+    // stack without a file.
+    ColumnCodePages ColumnsCodePages() const;
     int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
     const std::vector<CStackEntry*>& GetEntries() const { return m_entries; }
     bool IsFileStack() const { return m_kind == Kind::FileStack; }
@@ -169,8 +172,8 @@ public:
 
     // What a read of exchange lines brought: the entries added, the lines that were not lines of
     // the format (blank lines count as neither), and the entries added that lost characters that
-    // the code page of their column cannot hold (from a UTF-8 file, or pasted from a document
-    // whose columns have other code pages).
+    // the code page of their column cannot hold (from a UTF-8 or EUC file, or pasted from a
+    // document whose columns have other code pages).
     struct ImportResult {
         int added = 0;
         int skipped = 0;
@@ -185,8 +188,16 @@ public:
     // dropped), each attribute converted into the code page of its column's font: a character
     // that code page cannot hold is left out, and the entry is still added.
     ImportResult ReadFileEntries(std::string_view bytes, int format);
-    // Writes every entry as one line of the export format (1 to 5), each ending in one CR LF.
-    void WriteEntries(std::ostream& out, int format) const;
+    // What a write of exchange lines did: the entries written, and those that lost characters that
+    // the code page of the format's lines (EUC-JP) cannot hold.
+    struct ExportResult {
+        int written = 0;
+        int leftOut = 0;
+    };
+    // Writes every entry as one line of the export format (1 to 5), each ending in one CR LF; a
+    // format whose lines have a code page of their own gets each attribute converted into it from
+    // the code page of its column (CStackEntry::ExportLineFrom).
+    ExportResult WriteEntries(std::ostream& out, int format) const;
 
     // The stack's context menu: title "[12 Entries]", the commands above.
     void FillContextMenu(CContextMenu<CLevelStack>& menu);
@@ -213,7 +224,7 @@ private:
     void EntriesChanged();
     void DeleteAllEntries();
     // ReadEntries of lines whose attributes are held in the code pages lineColumns (see
-    // CStackEntry::ImportLineFrom); null: in the stack's own columns' code pages.
+    // CStackEntry::ImportLineFrom); null: in those of the format's lines (ImportLineColumns).
     ImportResult ReadEntries(std::istream& in, int format, const ColumnCodePages* lineColumns);
 
     static constexpr std::size_t kCursorAtEnd = static_cast<std::size_t>(-1);

@@ -15,7 +15,7 @@
 #include "model/entry_printer.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
-#include "model/import_report.h"
+#include "model/exchange_report.h"
 #include "japanese/language_port.h"
 #include "model/lesson_row.h"
 #include "model/stack_entry.h"
@@ -148,8 +148,8 @@ CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format,
 {
     ImportResult result;
     if (!CheckImportFormat(format)) return result;
-    const CStackFile* file = GetFile();
-    const ColumnCodePages columns = file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+    const ColumnCodePages columns = ColumnsCodePages();
+    const ColumnCodePages held = lineColumns != nullptr ? *lineColumns : ImportLineColumns(format, columns);
     std::string line;
     while (std::getline(in, line)) {
         if (IsBlankExchangeLine(line)) continue;
@@ -158,15 +158,8 @@ CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format,
             continue;
         }
         auto entry = std::make_unique<CStackEntry>(this, 0);
-        bool read = false;
         bool leftOut = false;
-        if (lineColumns != nullptr) {
-            read = entry->ImportLineFrom(std::string(WithoutLineEnd(line)), format, *lineColumns, columns, leftOut);
-        } else {
-            std::istringstream lineStream(line);
-            read = entry->ImportLine(lineStream, format);
-        }
-        if (!read) {
+        if (!entry->ImportLineFrom(std::string(WithoutLineEnd(line)), format, held, columns, leftOut)) {
             ++result.skipped;
             continue;
         }
@@ -181,12 +174,17 @@ CLevelStack::ImportResult CLevelStack::ReadEntries(std::istream& in, int format,
     return result;
 }
 
-void CLevelStack::WriteEntries(std::ostream& out, int format) const
+CLevelStack::ExportResult CLevelStack::WriteEntries(std::ostream& out, int format) const
 {
-    if (!CheckExportFormat(format)) return;
+    ExportResult result;
+    if (!CheckExportFormat(format)) return result;
+    const ColumnCodePages columns = ColumnsCodePages();
     for (const CStackEntry* entry : m_entries) {
         std::ostringstream line;
-        entry->ExportLine(line, format);
+        bool leftOut = false;
+        entry->ExportLineFrom(line, format, columns, leftOut);
+        ++result.written;
+        if (leftOut) ++result.leftOut;
         // Exactly one CR LF ends the line, whatever line end the format writes.
         std::string text = line.str();
         if (text.ends_with('\n')) text.pop_back();
@@ -194,6 +192,7 @@ void CLevelStack::WriteEntries(std::ostream& out, int format) const
         text += "\r\n";
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
+    return result;
 }
 
 void CLevelStack::ImportFromFile()
@@ -238,10 +237,11 @@ void CLevelStack::ExportToFile()
 
     std::string error;
     bool written = false;
+    ExportResult result;
     {
         CWaitCursor wait;
         std::ostringstream out;
-        WriteEntries(out, answer->filterIndex);
+        result = WriteEntries(out, answer->filterIndex);
         written = tessra::ReplaceFileBytes(answer->path, out.str(), error);
     }
     if (!written) {
@@ -250,6 +250,7 @@ void CLevelStack::ExportToFile()
         return;
     }
     if (m_lesson != nullptr) m_lesson->Update(true);
+    ReportExport(result);
 }
 
 // ---- clipboard ----
@@ -259,8 +260,7 @@ bool CLevelStack::CopyEntriesToClipboard()
     CWaitCursor wait;
     std::ostringstream text;
     WriteEntries(text, kStackExchangeExport);
-    const CStackFile* file = GetFile();
-    return ClipboardPort().SetStackText(text.str(), file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns);
+    return ClipboardPort().SetStackText(text.str(), ColumnsCodePages());
 }
 
 void CLevelStack::CopyToClipboard()

@@ -100,7 +100,9 @@ public:
     // did.
     static std::string EscapeNewlines(const std::string& text);
     static std::string UnescapeNewlines(const std::string& text);
-    // The same for a text in the code page (a line of a UTF-8 import file: 65001).
+    // The same for a text in the code page (a line of an EUC-JP export file: 51932; of a UTF-8
+    // import file: 65001).
+    static std::string EscapeNewlines(const std::string& text, int codePage);
     static std::string UnescapeNewlines(const std::string& text, int codePage);
     // The attribute as an exchange line carries it: a TAB or a separator of the document file that
     // an older file holds in it travels as a blank (it would end the field or pose as an escape),
@@ -115,16 +117,22 @@ public:
     void SetAttr4Unescaped(const std::string& text) { m_attributes[3] = UnescapeNewlines(text); }
     // Removes the first TAB-separated field from the line and returns it.
     static std::string TakeField(std::string& line);
+    // Writes the entry, whose attributes are held in the code pages of the columns, as a line of the
+    // export type: where the type's lines have a code page of their own (the language services'
+    // ExportCodePage: EUC-JP), each attribute is converted into it from the code page of its
+    // column, leaving out the characters it cannot hold (leftOut tells whether any were); other
+    // types carry the attributes' bytes as they are.
+    void ExportLineFrom(std::ostream& out, int type, const ColumnCodePages& columns, bool& leftOut) const;
+    // ExportLineFrom and ImportLineFrom for an entry of Shift-JIS columns (the dictionary's, the
+    // kanji cards', the stack exchange text); ImportLine reads one line of the stream.
     void ExportLine(std::ostream& out, int type) const;
     bool ImportLine(std::istream& in, int type);
-    // Sets the entry from a line of the import type that is already in the model's code page and
-    // has no line end; false for an unknown type.
-    bool ImportConvertedLine(std::string line, int type);
-    // The same for a line whose attributes are held in the code pages lineColumns (kUtf8Columns for
-    // a line of an import file in UTF-8; the columns of another document for the clipboard's stack
-    // text), for an entry of the columns: an attribute held in another code page than its column's
-    // is converted into that one, leaving out the characters it cannot hold; leftOut tells whether
-    // any were.
+    // Sets the entry from a line of the import type without its line end, whose attributes are held
+    // in the code pages lineColumns (ImportLineColumns of the type; kUtf8Columns for a line of an
+    // import file in UTF-8; the columns of another document for the clipboard's stack text), for an
+    // entry of the columns: an attribute held in another code page than its column's is converted
+    // into that one, leaving out the characters it cannot hold; leftOut tells whether any were.
+    // False for an unknown type.
     bool ImportLineFrom(std::string line, int type, const ColumnCodePages& lineColumns, const ColumnCodePages& columns,
                         bool& leftOut);
 
@@ -139,6 +147,9 @@ public:
 
 private:
     std::string EscapedAttribute(int index) const;
+    // The attribute as a line of the code page lineCodePage carries it: converted from the code page
+    // of its column, then escaped; kCodePageNone: the attribute's own bytes, escaped.
+    std::string ExportedAttribute(int index, int columnCodePage, int lineCodePage, bool& leftOut) const;
 
     std::uint32_t m_id;
     std::string m_attributes[kAttributeCount];

@@ -19,6 +19,18 @@ constexpr std::string_view kEscapedLineBreak = "^^";
 // A lone LF: the group separator, which no attribute holds, and a caret.
 constexpr std::string_view kEscapedLineFeed = "\x1D^";
 
+// The code page that the line breaks of a line held in the code pages lineColumns are escaped in:
+// a line of an EUC-JP or UTF-8 file holds every attribute in that code page; the program's own lines
+// (a Shift-JIS file, the stack exchange text) escape them stepping over Shift-JIS characters,
+// whatever the columns' code pages.
+int EscapeCodePage(const ColumnCodePages& lineColumns)
+{
+    const int codePage = lineColumns[0];
+    const bool whole = std::all_of(lineColumns.begin(), lineColumns.end(), [&](int each) { return each == codePage; });
+    return whole && (codePage == tessra::kCodePageEucJp || codePage == tessra::kCodePageUtf8) ? codePage
+                                                                                              : tessra::kCodePageShiftJis;
+}
+
 // A number field of the exchange line; 0 when it holds no decimal number that fits.
 std::int32_t NumberField(std::string& line)
 {
@@ -32,6 +44,11 @@ std::int32_t NumberField(std::string& line)
 }  // namespace
 
 std::string CStackEntry::EscapeNewlines(const std::string& text)
+{
+    return EscapeNewlines(text, tessra::kCodePageShiftJis);
+}
+
+std::string CStackEntry::EscapeNewlines(const std::string& text, int codePage)
 {
     // The text is walked character by character; CR and LF are never part of a character. A
     // caret right after a single caret or after a lead byte without its trail byte would not begin
@@ -55,9 +72,9 @@ std::string CStackEntry::EscapeNewlines(const std::string& text)
             ++pos;
             caretWouldJoin = false;
         } else {
-            const std::size_t length = tessra::CharLength(tessra::kCodePageShiftJis, text, pos);
+            const std::size_t length = tessra::CharLength(codePage, text, pos);
             const auto byte = static_cast<unsigned char>(text[pos]);
-            caretWouldJoin = length == 1 && (byte == '^' || tessra::IsLeadByte(tessra::kCodePageShiftJis, byte));
+            caretWouldJoin = length == 1 && (byte == '^' || tessra::IsLeadByte(codePage, byte));
             result.append(text, pos, length);
             pos += length;
         }
@@ -114,30 +131,47 @@ std::string CStackEntry::TakeField(std::string& line)
     return field;
 }
 
-void CStackEntry::ExportLine(std::ostream& out, int type) const
+std::string CStackEntry::ExportedAttribute(int index, int columnCodePage, int lineCodePage, bool& leftOut) const
 {
+    if (lineCodePage == tessra::kCodePageNone) return EscapedAttribute(index);
+    tessra::IncomingText outgoing = tessra::AdmitCodePageText(lineCodePage, columnCodePage, m_attributes[index]);
+    leftOut = leftOut || outgoing.leftOut;
+    return EscapeNewlines(outgoing.text, lineCodePage);
+}
+
+void CStackEntry::ExportLineFrom(std::ostream& out, int type, const ColumnCodePages& columns, bool& leftOut) const
+{
+    leftOut = false;
+    const int lineCodePage = LanguagePort().ExportCodePage(type);
+    const auto attribute = [&](std::size_t index) {
+        return ExportedAttribute(static_cast<int>(index), columns[index], lineCodePage, leftOut);
+    };
     std::string line;
     switch (type) {
     case 1:
     case 2:
     case 3:
-        line = GetAttr1Escaped() + '\t' + GetAttr2Escaped() + '\t' + GetAttr3Escaped() + '\t' + GetAttr4Escaped() +
-               "\r\n";
+        line = attribute(0) + '\t' + attribute(1) + '\t' + attribute(2) + '\t' + attribute(3) + "\r\n";
         break;
     case 4:
-        line = LanguagePort().MakeEdictEntry(GetAttr1Escaped(), GetAttr2Escaped(), GetAttr3Escaped()) + '\n';
+        line = LanguagePort().MakeEdictEntry(attribute(0), attribute(1), attribute(2)) + '\n';
         break;
     case 5:
-        line = GetAttr1Escaped() + '\t' + GetAttr2Escaped() + '\t' + GetAttr3Escaped() + '\t' + GetAttr4Escaped() +
-               '\t' + std::to_string(GetAgeDays()) + '\t' + std::to_string(m_successes) + '\t' +
-               std::to_string(m_failures) + "\r\n";
+        line = attribute(0) + '\t' + attribute(1) + '\t' + attribute(2) + '\t' + attribute(3) + '\t' +
+               std::to_string(GetAgeDays()) + '\t' + std::to_string(m_successes) + '\t' + std::to_string(m_failures) +
+               "\r\n";
         break;
     default:
         tessra::ShowMessage("Export type not yet implemented", "Under construction");
         return;
     }
-    LanguagePort().ConvertExportedLine(line, type);
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+void CStackEntry::ExportLine(std::ostream& out, int type) const
+{
+    bool leftOut = false;
+    ExportLineFrom(out, type, kShiftJisColumns, leftOut);
 }
 
 bool CStackEntry::ImportLine(std::istream& in, int type)
@@ -149,29 +183,21 @@ bool CStackEntry::ImportLine(std::istream& in, int type)
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) return false;
 
-    LanguagePort().ConvertImportedLine(line, type);
-    return ImportConvertedLine(std::move(line), type);
-}
-
-bool CStackEntry::ImportConvertedLine(std::string line, int type)
-{
     bool leftOut = false;
-    return ImportLineFrom(std::move(line), type, kShiftJisColumns, kShiftJisColumns, leftOut);
+    return ImportLineFrom(std::move(line), type, ImportLineColumns(type, kShiftJisColumns), kShiftJisColumns, leftOut);
 }
 
 bool CStackEntry::ImportLineFrom(std::string line, int type, const ColumnCodePages& lineColumns,
                                  const ColumnCodePages& columns, bool& leftOut)
 {
     leftOut = false;
-    const bool utf8 = lineColumns == kUtf8Columns;
-    // An attribute from its field: the line breaks unescaped, then the text as it comes in. The
-    // program's own lines escape their line breaks stepping over Shift-JIS characters, and are
-    // read back so; a line of UTF-8 steps over UTF-8 characters.
+    const int escapeCodePage = EscapeCodePage(lineColumns);
+    // An attribute from its field: the line breaks unescaped, then the text as it comes in.
     const auto attribute = [&](std::size_t index, const std::string& field) {
         const int codePage = lineColumns[index];
-        if (codePage == columns[index]) return tessra::BlankSeparators(UnescapeNewlines(field));
-        const std::string text = UnescapeNewlines(field, utf8 ? tessra::kCodePageUtf8 : tessra::kCodePageShiftJis);
-        tessra::IncomingText incoming = tessra::AdmitUtf8(columns[index], tessra::CodePageToUtf8(codePage, text));
+        const std::string text = UnescapeNewlines(field, escapeCodePage);
+        if (codePage == columns[index]) return tessra::BlankSeparators(text);
+        tessra::IncomingText incoming = tessra::AdmitCodePageText(columns[index], codePage, text);
         leftOut = leftOut || incoming.leftOut;
         return std::move(incoming.text);
     };
@@ -191,8 +217,8 @@ bool CStackEntry::ImportLineFrom(std::string line, int type, const ColumnCodePag
         std::string kanji;
         std::string reading;
         std::string meaning;
-        if (utf8) LanguagePort().SplitUtf8EdictEntry(line, kanji, reading, meaning);
-        else LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
+        if (escapeCodePage == tessra::kCodePageShiftJis) LanguagePort().SplitEdictEntry(line, kanji, reading, meaning);
+        else LanguagePort().SplitEdictEntryInCodePage(line, escapeCodePage, kanji, reading, meaning);
         m_attributes[0] = attribute(0, kanji);
         m_attributes[1] = attribute(1, reading);
         m_attributes[2] = attribute(2, meaning);

@@ -12,6 +12,7 @@
 #include "model/document_host.h"
 #include "model/entry_print_job.h"
 #include "model/entry_printer.h"
+#include "model/exchange_report.h"
 #include "model/exchange_text.h"
 #include "model/file_bytes.h"
 #include "japanese/language_port.h"
@@ -220,12 +221,17 @@ void CStackFile::ExportSelection()
 
     std::string error;
     bool written = false;
+    CLevelStack::ExportResult result;
     {
         CWaitCursor wait;
         std::vector<CLevelStack*> stacks;
         GetSelectedStacks(stacks);
         std::ostringstream out;
-        for (const CLevelStack* stack : stacks) stack->WriteEntries(out, answer->filterIndex);
+        for (const CLevelStack* stack : stacks) {
+            const CLevelStack::ExportResult stackResult = stack->WriteEntries(out, answer->filterIndex);
+            result.written += stackResult.written;
+            result.leftOut += stackResult.leftOut;
+        }
         written = tessra::ReplaceFileBytes(answer->path, out.str(), error);
     }
     if (!written) {
@@ -235,6 +241,7 @@ void CStackFile::ExportSelection()
         return;
     }
     RefreshAll(true);
+    ReportExport(result);
 }
 
 void CStackFile::PrintSelectionAsList()

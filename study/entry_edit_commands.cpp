@@ -11,7 +11,7 @@
 #include "model/color_mode_parameter.h"
 #include "model/color_modes.h"
 #include "model/exchange_text.h"
-#include "model/import_report.h"
+#include "model/exchange_report.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "model/wait_cursor.h"

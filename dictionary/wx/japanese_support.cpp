@@ -176,9 +176,9 @@ void CJapaneseSupport::ActivateKanjiSelection()
     CToolWindowManager::GetInstance()->ActivateKanjiSelection();
 }
 
-void CJapaneseSupport::ConvertImportedLine(std::string& line, int format)
+int CJapaneseSupport::ImportCodePage(int format)
 {
-    ConvertJapaneseImportedLine(line, format);
+    return JapaneseImportCodePage(format);
 }
 
 bool CJapaneseSupport::RecognisesUtf8Import(int format)
@@ -186,9 +186,9 @@ bool CJapaneseSupport::RecognisesUtf8Import(int format)
     return IsJapaneseCodePageImport(format);
 }
 
-void CJapaneseSupport::ConvertExportedLine(std::string& line, int format)
+int CJapaneseSupport::ExportCodePage(int format)
 {
-    ConvertJapaneseExportedLine(line, format);
+    return JapaneseExportCodePage(format);
 }
 
 std::string CJapaneseSupport::BuildImportFilter()

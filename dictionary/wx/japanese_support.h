@@ -48,11 +48,12 @@ public:
     void ActivateKanjiInfo() override;
     void ActivateKanjiSelection() override;
 
-    // Import formats 2 and 3 read EUC; export formats 2, 3 and 4 write EUC. A file in UTF-8 read in
-    // import formats 1 to 3 is read as UTF-8.
-    void ConvertImportedLine(std::string& line, int format) override;
+    // Import formats 2 and 3 read EUC; export formats 2, 3 and 4 write EUC (each attribute converted
+    // from or into the code page of its column). A file in UTF-8 read in import formats 1 to 3 is
+    // read as UTF-8.
+    int ImportCodePage(int format) override;
     bool RecognisesUtf8Import(int format) override;
-    void ConvertExportedLine(std::string& line, int format) override;
+    int ExportCodePage(int format) override;
     std::string BuildImportFilter() override;
     std::string BuildExportFilter() override;
     std::string GetDefaultFontName() override;

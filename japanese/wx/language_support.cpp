@@ -177,10 +177,10 @@ void CLanguageSupport::SplitEdictEntry(const std::string& line, std::string& kan
     GetCharsetSupport()->SplitEdictEntry(line, kanji, reading, meaning);
 }
 
-void CLanguageSupport::SplitUtf8EdictEntry(const std::string& line, std::string& kanji, std::string& reading,
-                                           std::string& meaning)
+void CLanguageSupport::SplitEdictEntryInCodePage(const std::string& line, int codePage, std::string& kanji,
+                                                 std::string& reading, std::string& meaning)
 {
-    GetCharsetSupport()->SplitUtf8EdictEntry(line, kanji, reading, meaning);
+    GetCharsetSupport()->SplitEdictEntryInCodePage(line, codePage, kanji, reading, meaning);
 }
 
 void CLanguageSupport::LoadSettings()

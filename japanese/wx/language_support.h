@@ -71,10 +71,6 @@ public:
     virtual void ActivateKanjiInfo() {}
     virtual void ActivateKanjiSelection() {}
 
-    // Line conversions of the formats (1-based indexes of the filter lists); the neutral service
-    // leaves lines as they are.
-    void ConvertImportedLine(std::string& /*line*/, int /*format*/) override {}
-    void ConvertExportedLine(std::string& /*line*/, int /*format*/) override {}
     // The file-dialog filter texts of the import and export formats.
     std::string BuildImportFilter() override;
     std::string BuildExportFilter() override;
@@ -87,8 +83,8 @@ public:
                                const std::string& meaning) override;
     void SplitEdictEntry(const std::string& line, std::string& kanji, std::string& reading,
                          std::string& meaning) override;
-    void SplitUtf8EdictEntry(const std::string& line, std::string& kanji, std::string& reading,
-                             std::string& meaning) override;
+    void SplitEdictEntryInCodePage(const std::string& line, int codePage, std::string& kanji, std::string& reading,
+                                   std::string& meaning) override;
 
     // The general font, the large font (14 points) and the ANSI font ("MS Sans Serif", character
     // set 0), all three made from the profile on the first request.

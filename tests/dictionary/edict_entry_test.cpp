@@ -3,7 +3,6 @@
 #include "dictionary/shift_jis_support.h"
 
 #include "base/code_page.h"
-#include "japanese/exchange_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -267,24 +266,23 @@ TEST_F(RealEdictLines, LongLinesAreReadWhole)
     EXPECT_TRUE(entry.IsCommon());
 }
 
-// Import of EDICT lines: the EUC line becomes Shift-JIS and is split on whole Shift-JIS characters.
-// In Shift-JIS the long-vowel mark ー is 0x81 0x5B, whose second byte is "[".
+// Import of EDICT lines: the EUC line is split on whole EUC characters, and each part becomes
+// Shift-JIS, where the long-vowel mark ー is 0x81 0x5B, whose second byte is "[".
 TEST_F(RealEdictLines, ImportedLinesGiveTheRightReading)
 {
     CShiftJisSupport support;
     for (const char* name : {"ビール瓶 [ビールびん]", "珈琲 [コーヒー]", "為る [する]"}) {
-        std::string line = lines.at(name);
-        ConvertJapaneseImportedLine(line, 3);
+        const std::string& line = lines.at(name);
         std::string kanji, reading, meaning;
-        support.SplitEdictEntry(line, kanji, reading, meaning);
-        const CEdictEntry entry(lines.at(name));
-        EXPECT_EQ(kanji, entry.GetKanji().ToSjis().GetText()) << name;
-        EXPECT_EQ(reading, entry.GetReading().ToSjis().GetText()) << name;
-        EXPECT_EQ(meaning, entry.GetMeaning().ToSjis().GetText()) << name;
+        support.SplitEdictEntryInCodePage(line, tessra::kCodePageEucJp, kanji, reading, meaning);
+        const CEdictEntry entry(line);
+        const auto sjis = [](const std::string& euc) {
+            return tessra::ConvertCodePage(tessra::kCodePageEucJp, tessra::kCodePageShiftJis, euc);
+        };
+        EXPECT_EQ(sjis(kanji), entry.GetKanji().ToSjis().GetText()) << name;
+        EXPECT_EQ(sjis(reading), entry.GetReading().ToSjis().GetText()) << name;
+        EXPECT_EQ(sjis(meaning), entry.GetMeaning().ToSjis().GetText()) << name;
     }
-    std::string beerBottle = lines.at("ビール瓶 [ビールびん]");
-    ConvertJapaneseImportedLine(beerBottle, 3);
-    EXPECT_LT(beerBottle.find('['), beerBottle.find(' '));  // a byte search would stop inside ビール
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "japanese/exchange_formats.h"
 #include "japanese/general_font_settings.h"
 
+#include "base/code_page.h"
 #include "base/profile.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(GeneralFontSettingsTest, SizeLimitsAndWrittenValues)
     EXPECT_EQ(lf.charset, 134);
 }
 
-TEST(ExchangeFormats, FilterTextsAndLineConversions)
+TEST(ExchangeFormats, FilterTextsAndCodePages)
 {
     EXPECT_EQ(NeutralImportFilters().Build(), "<TAB> delimited|*.*|");
     EXPECT_EQ(JapaneseImportFilters().Build(),
@@ -108,15 +109,11 @@ TEST(ExchangeFormats, FilterTextsAndLineConversions)
               "[Shift-JIS] <TAB> separated|*.*|[EUC] JFC vocabulary cards|*.jfc|[EUC] <TAB> separated|*.jfc|"
               "[EUC] EDICT formatted text|*.*|");
 
-    const std::string sjis = "\x93\xFA\x96\x7B\tnihon";
-    const std::string euc = "\xC6\xFC\xCB\xDC\tnihon";
     for (int format = 0; format <= 5; ++format) {
-        std::string exported = sjis;
-        ConvertJapaneseExportedLine(exported, format);
-        EXPECT_EQ(exported, format >= 2 && format <= 4 ? euc : sjis) << format;
-        std::string imported = euc;
-        ConvertJapaneseImportedLine(imported, format);
-        EXPECT_EQ(imported, format == 2 || format == 3 ? sjis : euc) << format;
+        EXPECT_EQ(JapaneseExportCodePage(format), format >= 2 && format <= 4 ? tessra::kCodePageEucJp : tessra::kCodePageNone)
+            << format;
+        EXPECT_EQ(JapaneseImportCodePage(format), format == 2 || format == 3 ? tessra::kCodePageEucJp : tessra::kCodePageNone)
+            << format;
         EXPECT_EQ(IsJapaneseCodePageImport(format), format >= 1 && format <= 3) << format;
     }
 }
@@ -127,7 +124,7 @@ TEST(CharsetSupport, NeutralDefaultsAnswerNothing)
     std::string kanji = "k", reading = "r", meaning = "m";
     neutral.SplitEdictEntry("a [b] /c/", kanji, reading, meaning);
     EXPECT_EQ(kanji + reading + meaning, "krm");
-    neutral.SplitUtf8EdictEntry("a [b] /c/", kanji, reading, meaning);
+    neutral.SplitEdictEntryInCodePage("a [b] /c/", tessra::kCodePageUtf8, kanji, reading, meaning);
     EXPECT_EQ(kanji + reading + meaning, "krm");
     EXPECT_EQ(neutral.MakeEdictEntry("a", "b", "c"), "");
     EXPECT_FALSE(neutral.IsJapaneseCapable());

@@ -74,14 +74,8 @@ inline std::vector<std::string> Describe(const CLevelStack* stack)
 // "kanji [reading] /meaning/".
 class EucLanguagePort final : public ILanguagePort {
 public:
-    void ConvertExportedLine(std::string& line, int format) override
-    {
-        if (format >= 2 && format <= 4) line = ConvertCodePage(kCodePageShiftJis, kCodePageEucJp, line);
-    }
-    void ConvertImportedLine(std::string& line, int format) override
-    {
-        if (format == 2 || format == 3) line = ConvertCodePage(kCodePageEucJp, kCodePageShiftJis, line);
-    }
+    int ExportCodePage(int format) override { return format >= 2 && format <= 4 ? kCodePageEucJp : kCodePageNone; }
+    int ImportCodePage(int format) override { return format == 2 || format == 3 ? kCodePageEucJp : kCodePageNone; }
     bool RecognisesUtf8Import(int format) override { return format >= 1 && format <= 3; }
     std::string MakeEdictEntry(const std::string& kanji, const std::string& reading, const std::string& meaning) override
     {
@@ -91,9 +85,10 @@ public:
     {
         Split(kCodePageShiftJis, line, kanji, reading, meaning);
     }
-    void SplitUtf8EdictEntry(const std::string& line, std::string& kanji, std::string& reading, std::string& meaning) override
+    void SplitEdictEntryInCodePage(const std::string& line, int codePage, std::string& kanji, std::string& reading,
+                                   std::string& meaning) override
     {
-        Split(kCodePageUtf8, line, kanji, reading, meaning);
+        Split(codePage, line, kanji, reading, meaning);
     }
     std::string BuildImportFilter() override { return "sjis|*.*|euc|*.*|edict|*.*|"; }
     std::string BuildExportFilter() override { return "sjis|*.*|jfc|*.jfc|euc|*.jfc|edict|*.*|"; }

@@ -6,6 +6,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/western_columns.h"
 
+#include <array>
 #include <fstream>
 
 namespace tessra::test {
@@ -314,6 +315,130 @@ TEST_F(ExchangeFileTest, AUtf8WordListBringsEveryEntryAndLeavesOutOnlyWhatAColum
             EXPECT_EQ(m_prompter->messages[0].icon, PromptIcon::Warning);
         }
     }
+}
+
+// A document whose Meaning column has a Western font holds its meanings as CP1252 bytes, many of
+// which are Shift-JIS lead bytes (the ï of "naïve" is one). The Shift-JIS format writes and reads
+// every column's bytes as they are; the EUC formats convert each attribute from the code page of its
+// own column into EUC-JP and back, and leave out what EUC-JP cannot hold (½ and €), which the learner
+// is told once after the export.
+TEST_F(ExchangeFileTest, EachAttributeTravelsInTheCodePageOfItsColumn)
+{
+    const std::string inu = "\x8C\xA2";                  // 犬
+    const std::string inuReading = "\x82\xA2\x82\xCA";   // いぬ
+    const std::string han = "\x94\xBC";                  // 半
+    const std::string hanReading = "\x82\xCD\x82\xF1";   // はん
+    const std::string aiLines = "\x82\xA0\r\n\x82\xA2";  // あ, a line break, い
+    const std::string naive = "dog na\xEFve";            // CP1252
+    const std::string half = "half \xBD \x80 coin";      // ½ and € in CP1252; EUC-JP has neither
+    const std::string inuEuc = "\xB8\xA4";
+    const std::string inuReadingEuc = "\xA4\xA4\xA4\xCC";
+    const std::string hanEuc = "\xC8\xBE";
+    const std::string hanReadingEuc = "\xA4\xCF\xA4\xF3";
+    const std::string naiveEuc = "dog na\x8F\xAB\xC1ve";  // ï from JIS X 0212
+    const std::string halfLeft = "half   coin";
+    const std::string eucTabFile = inuEuc + "\t" + inuReadingEuc + "\t" + naiveEuc + "\t\xA4\xA2^^\xA4\xA4\r\n" + hanEuc +
+                                   "\t" + hanReadingEuc + "\t" + halfLeft + "\t\r\n";
+    const std::vector<std::string> eucTabEntries = {inu + "|" + inuReading + "|" + naive + "|" + aiLines + "|0|0|0",
+                                                    han + "|" + hanReading + "|" + halfLeft + "||0|0|0"};
+    const std::string exportReport =
+        "2 entries were exported; 1 entry lost characters that the file's code page cannot hold (they were left out).";
+    const struct {
+        const char* name;
+        int exportFormat;
+        int importFormat;
+        std::string file;
+        std::string message;               // after the export
+        std::vector<std::string> entries;  // imported back
+    } cases[] = {
+        {"Shift-JIS TAB", 1, 1,
+         inu + "\t" + inuReading + "\t" + naive + "\t\x82\xA0^^\x82\xA2\r\n" + han + "\t" + hanReading + "\t" + half +
+             "\t\r\n",
+         "",
+         {inu + "|" + inuReading + "|" + naive + "|" + aiLines + "|0|0|0", han + "|" + hanReading + "|" + half + "||0|0|0"}},
+        {"EUC TAB", 3, 2, eucTabFile, exportReport, eucTabEntries},
+        {"EUC JFC cards", 2, 2, eucTabFile, exportReport, eucTabEntries},
+        {"EDICT", 4, 3,
+         inuEuc + " [" + inuReadingEuc + "] /" + naiveEuc + "/\r\n" + hanEuc + " [" + hanReadingEuc + "] /" + halfLeft +
+             "/\r\n",
+         exportReport,
+         {inu + "|" + inuReading + "|" + naive + "||0|0|0", han + "|" + hanReading + "|" + halfLeft + "||0|0|0"}},
+    };
+    const ScopedEnglishSystem english;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        doc.AddLesson("L");
+        doc.file.SetAttrFonts({LogFont{}, LogFont{}, WesternFont(), LogFont{}});
+        CLevelStack* source = doc.Stack(0, 1);
+        for (const auto& attributes : {std::array{inu, inuReading, naive, aiLines},
+                                       std::array{han, hanReading, half, std::string()}}) {
+            auto* entry = new CStackEntry();
+            for (int i = 0; i < 4; ++i) entry->SetAttribute(i, attributes[static_cast<std::size_t>(i)]);
+            source->AddEntry(entry, 1);
+        }
+        m_prompter->messages.clear();
+        const std::string path = m_folder.File("export.txt");
+        m_prompter->QueueFile(Chosen(path, c.exportFormat));
+        source->ExportCommand();
+        EXPECT_EQ(ReadFile(path), c.file);
+        if (c.message.empty()) {
+            EXPECT_TRUE(m_prompter->messages.empty());
+        } else {
+            ASSERT_EQ(m_prompter->messages.size(), 1u);
+            EXPECT_EQ(m_prompter->messages[0].text, c.message);
+            EXPECT_EQ(m_prompter->messages[0].caption, "Export");
+            EXPECT_EQ(m_prompter->messages[0].icon, PromptIcon::Warning);
+        }
+
+        m_prompter->messages.clear();
+        m_prompter->QueueFile(Chosen(path, c.importFormat));
+        doc.Stack(0, 2)->ImportCommand();
+        EXPECT_EQ(Describe(doc.Stack(0, 2)), c.entries);
+        EXPECT_TRUE(m_prompter->messages.empty());
+    }
+}
+
+// Export selection writes the entries of every selected stack and tells once, for all of them, how
+// many lost characters.
+TEST_F(ExchangeFileTest, SelectionExportTellsOnceHowManyEntriesLostCharacters)
+{
+    const ScopedEnglishSystem english;
+    m_doc.file.SetAttrFonts({LogFont{}, LogFont{}, WesternFont(), LogFont{}});
+    AddWord(m_doc.Stack(0, 1), "a")->SetAttr3("1\x80");
+    AddWord(m_doc.Stack(0, 1), "b");
+    AddWord(m_doc.Stack(0, 3), "c")->SetAttr3("\xBD");
+    m_doc.Stack(0, 1)->GetCell().Select();
+    m_doc.Stack(0, 3)->GetCell().Select();
+    const std::string path = m_folder.File("export.txt");
+    m_prompter->QueueFile(Chosen(path, 3));
+
+    m_doc.file.ExportSelection();
+
+    EXPECT_EQ(ReadFile(path), "a\ta-r\t1\ta-c\r\nb\tb-r\tb-m\tb-c\r\nc\tc-r\t\tc-c\r\n");
+    ASSERT_EQ(m_prompter->messages.size(), 1u);
+    EXPECT_EQ(m_prompter->messages[0].text,
+              "3 entries were exported; 2 entries lost characters that the file's code page cannot hold (they were left "
+              "out).");
+}
+
+// An EUC file may hold what a column's code page lacks: ï (JIS X 0212) in a Japanese column, a kanji
+// in a Western one. Only that character is left out, and the import tells it once.
+TEST_F(ExchangeFileTest, AnEucFileLeavesOutOnlyWhatAColumnCannotHold)
+{
+    const std::string inuEuc = "\xB8\xA4";
+    const std::string naiveEuc = "na\x8F\xAB\xC1ve";
+    const ScopedEnglishSystem english;
+    m_doc.file.SetAttrFonts({LogFont{}, LogFont{}, WesternFont(), LogFont{}});
+    Import(m_doc.Stack(0, 1), inuEuc + "\t" + naiveEuc + "\t" + naiveEuc + " " + inuEuc + "\t\r\nplain\t\t\t\r\n", 2);
+    Import(m_doc.Stack(0, 2), inuEuc + " [" + naiveEuc + "] /" + naiveEuc + "/\r\n", 3);
+    EXPECT_EQ(Describe(m_doc.Stack(0, 1)), (std::vector<std::string>{"\x8C\xA2|nave|na\xEFve ||0|0|0", "plain||||0|0|0"}));
+    EXPECT_EQ(Describe(m_doc.Stack(0, 2)), std::vector<std::string>{"\x8C\xA2|nave|na\xEFve||0|0|0"});
+    ASSERT_EQ(m_prompter->messages.size(), 2u);
+    EXPECT_EQ(m_prompter->messages[0].text,
+              "2 entries were imported; 1 entry lost characters that a field's code page cannot hold (they were left out).");
+    EXPECT_EQ(m_prompter->messages[1].text,
+              "1 entry was imported; 1 entry lost characters that a field's code page cannot hold (they were left out).");
 }
 
 TEST_F(ExchangeFileTest, FilesThatCannotBeUsedAreReported)

@@ -14,27 +14,24 @@
 namespace {
 
 constexpr tessra::Seconds kNow = 1711879200;  // 2024-03-31 12:00 CEST
-const std::string kConversionMark = "<euc>";
 
-// Language services that mark the lines they convert and write dictionary lines as
-// "kanji [reading] /meaning/".
+// Language services whose EUC formats (export 2 to 4, import 2 and 3) hold EUC-JP lines and write
+// dictionary lines as "kanji [reading] /meaning/".
 class FakeLanguagePort : public ILanguagePort {
 public:
-    void ConvertExportedLine(std::string& line, int format) override
-    {
-        if (format >= 2 && format <= 4) line.insert(0, kConversionMark);
-    }
-    void ConvertImportedLine(std::string& line, int format) override
-    {
-        if ((format == 2 || format == 3) && line.starts_with(kConversionMark)) line.erase(0, kConversionMark.size());
-    }
+    int ExportCodePage(int format) override { return format >= 2 && format <= 4 ? tessra::kCodePageEucJp : 0; }
+    int ImportCodePage(int format) override { return format == 2 || format == 3 ? tessra::kCodePageEucJp : 0; }
     std::string MakeEdictEntry(const std::string& kanji, const std::string& reading, const std::string& meaning) override
     {
         return kanji + " [" + reading + "] /" + meaning + "/";
     }
     void SplitEdictEntry(const std::string& line, std::string& kanji, std::string& reading, std::string& meaning) override
     {
-        const int cp = tessra::kCodePageShiftJis;
+        SplitEdictEntryInCodePage(line, tessra::kCodePageShiftJis, kanji, reading, meaning);
+    }
+    void SplitEdictEntryInCodePage(const std::string& line, int cp, std::string& kanji, std::string& reading,
+                                   std::string& meaning) override
+    {
         kanji = line.substr(0, tessra::FindSingleByte(cp, line, ' '));
         const std::size_t open = tessra::FindSingleByte(cp, line, '[');
         const std::size_t close = tessra::FindSingleByte(cp, line, ']', open + 1);
@@ -155,17 +152,17 @@ TEST_F(ExchangeLineTest, LineLayouts)
 {
     CStackEntry entry;
     entry.SetAttr1("a\r\nb");
-    entry.SetAttr2("r");
+    entry.SetAttr2("\x82\xA0");  // あ
     entry.SetAttr3("m");
-    EXPECT_EQ(Export(entry, 1), "a^^b\tr\tm\t\r\n");
+    EXPECT_EQ(Export(entry, 1), "a^^b\t\x82\xA0\tm\t\r\n");
     entry.SetSuccesses(-2);
-    EXPECT_EQ(Export(entry, 5), "a^^b\tr\tm\t\t0\t-2\t0\r\n");
+    EXPECT_EQ(Export(entry, 5), "a^^b\t\x82\xA0\tm\t\t0\t-2\t0\r\n");
     EXPECT_EQ(Export(entry, 4), "\n");  // the neutral services make no dictionary lines
 
     InstallLanguagePort(std::make_shared<FakeLanguagePort>());
-    EXPECT_EQ(Export(entry, 2), kConversionMark + "a^^b\tr\tm\t\r\n");
-    EXPECT_EQ(Export(entry, 4), kConversionMark + "a^^b [r] /m/\n");
-    EXPECT_EQ(Export(entry, 1), "a^^b\tr\tm\t\r\n");
+    EXPECT_EQ(Export(entry, 2), "a^^b\t\xA4\xA2\tm\t\r\n");
+    EXPECT_EQ(Export(entry, 4), "a^^b [\xA4\xA2] /m/\n");
+    EXPECT_EQ(Export(entry, 1), "a^^b\t\x82\xA0\tm\t\r\n");
 }
 
 TEST_F(ExchangeLineTest, EveryTypeRoundTrips)

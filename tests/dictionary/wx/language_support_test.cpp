@@ -152,7 +152,7 @@ TEST_F(LanguageSupportTest, KanaFocusStartsSetOutsideJapan)
     EXPECT_TRUE(GetLanguageSupport()->IsJapaneseSystem());
 }
 
-// The service is the card model's language port: the Japanese formats convert for real.
+// The service is the card model's language port: the Japanese formats have their code pages.
 TEST_F(LanguageSupportTest, InstalledServiceIsTheModelsLanguagePort)
 {
     EXPECT_EQ(LanguagePort().MakeEdictEntry("a", "b", "c"), "");
@@ -161,14 +161,16 @@ TEST_F(LanguageSupportTest, InstalledServiceIsTheModelsLanguagePort)
     EXPECT_EQ(GetLanguageSupport()->BuildImportFilter(),
               "[Shift-JIS] <TAB> separated|*.*|[EUC] <TAB> separated|*.*|[EUC] EDICT formatted|*.*|");
 
-    const std::string sjis = "\x90\x85\x20[\x82\xDD\x82\xB8]";  // 水 [みず]
-    std::string line = sjis;
-    LanguagePort().ConvertExportedLine(line, 4);
-    EXPECT_EQ(line, "\xBF\xE5\x20[\xA4\xDF\xA4\xBA]");
-    LanguagePort().ConvertImportedLine(line, 1);
-    EXPECT_EQ(line, "\xBF\xE5\x20[\xA4\xDF\xA4\xBA]");
-    LanguagePort().ConvertImportedLine(line, 2);
-    EXPECT_EQ(line, sjis);
+    for (int format = 1; format <= 5; ++format) {
+        EXPECT_EQ(LanguagePort().ExportCodePage(format),
+                  format >= 2 && format <= 4 ? tessra::kCodePageEucJp : tessra::kCodePageNone)
+            << format;
+    }
+    for (int format = 1; format <= 4; ++format) {
+        EXPECT_EQ(LanguagePort().ImportCodePage(format),
+                  format == 2 || format == 3 ? tessra::kCodePageEucJp : tessra::kCodePageNone)
+            << format;
+    }
 
     EXPECT_EQ(LanguagePort().MakeEdictEntry("\x90\x85", "\x82\xDD\x82\xB8", "water"),
               "\x90\x85 [\x82\xDD\x82\xB8] /water/");
@@ -180,11 +182,10 @@ TEST_F(LanguageSupportTest, InstalledServiceIsTheModelsLanguagePort)
     while (std::getline(edict, found) && found.compare(0, prefix.size(), prefix) != 0) {
     }
     ASSERT_EQ(found.compare(0, prefix.size(), prefix), 0);
-    LanguagePort().ConvertImportedLine(found, 3);
     std::string kanji, reading, meaning;
-    LanguagePort().SplitEdictEntry(found, kanji, reading, meaning);
-    EXPECT_EQ(tessra::CodePageToUtf8(932, kanji), "ビール瓶");
-    EXPECT_EQ(tessra::CodePageToUtf8(932, reading), "ビールびん");
+    LanguagePort().SplitEdictEntryInCodePage(found, tessra::kCodePageEucJp, kanji, reading, meaning);
+    EXPECT_EQ(tessra::CodePageToUtf8(tessra::kCodePageEucJp, kanji), "ビール瓶");
+    EXPECT_EQ(tessra::CodePageToUtf8(tessra::kCodePageEucJp, reading), "ビールびん");
     EXPECT_EQ(meaning, "beer bottle");
 
     ResetLanguageSupport();

@@ -1,7 +1,8 @@
 #pragma once
 // What the learner is told after entries came in from import files or the clipboard, once for what
 // came in at one time: the lines that brought no entry, the entries that lost characters which the
-// code page of their column cannot hold, and the files that could not be read.
+// code page of their column cannot hold, and the files that could not be read; and after an export,
+// the entries that lost characters which the code page of the file cannot hold.
 
 #include "model/level_stack.h"
 
@@ -13,6 +14,10 @@ void ReportImport(const CLevelStack::ImportResult& result);
 
 // The message of a paste of entries that lost characters; nothing when none did.
 void ReportLeftOutEntries(int entries);
+
+// The message of an export to a file (of one stack or of the selected ones); nothing when every
+// entry was written whole.
+void ReportExport(const CLevelStack::ExportResult& result);
 
 // The one message of an import of several files, each into a lesson of its own (AutoImport): the
 // files that could not be read, with their reasons, and, file by file, the entries that lost

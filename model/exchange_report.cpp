@@ -1,4 +1,4 @@
-#include "model/import_report.h"
+#include "model/exchange_report.h"
 
 #include "base/incoming_text.h"
 #include "base/prompter.h"
@@ -15,11 +15,17 @@ std::string Lines(int count)
     return std::to_string(count) + (count == 1 ? " line was" : " lines were");
 }
 
-// "2 entries lost characters ...": the entries imported without the characters that the code page
-// of a field (its column's font) cannot hold.
-std::string LeftOutText(int entries)
+// "1 entry was imported", "2 entries were exported".
+std::string EntriesWere(int count, const std::string& done)
 {
-    return Entries(entries) + " lost characters that a field's code page cannot hold (they were left out)";
+    return (count == 1 ? "1 entry was " : Entries(count) + " were ") + done;
+}
+
+// "2 entries lost characters ...": the entries imported without the characters that the code page
+// of a field (its column's font) cannot hold, or exported without those that the file's cannot.
+std::string LeftOutText(int entries, const std::string& codePage = "a field's code page")
+{
+    return Entries(entries) + " lost characters that " + codePage + " cannot hold (they were left out)";
 }
 
 }  // namespace
@@ -32,7 +38,7 @@ void ReportImport(const CLevelStack::ImportResult& result)
                             tessra::PromptIcon::Error);
         return;
     }
-    std::string text = result.added == 1 ? "1 entry was imported" : Entries(result.added) + " were imported";
+    std::string text = EntriesWere(result.added, "imported");
     if (result.skipped > 0) text += "; " + Lines(result.skipped) + " not in the chosen format and skipped";
     if (result.leftOut > 0) text += "; " + LeftOutText(result.leftOut);
     tessra::ShowMessage(text + ".", "Import", tessra::PromptIcon::Warning);
@@ -41,6 +47,14 @@ void ReportImport(const CLevelStack::ImportResult& result)
 void ReportLeftOutEntries(int entries)
 {
     if (entries > 0) tessra::ShowMessage(LeftOutText(entries) + ".", tessra::kLeftOutCaption, tessra::PromptIcon::Warning);
+}
+
+void ReportExport(const CLevelStack::ExportResult& result)
+{
+    if (result.leftOut == 0) return;
+    tessra::ShowMessage(EntriesWere(result.written, "exported") + "; " +
+                            LeftOutText(result.leftOut, "the file's code page") + ".",
+                        "Export", tessra::PromptIcon::Warning);
 }
 
 void CFilesImportReport::Refused(const std::string& path, const std::string& reason)
