@@ -28,8 +28,7 @@ CStackFile* CLevelStack::GetFile() const
 
 ColumnCodePages CLevelStack::ColumnsCodePages() const
 {
-    const CStackFile* file = GetFile();
-    return file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+    return AttrCodePagesOf(GetFile());
 }
 
 const CColorMode* CLevelStack::ActiveColorMode() const

@@ -281,6 +281,11 @@ ColumnCodePages CStackFile::GetAttrCodePages() const
     return codePages;
 }
 
+ColumnCodePages AttrCodePagesOf(const CStackFile* file)
+{
+    return file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+}
+
 bool CStackFile::SetColorMode(int id, bool refresh)
 {
     if (id == GetColorModeId()) return false;

@@ -272,6 +272,10 @@ private:
     IBoardViewListener* m_boardView = nullptr;
 };
 
+// The code pages of the document's attributes (GetAttrCodePages); Shift-JIS for entries that
+// belong to no document.
+ColumnCodePages AttrCodePagesOf(const CStackFile* file);
+
 // The font record of the options block: face name, height, weight, italic byte and character-set
 // byte, each followed by "|". The face name holds at most 31 bytes. ReadFontRecord throws
 // tessra::DocumentFormatError at a damaged record and then leaves the font unchanged.

@@ -10,8 +10,8 @@
 #include "model/clipboard_port.h"
 #include "model/color_mode_parameter.h"
 #include "model/color_modes.h"
-#include "model/exchange_text.h"
 #include "model/exchange_report.h"
+#include "model/exchange_text.h"
 #include "model/stack_entry.h"
 #include "model/stack_file.h"
 #include "model/wait_cursor.h"
@@ -72,8 +72,7 @@ bool CEntryEditSession::CopySelected()
         CWaitCursor wait;
         for (const auto& entry : MakeSelectedRowEntries()) entry->ExportLine(text, kStackExchangeExport);
     }
-    const CStackFile* file = GetFile();
-    const ColumnCodePages columns = file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+    const ColumnCodePages columns = AttrCodePagesOf(GetFile());
     if (ClipboardPort().SetStackText(text.str(), columns)) return true;
     tessra::ShowMessage("Copy failed!", "Error");
     return false;
@@ -88,8 +87,7 @@ void CEntryEditSession::Paste()
 {
     const std::optional<ClipboardStackText> text = StackTextToPaste();
     if (!text) return;
-    const CStackFile* file = GetFile();
-    const ColumnCodePages columns = file != nullptr ? file->GetAttrCodePages() : kShiftJisColumns;
+    const ColumnCodePages columns = AttrCodePagesOf(GetFile());
     int leftOut = 0;
     {
         CWaitCursor wait;

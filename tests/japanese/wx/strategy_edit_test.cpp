@@ -567,7 +567,9 @@ TEST_F(StrategyEditTest, MultiLineFieldShowsItsTextFromTheTopAndKeepsTheCaretInV
         EXPECT_TRUE(view().ShowsCaretLine()) << "Down: " << Describe(view());
         EXPECT_GT(view().firstLine, 0) << "Down: " << Describe(view());
         SaveScreenshot(m_frame, wxS("field_down_") + wxString::FromUTF8(c.name) + wxS(".png"));
-        if (field->IsStrategyActive()) EXPECT_EQ(tessra::test::DarkPixelsOutsideTheText(*field), 0);
+        if (field->IsStrategyActive()) {
+            EXPECT_EQ(tessra::test::DarkPixelsOutsideTheText(*field), 0);
+        }
 
         m_sim.Char(WXK_END, wxMOD_CONTROL);
         EXPECT_TRUE(WaitUntil([&] { return view().caretLine == 19; }, kViewWaitMs)) << Describe(view());

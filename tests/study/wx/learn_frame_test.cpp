@@ -169,7 +169,9 @@ TEST_F(LearnFrameTest, EditModeShowsALongCommentFromItsFirstLineAndFollowsTheCar
         EXPECT_TRUE(view().ShowsCaretLine()) << Describe(view());
         EXPECT_EQ(view().lastLine, 19) << Describe(view());
         SaveScreenshot(window, wxS("learn_edit_long_comment_end_") + wxString::FromUTF8(c.name) + wxS(".png"));
-        if (field->IsStrategyActive()) EXPECT_EQ(DarkPixelsOutsideTheText(*field), 0);
+        if (field->IsStrategyActive()) {
+            EXPECT_EQ(DarkPixelsOutsideTheText(*field), 0);
+        }
 
         const int first = view().firstLine;
         keys.MouseMove(field->ClientToScreen(wxPoint(30, field->GetClientSize().y / 2)));
