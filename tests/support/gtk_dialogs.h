@@ -1,11 +1,12 @@
 #pragma once
 // GTK's own dialogs in GUI tests (the file chooser, the print dialog): they are no wx windows, so
-// the tests find them among GTK's windows and click and type into them as the user does. Only test
-// programs that link GTK include this.
+// the tests find them among GTK's windows and click and type into them as the user does, the clicks
+// by X input alone (ClickOnScreen). Only test programs that link GTK include this.
+
+#include "tests/support/gui_input.h"
 
 #include <gtk/gtk.h>
 #include <wx/gdicmn.h>
-#include <wx/uiaction.h>
 
 namespace tessra::test {
 
@@ -44,9 +45,7 @@ inline void ClickInGtkDialog(GtkWidget* dialog, int x, int y)
     int left = 0;
     int top = 0;
     gdk_window_get_origin(gtk_widget_get_window(dialog), &left, &top);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(left + x, top + y);
-    mouse.MouseClick();
+    ClickOnScreen(left + x, top + y);
 }
 
 // Where a widget stands on the screen.
@@ -65,10 +64,8 @@ inline wxRect GtkWidgetScreenRect(GtkWidget* widget)
 // A click with the real mouse into the middle of a widget.
 inline void ClickGtkWidget(GtkWidget* widget)
 {
-    wxUIActionSimulator mouse;
     const wxRect rect = GtkWidgetScreenRect(widget);
-    mouse.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
-    mouse.MouseClick();
+    ClickOnScreen(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
 }
 
 }  // namespace tessra::test

@@ -371,9 +371,7 @@ bool ClickFirstPrinter(GtkWidget* dialog)
     int left = 0;
     int top = 0;
     gdk_window_get_origin(gtk_tree_view_get_bin_window(tree), &left, &top);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(left + 40, top + row.y + row.height / 2);
-    mouse.MouseClick();
+    tessra::test::ClickOnScreen(left + 40, top + row.y + row.height / 2);
     return true;
 }
 
