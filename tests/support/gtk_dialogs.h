@@ -1,12 +1,14 @@
 #pragma once
 // GTK's own dialogs in GUI tests (the file chooser, the print dialog): they are no wx windows, so
-// the tests find them among GTK's windows and click and type into them as the user does, the clicks
-// by X input alone (ClickOnScreen). Only test programs that link GTK include this.
+// the tests find them among GTK's windows and click and type into them as the user does (a click at
+// a point of a dialog by X input alone: ClickOnScreen). Only test programs that link GTK include
+// this.
 
 #include "tests/support/gui_input.h"
 
 #include <gtk/gtk.h>
 #include <wx/gdicmn.h>
+#include <wx/uiaction.h>
 
 namespace tessra::test {
 
@@ -63,6 +65,16 @@ inline wxRect GtkWidgetScreenRect(GtkWidget* widget)
 
 // A click with the real mouse into the middle of a widget.
 inline void ClickGtkWidget(GtkWidget* widget)
+{
+    wxUIActionSimulator mouse;
+    const wxRect rect = GtkWidgetScreenRect(widget);
+    mouse.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    mouse.MouseClick();
+}
+
+// The same by X input alone, for a widget of a dialog that runs its own loop (a file chooser, the
+// print dialog, a message box): wx's simulator would ask wx for a window that it does not know.
+inline void ClickWidgetOfGtkDialog(GtkWidget* widget)
 {
     const wxRect rect = GtkWidgetScreenRect(widget);
     ClickOnScreen(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);

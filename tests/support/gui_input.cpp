@@ -174,7 +174,8 @@ void ClickOnScreen(int x, int y)
     XSync(display, False);
     DeliverQueued();
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
+    XSync(display, False);
+    DeliverQueued();
 }
 
 struct PacedTyping::State {
