@@ -1,6 +1,7 @@
 #include "controls/wx/sizing_dialog_bar.h"
 
 #include "controls/wx/dock_manager.h"
+#include "controls/wx/least_layout_room.h"
 
 #include <wx/sizer.h>
 
@@ -86,6 +87,12 @@ bool CSizingDialogBar::Create(CDockManager& manager, wxDialog* dialog, const wxS
                               .DestroyOnClose(false));
     manager.Update();
     return true;
+}
+
+bool CSizingDialogBar::Layout()
+{
+    KeepLayoutRoomAtLeastMinimum(*this);
+    return wxPanel::Layout();
 }
 
 void CSizingDialogBar::OnLeftDown(wxMouseEvent& event)

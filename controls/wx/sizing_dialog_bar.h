@@ -43,6 +43,10 @@ public:
     int GetDockSide() const;
     bool IsFloating() const { return GetPane().IsFloating(); }
 
+    // Lays the dialog's controls out in the bar, never in less room than they need together
+    // (controls/wx/least_layout_room.h).
+    bool Layout() override;
+
     // The close button's work: hides the bar.
     void HideBar();
     void ShowBar();

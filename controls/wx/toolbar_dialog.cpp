@@ -1,6 +1,7 @@
 #include "controls/wx/toolbar_dialog.h"
 
 #include "controls/selected_items_text.h"
+#include "controls/wx/least_layout_room.h"
 
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -68,6 +69,12 @@ bool CToolbarDialog::OnInitDialog()
     CCommonDialogBase::OnInitDialog();
     if (m_toolbarId != 0 && m_toolBar == nullptr) CreateToolbar();
     return true;
+}
+
+bool CToolbarDialog::Layout()
+{
+    if (m_keepsLayoutRoom) KeepLayoutRoomAtLeastMinimum(*this);
+    return CCommonDialogBase::Layout();
 }
 
 bool CToolbarDialog::CreateToolbar()

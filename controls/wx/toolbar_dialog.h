@@ -36,6 +36,10 @@ public:
     // Makes the toolbar and room for it. A missing toolbar resource cancels the dialog.
     virtual bool CreateToolbar();
 
+    // Lays the controls out in the client area; a dialog that keeps its layout room lays them out
+    // in no less room than they need together (controls/wx/least_layout_room.h).
+    bool Layout() override;
+
     // Null until the toolbar exists.
     CDialogToolBar* GetToolBar() const { return m_toolBar; }
 
@@ -49,6 +53,10 @@ public:
 protected:
     UINT m_toolbarId = 0;
     tessra::CommandStringLookup m_toolbarStrings = nullptr;
+    // Set by a window whose controls may stand in less room than its sizer's minimum (a tool
+    // window sized small by the learner, free or docked); a dialog whose lists shrink with it
+    // leaves it unset.
+    bool m_keepsLayoutRoom = false;
 
 private:
     CDialogToolBar* m_toolBar = nullptr;

@@ -99,6 +99,7 @@ const CKanjiInfoDialog::Command* CKanjiInfoDialog::FindCommand(UINT command)
 CKanjiInfoDialog::CKanjiInfoDialog(wxWindow* parent) : CToolbarDialog(kTemplateId, parent)
 {
     m_toolbarId = kToolbarId;
+    m_keepsLayoutRoom = true;
     m_toolbarStrings = tessra::LoadResourceString;
     Create(wxS("Kanji info"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     CreateControls();

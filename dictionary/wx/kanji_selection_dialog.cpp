@@ -94,6 +94,7 @@ const CKanjiSelectionDialog::Command* CKanjiSelectionDialog::FindCommand(UINT co
 CKanjiSelectionDialog::CKanjiSelectionDialog(wxWindow* parent) : CToolbarDialog(kTemplateId, parent)
 {
     m_toolbarId = kToolbarId;
+    m_keepsLayoutRoom = true;
     m_toolbarStrings = ToolbarStrings;
     Create(wxS("Kanji selection"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     CreateControls();

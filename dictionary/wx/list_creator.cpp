@@ -98,6 +98,7 @@ private:
 CListCreator::CListCreator(wxWindow* parent) : CToolbarDialog(kTemplateId, parent), m_timer(this, kAutoPasteTimerId)
 {
     m_toolbarId = kToolbarId;
+    m_keepsLayoutRoom = true;
     m_reader.SetProgress(std::make_unique<SearchProgress>(*this));
     m_toolbarStrings = &ListCreatorCommandString;
     RegisterListCreatorToolbar();

@@ -78,6 +78,7 @@ const CTextPadDialog::Command* CTextPadDialog::FindCommand(UINT command)
 CTextPadDialog::CTextPadDialog(wxWindow* parent) : CToolbarDialog(kTemplateId, parent)
 {
     m_toolbarId = kToolbarId;
+    m_keepsLayoutRoom = true;
     m_toolbarStrings = tessra::LoadResourceString;
     Create(wxS("Brelqist TextPad"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_text = new CStrategyEdit(this, static_cast<wxWindowID>(kTextId),

@@ -115,7 +115,7 @@ public:
         if (!m_screenshot.empty()) SaveScreen(std::exchange(m_screenshot, wxString()));
         GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_NO);
         if (button == nullptr) button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-        if (button != nullptr) ClickGtkWidget(button);
+        if (button != nullptr) ClickWidgetOfGtkDialog(button);
         Forget();
         m_answered = box;
         g_object_add_weak_pointer(G_OBJECT(m_answered), reinterpret_cast<gpointer*>(&m_answered));

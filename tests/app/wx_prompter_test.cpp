@@ -51,7 +51,7 @@ public:
             m_startFolder = folder != nullptr ? folder : "";
             g_free(folder);
             if (GtkWidget* name = m_save ? ShownGtkEntry(dialog) : nullptr) {
-                ClickGtkWidget(name);
+                ClickWidgetOfGtkDialog(name);
             } else {
                 ClickInGtkDialog(dialog, gtk_widget_get_allocated_width(dialog) * 2 / 3, gtk_widget_get_allocated_height(dialog) * 2 / 3);
             }

@@ -1,7 +1,10 @@
 #pragma once
 // GTK's own dialogs in GUI tests (the file chooser, the print dialog): they are no wx windows, so
-// the tests find them among GTK's windows and click and type into them as the user does. Only test
-// programs that link GTK include this.
+// the tests find them among GTK's windows and click and type into them as the user does (a click at
+// a point of a dialog by X input alone: ClickOnScreen). Only test programs that link GTK include
+// this.
+
+#include "tests/support/gui_input.h"
 
 #include <gtk/gtk.h>
 #include <wx/gdicmn.h>
@@ -44,9 +47,7 @@ inline void ClickInGtkDialog(GtkWidget* dialog, int x, int y)
     int left = 0;
     int top = 0;
     gdk_window_get_origin(gtk_widget_get_window(dialog), &left, &top);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(left + x, top + y);
-    mouse.MouseClick();
+    ClickOnScreen(left + x, top + y);
 }
 
 // Where a widget stands on the screen.
@@ -69,6 +70,14 @@ inline void ClickGtkWidget(GtkWidget* widget)
     const wxRect rect = GtkWidgetScreenRect(widget);
     mouse.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
     mouse.MouseClick();
+}
+
+// The same by X input alone, for a widget of a dialog that runs its own loop (a file chooser, the
+// print dialog, a message box): wx's simulator would ask wx for a window that it does not know.
+inline void ClickWidgetOfGtkDialog(GtkWidget* widget)
+{
+    const wxRect rect = GtkWidgetScreenRect(widget);
+    ClickOnScreen(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
 }
 
 }  // namespace tessra::test

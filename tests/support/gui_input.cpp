@@ -151,10 +151,6 @@ ScopedDoubleClickTime::~ScopedDoubleClickTime()
     g_object_set(gtk_settings_get_default(), "gtk-double-click-time", m_previous, nullptr);
 }
 
-namespace {
-
-}  // namespace
-
 void TurnWheel(int notches)
 {
     Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
@@ -165,6 +161,21 @@ void TurnWheel(int notches)
         XTestFakeButtonEvent(display, button, False, CurrentTime);
     }
     XFlush(display);
+}
+
+void ClickOnScreen(int x, int y)
+{
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    // GTK sees the pointer arrive (it enters the widget under it) before the button goes down.
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+    DeliverQueued();
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    DeliverQueued();
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    DeliverQueued();
 }
 
 struct PacedTyping::State {

@@ -42,6 +42,12 @@ private:
 // user), < 0 up. Settle() waits until it arrived.
 void TurnWheel(int notches);
 
+// Moves the pointer to the point of the screen and clicks the left button there, by real X input
+// alone. Unlike wx's simulator it asks no window of the program where the pointer went, so that it
+// also serves while one of GTK's own dialogs runs (a file chooser, the print dialog), which wx
+// does not know as a window. Settle() or the dialog's own loop takes the click in.
+void ClickOnScreen(int x, int y);
+
 // Types the text with the real keyboard (XTest) at a learner's pace, one character every
 // `paceMilliseconds`, while the program runs on: the keys go out from a connection and a thread of
 // their own, so that what the program does between two keys (a window that opens and takes the

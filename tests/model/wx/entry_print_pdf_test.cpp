@@ -301,7 +301,7 @@ TEST_F(EntryPrintPdfTest, PreviewLaysOutThePages)
 // clicks with the real mouse.
 namespace {
 
-using tessra::test::ClickGtkWidget;
+using tessra::test::ClickWidgetOfGtkDialog;
 using tessra::test::ClickInGtkDialog;
 using tessra::test::ShownGtkDialog;
 using tessra::test::ShownGtkEntry;
@@ -371,9 +371,7 @@ bool ClickFirstPrinter(GtkWidget* dialog)
     int left = 0;
     int top = 0;
     gdk_window_get_origin(gtk_tree_view_get_bin_window(tree), &left, &top);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(left + 40, top + row.y + row.height / 2);
-    mouse.MouseClick();
+    tessra::test::ClickOnScreen(left + 40, top + row.y + row.height / 2);
     return true;
 }
 
@@ -476,7 +474,7 @@ TEST_F(EntryPrintPdfTest, PrintToFileStartsInTheFolderLastUsed)
                 } else if (step == Step::NameTheFile && IsPlaced(name)) {
                     step = Step::Print;
                     gdk_display_sync(gdk_display_get_default());
-                    ClickGtkWidget(name);
+                    ClickWidgetOfGtkDialog(name);
                     wxUIActionSimulator keys;
                     keys.Char('a', wxMOD_CONTROL);
                     keys.Text(otherFile.c_str());
