@@ -34,22 +34,10 @@
 namespace tessra::test {
 namespace {
 
-GtkWidget* MessageBox()
-{
-    return ShownGtkDialog(GTK_TYPE_MESSAGE_DIALOG);
-}
-
-Window MessageBoxWindow()
-{
-    GtkWidget* box = MessageBox();
-    GdkWindow* window = box != nullptr ? gtk_widget_get_window(box) : nullptr;
-    return window != nullptr ? GDK_WINDOW_XID(window) : 0;
-}
-
 // The message box stands in front of the window and has the keyboard.
 bool MessageBoxInFrontOf(const wxTopLevelWindow& window)
 {
-    const Window box = MessageBoxWindow();
+    const Window box = ShownMessageBoxWindow();
     return box != 0 && StacksAbove(box, XWindowOf(window)) && ActiveWindow() == box;
 }
 
@@ -140,7 +128,7 @@ TEST_F(ToolWindowsBesideEditorTest, TheEditorsQuestionStaysInFrontOfTheTextpadAn
                    });
         steps.Then("the question is in front of the Textpad with the keyboard",
                    OnceHandled([textpad] { return MessageBoxInFrontOf(*textpad); }), [this] { m_sim.Char(WXK_RETURN); });
-        steps.Then("the key answered the question", [] { return MessageBox() == nullptr; });
+        steps.Then("the key answered the question", [] { return ShownMessageBox() == nullptr; });
         m_sim.Char(WXK_F4, wxMOD_ALT);  // the question comes while the steps wait
         EXPECT_TRUE(WaitUntil([&] { return steps.Done(); }, 30000));
         EXPECT_TRUE(WaitUntil([&dialog] { return !dialog.IsModal(); })) << "the answer was not Yes";
@@ -175,7 +163,7 @@ TEST_F(ToolWindowsBesideEditorTest, AfterABoxOverTheEditorTheKeyboardGoesBackToT
         steps.Then("the message is in front of the Textpad", OnceHandled([textpad] { return MessageBoxInFrontOf(*textpad); }),
                    [this] { m_sim.Char(WXK_RETURN); });
         steps.Then("the editor has the keyboard again",
-                   OnceHandled([&dialog] { return MessageBox() == nullptr && ActiveWindow() == XWindowOf(dialog); }),
+                   OnceHandled([&dialog] { return ShownMessageBox() == nullptr && ActiveWindow() == XWindowOf(dialog); }),
                    [this] { m_sim.Char(WXK_F4, wxMOD_ALT); });
         steps.Then("the question is in front of the editor", [&dialog] { return MessageBoxInFrontOf(dialog); }, clickIntoTheTextpad);
         steps.Then("the question is in front of the Textpad", OnceHandled([textpad] { return MessageBoxInFrontOf(*textpad); }),
@@ -211,10 +199,10 @@ TEST_F(ToolWindowsBesideEditorTest, ATextpadsOwnMessageStandsOnItAndTakesItsKeys
         DialogSteps steps(5000);
         steps.Then("the message is in front of the Textpad with the keyboard", [textpad] { return MessageBoxInFrontOf(*textpad); },
                    [&] {
-                       owner = gtk_window_get_transient_for(GTK_WINDOW(MessageBox()));
+                       owner = gtk_window_get_transient_for(GTK_WINDOW(ShownMessageBox()));
                        m_sim.Char(WXK_RETURN);
                    });
-        steps.Then("the key ended the message", [] { return MessageBox() == nullptr; });
+        steps.Then("the key ended the message", [] { return ShownMessageBox() == nullptr; });
         m_sim.Char('v', wxMOD_CONTROL);  // the message comes while the steps wait
         EXPECT_TRUE(WaitUntil([&] { return steps.Done(); }, 30000));
         EXPECT_EQ(owner, GTK_WINDOW(textpad->GetHandle())) << "the message stands on another window than the Textpad";

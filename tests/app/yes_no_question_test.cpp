@@ -32,22 +32,10 @@
 namespace tessra::test {
 namespace {
 
-GtkWidget* Question()
-{
-    return ShownGtkDialog(GTK_TYPE_MESSAGE_DIALOG);
-}
-
-Window QuestionWindow()
-{
-    GtkWidget* question = Question();
-    GdkWindow* window = question != nullptr ? gtk_widget_get_window(question) : nullptr;
-    return window != nullptr ? GDK_WINDOW_XID(window) : 0;
-}
-
 // The question is on the screen, in the window manager's care, with the keyboard.
 bool QuestionHasTheKeyboard()
 {
-    const Window question = QuestionWindow();
+    const Window question = ShownMessageBoxWindow();
     return question != 0 && ActiveWindow() == question;
 }
 
@@ -74,16 +62,16 @@ protected:
         steps.Then("the question has the keyboard", QuestionHasTheKeyboard, key(WXK_ESCAPE, wxMOD_NONE));
         steps.Then("Escape left the question", stillUpOnceHandled(), key(WXK_F4, wxMOD_ALT));
         steps.Then("Alt+F4 left the question", stillUpOnceHandled(), [] {
-            const std::optional<FrameButton> close = CloseButtonOf(QuestionWindow());
+            const std::optional<FrameButton> close = CloseButtonOf(ShownMessageBoxWindow());
             ASSERT_TRUE(close.has_value()) << "the question has no frame";
             wxUIActionSimulator mouse;
             mouse.MouseMove(close->middle);
             mouse.MouseClick();
         });
         steps.Then("a click on the close box left the question", stillUpOnceHandled(), [answer] {
-            ClickGtkWidget(gtk_dialog_get_widget_for_response(GTK_DIALOG(Question()), answer));
+            ClickGtkWidget(gtk_dialog_get_widget_for_response(GTK_DIALOG(ShownMessageBox()), answer));
         });
-        steps.Then("the answer ended the question", [] { return Question() == nullptr; });
+        steps.Then("the answer ended the question", [] { return ShownMessageBox() == nullptr; });
     }
 };
 

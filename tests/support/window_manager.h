@@ -6,6 +6,7 @@
 //
 // Links X11 (GDK's display of the program).
 
+#include "tests/support/gtk_dialogs.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/wait_until.h"
 
@@ -217,6 +218,20 @@ inline std::optional<FrameButton> CloseButtonOf(Window client)
     const std::vector<FrameButton> buttons = RightTitleButtonsOf(client);
     if (buttons.empty()) return std::nullopt;
     return buttons.back();
+}
+
+// The message box (GTK's message dialog) on the screen; null while there is none.
+inline GtkWidget* ShownMessageBox()
+{
+    return ShownGtkDialog(GTK_TYPE_MESSAGE_DIALOG);
+}
+
+// Its X window; 0 while there is none.
+inline Window ShownMessageBoxWindow()
+{
+    GtkWidget* box = ShownMessageBox();
+    GdkWindow* window = box != nullptr ? gtk_widget_get_window(box) : nullptr;
+    return window != nullptr ? GDK_WINDOW_XID(window) : 0;
 }
 
 // The X windows under the mouse pointer, from the root's child down to the deepest.
