@@ -15,13 +15,13 @@ public:
     ScopedEnglishSystem& operator=(const ScopedEnglishSystem&) = delete;
 };
 
-// An attribute font of the Western (ANSI) character set.
-inline LogFont WesternFont()
+// An attribute font of the Western (ANSI) character set, 16 pixels high.
+inline LogFont WesternFont(const char* faceName = "MS Sans Serif")
 {
     LogFont font;
     font.height = -16;
     font.charset = kAnsiCharset;
-    font.faceName = "MS Sans Serif";
+    font.faceName = faceName;
     return font;
 }
 

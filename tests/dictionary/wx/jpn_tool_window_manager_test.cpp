@@ -17,35 +17,10 @@
 namespace tessra::test {
 namespace {
 
-// A main frame with its dock manager, for the docked windows.
-class DockingFrame {
-public:
-    DockingFrame()
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, wxS("Tessra!"), wxPoint(20, 20), wxSize(900, 560));
-        dock.SetManagedWindow(frame);
-        dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
-        dock.Update();
-        frame->Show();
-        EXPECT_TRUE(WaitUntilMapped(*frame));
-    }
-    ~DockingFrame()
-    {
-        dock.UnInit();
-        frame->Destroy();
-    }
-
-    wxFrame* frame = nullptr;
-    CDockManager dock;
-};
-
 TEST_F(ToolWindowTest, DockedTheTextpadLivesInABarOfTheMainFrame)
 {
     DockingFrame main;
-    auto manager = std::make_shared<CJpnToolWindowManager>(true);
-    manager->SetMainFrame(main.frame);
-    manager->CreateAll();
-    CToolWindowManager::SetInstance(manager);
+    auto manager = InstallDockedToolWindows(main.frame);
     CTextPadDialog* pad = manager->GetTextpad();
     CSizingDialogBar* bar = manager->GetToolBar(CToolWindowManager::kTextpad);
     ASSERT_NE(pad, nullptr);

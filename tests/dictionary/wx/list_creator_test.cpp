@@ -657,17 +657,11 @@ TEST_F(ListCreatorTest, TheManagerMakesItAndActivationAnalysesTheClipboard)
 TEST_F(ListCreatorTest, DockedTheControlsLiveInABarAndWork)
 {
     UseDictionaries({"食べる [たべる] /(v1) to eat/\n食べ物 [たべもの] /food/\n"});
-    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Tessra!"), wxPoint(20, 20), wxSize(900, 600));
-    CDockManager dock(frame);
-    dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
-    dock.Update();
-    frame->Show();
+    const DockingFrame main(wxSize(900, 600));
+    wxFrame* frame = main.frame;
     ASSERT_TRUE(WaitUntilMapped(*frame));
     {
-        auto manager = std::make_shared<CJpnToolWindowManager>(true);
-        manager->SetMainFrame(frame);
-        manager->CreateAll();
-        CToolWindowManager::SetInstance(manager);
+        const auto manager = InstallDockedToolWindows(frame);
         CListCreator* window = manager->GetListCreator();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetControlHost(), static_cast<wxWindow*>(manager->GetToolBar(CToolWindowManager::kListCreator)));
@@ -686,8 +680,6 @@ TEST_F(ListCreatorTest, DockedTheControlsLiveInABarAndWork)
         SaveScreen(wxS("dictionary_docked.png"), frame->GetScreenRect());
         CToolWindowManager::Release();
     }
-    dock.UnInit();
-    frame->Destroy();
 }
 
 // The window as the user sees it: the rows of a search with the filter panel, the list view, and

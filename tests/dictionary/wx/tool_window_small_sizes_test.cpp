@@ -87,18 +87,12 @@ TEST_F(ToolWindowSmallSizesTest, NoToolWindowMakesGtkComplainAtAnySize)
 
 TEST_F(ToolWindowSmallSizesTest, NoDockedToolWindowMakesGtkComplainAtAnySizeOfTheMainFrame)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Tessra!"), wxPoint(20, 20), wxSize(900, 600));
-    CDockManager dock(frame);
-    dock.AddPane(new wxWindow(frame, wxID_ANY), wxAuiPaneInfo().CenterPane().Name(wxS("centre")));
-    dock.Update();
-    frame->Show();
+    const DockingFrame main(wxSize(900, 600));
+    wxFrame* frame = main.frame;
     ASSERT_TRUE(WaitUntilMapped(*frame));
     {
         const GtkComplaints gtk;
-        auto manager = std::make_shared<CJpnToolWindowManager>(true);
-        manager->SetMainFrame(frame);
-        manager->CreateAll();
-        CToolWindowManager::SetInstance(manager);
+        const auto manager = InstallDockedToolWindows(frame);
         manager->ShowListCreator(std::string(), 0);
         Settle();
         EXPECT_TRUE(WaitForFrame(*frame));
@@ -109,8 +103,6 @@ TEST_F(ToolWindowSmallSizesTest, NoDockedToolWindowMakesGtkComplainAtAnySizeOfTh
             << "main frame at " << size.x << " x " << size.y;
     }
     CToolWindowManager::Release();
-    dock.UnInit();
-    frame->Destroy();
 }
 
 }  // namespace

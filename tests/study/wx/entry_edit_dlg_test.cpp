@@ -18,6 +18,7 @@
 #include "tests/study/wx/study_gui_fixture.h"
 #include "tests/support/gui_input.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/western_columns.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -228,10 +229,7 @@ TEST_F(EntryEditorTest, F2OnACommentOfTwentyLinesShowsItsFirstLineAndFollowsTheC
         const char* name;
         LogFont font;
     };
-    LogFont western;
-    western.height = -16;
-    western.charset = kAnsiCharset;
-    western.faceName = "DejaVu Sans";
+    const LogFont western = WesternFont("DejaVu Sans");
     for (const Case& c : {Case{"Japanese", japanese}, Case{"Western", western}}) {
         SCOPED_TRACE(c.name);
         doc.file.SetAttrFonts({japanese, japanese, LogFont(), c.font});

@@ -10,6 +10,7 @@
 #include "study/wx/localstack_form_view.h"
 #include "tests/japanese/wx/field_view.h"
 #include "tests/study/wx/study_gui_fixture.h"
+#include "tests/support/western_columns.h"
 
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
@@ -123,10 +124,7 @@ TEST_F(LearnFrameTest, EditModeShowsALongCommentFromItsFirstLineAndFollowsTheCar
 {
     const std::string comment = NumberedLines(20);
     for (CStackEntry* entry : doc.Stack(0, 2)->GetEntries()) entry->SetAttr4(comment);
-    LogFont western;
-    western.height = -16;
-    western.charset = kAnsiCharset;
-    western.faceName = "DejaVu Sans";
+    const LogFont western = WesternFont("DejaVu Sans");
     struct Case {
         const char* name;
         bool western;
